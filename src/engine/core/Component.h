@@ -1,0 +1,149 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+//
+// Lifecycle contract (what exists when each hook runs):
+//   OnCreate      once, when the component exists on an object that is active in the hierarchy (or when
+//                 that object is first activated). For a template instance, after every object and
+//                 component of the instance exists and every field and reference is set.
+//   OnEnable      after OnCreate, and whenever the component or its object becomes enabled/active again.
+//   OnStart       once, before the component's first OnFrame/OnStep: for the objects of a scene being
+//                 opened, in the scene's first frame after all its OnCreate calls; for an object created
+//                 during a frame, in the next frame at the earliest. Deferred while the component is
+//                 disabled or its object inactive.
+//   OnStep        every physics step (fixed time step), after OnStart.
+//   OnFrame       every frame, after the physics steps.
+//   OnAfterFrame  every frame, after all OnFrame hooks, routines, tweens and animators.
+//   OnTriggerEnter/OnTriggerExit  in the physics step, after the simulation, once per collider pair.
+//   OnDisable     when the component or its object stops being active, and before OnDestroy.
+//   OnDestroy     at the end of the frame in which Destroy was requested (only if OnCreate ran). The
+//                 object is still reachable; Ref handles to it turn false right after.
+// Inactive objects and disabled components get none of the per-frame hooks.
+// Hooks are public so that engine modules (physics, animation) can deliver them; game code should not
+// call them directly. Override them in the public section: the engine detects overrides at compile time
+// so that components without per-frame hooks cost nothing per frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Engine;
+struct Routine;
+
+enum HookBits : uint32_t {
+    HOOK_FRAME = 1u << 0,
+    HOOK_STEP = 1u << 1,
+    HOOK_AFTER_FRAME = 1u << 2,
+};
+
+using RoutineId = uint64_t;
+
+class Component : public Lifetime {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const { return tag() == t; }
+
+    bool enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool HasStarted() const { return _started; }
+
+    // Registered type name (for templates, logs and bound calls); empty for unregistered types.
+    const std::string& TypeName() const { return _typeName; }
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+    // Routines run on the engine's main thread and end when the component is disabled or destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    // Calls the registered method `methodName` after delaySec of game time.
+    void Invoke(const std::string& methodName, float delaySec);
+    void CancelInvoke(const std::string& methodName);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& methodName) const;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnStep() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* _gameObject = nullptr;
+    std::string _typeName;
+    uint32_t _hooks = 0;
+    bool _enabled = true;
+    bool _created = false;
+    bool _started = false;
+    bool _enableDelivered = false;  // OnEnable ran and no OnDisable since
+    bool _destroyRequested = false;
+    std::vector<std::pair<std::string, RoutineId>> _invokes;
+};
+
+template <class T>
+constexpr uint32_t HookMaskOf() {
+    uint32_t mask = 0;
+    if constexpr (!std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>) mask |= HOOK_FRAME;
+    if constexpr (!std::is_same_v<decltype(&T::OnStep), void (Component::*)()>) mask |= HOOK_STEP;
+    if constexpr (!std::is_same_v<decltype(&T::OnAfterFrame), void (Component::*)()>) mask |= HOOK_AFTER_FRAME;
+    return mask;
+}
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,538 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine()
+    : _active(std::make_unique<Scene>("Untitled")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    _previous = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Tear down while this engine is still current so that OnDestroy hooks can reach it.
+    g_current = this;
+    for (auto& r : _routines)
+        if (r.handle) r.handle.destroy();
+    _routines.clear();
+    ForEachObject([](GameObject& o) { o.MarkDestroyed(); });
+    for (Scene* s : {_active.get(), _persistent.get()})
+        for (auto& o : s->_objects)
+            for (auto& c : o->_components) c->MarkDestroyed();
+    _active.reset();
+    _persistent.reset();
+    _systems.clear();
+    g_current = _previous;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---- frame ----
+
+void Engine::Frame(float unscaledDtSec) {
+    Engine* outer = g_current;
+    g_current = this;
+    TimeState& t = _time;
+    t.unscaledDeltaTime = unscaledDtSec;
+    t.unscaledTime += unscaledDtSec;
+    t.deltaTime = std::min(unscaledDtSec, t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    _input.BeginFrame();
+    AdvanceSceneLoads();
+    RunStarts();
+
+    t.accumulator += t.deltaTime;
+    int maxSteps = std::max(1, static_cast<int>(std::ceil(t.maximumDeltaTime / std::max(1e-4f, t.fixedDeltaTime))));
+    int steps = 0;
+    // A small epsilon keeps 0.02 s frames from drifting into a skipped step through rounding.
+    while (t.fixedDeltaTime > 0 && t.accumulator + 1e-7 >= t.fixedDeltaTime && steps < maxSteps) {
+        t.inFixedStep = true;
+        float frameDelta = t.deltaTime;
+        t.deltaTime = t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        RunHook(_stepHooks, HOOK_STEP);
+        for (auto& s : _systems) s->PhysicsStep(t.fixedDeltaTime);
+        t.deltaTime = frameDelta;
+        t.inFixedStep = false;
+        t.accumulator -= t.fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == maxSteps && t.accumulator > t.fixedDeltaTime) t.accumulator = 0;
+
+    RunHook(_frameHooks, HOOK_FRAME);
+    RunRoutines();
+    for (auto& s : _systems) s->Animate(t.deltaTime, t.unscaledDeltaTime);
+    RunHook(_afterFrameHooks, HOOK_AFTER_FRAME);
+    for (auto& s : _systems) s->AfterFrame();
+    for (auto& s : _systems) s->Render();
+    FlushDestroys();
+    ++t.frameCount;
+    g_current = outer ? outer : this;
+}
+
+void Engine::RunFrames(int n, float dtSec) {
+    for (int i = 0; i < n; ++i) Frame(dtSec);
+}
+
+// ---- lifecycle ----
+
+void Engine::OnComponentAdded(Component& c) {
+    if (_creationDepth > 0) {
+        _deferredCreation.emplace_back(&c);
+        return;
+    }
+    if (c.gameObject().activeInHierarchy()) CreateComponent(c);
+}
+
+void Engine::EndCreation() {
+    if (_creationDepth == 0) return;
+    if (--_creationDepth > 0) return;
+    auto batch = std::move(_deferredCreation);
+    _deferredCreation.clear();
+    for (auto& ref : batch)
+        if (ref && !ref->_created && ref->gameObject().activeInHierarchy()) CreateComponent(*ref);
+}
+
+void Engine::CreateComponent(Component& c) {
+    if (c._created) return;
+    c._created = true;
+    if (c._hooks & HOOK_FRAME) _frameHooks.items.emplace_back(&c);
+    if (c._hooks & HOOK_STEP) _stepHooks.items.emplace_back(&c);
+    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.items.emplace_back(&c);
+    _pendingStart.emplace_back(&c);
+    Ref<Component> alive(&c);
+    try {
+        c.OnCreate();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+    if (alive && c.IsActiveAndEnabled()) DeliverEnable(c);
+}
+
+void Engine::DeliverEnable(Component& c) {
+    if (c._enableDelivered || !c._created) return;
+    c._enableDelivered = true;
+    try {
+        c.OnEnable();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+void Engine::DeliverDisable(Component& c) {
+    if (!c._enableDelivered) return;
+    c._enableDelivered = false;
+    StopRoutines(c);
+    try {
+        c.OnDisable();
+    } catch (const std::exception& e) {
+        Log::Exception(e);
+    }
+}
+
+void Engine::OnActivationChanged(GameObject& object) {
+    // Copy: hooks may add components to this object.
+    std::vector<Ref<Component>> comps;
+    for (auto& c : object._components) comps.emplace_back(c.get());
+    for (auto& ref : comps) {
+        if (!ref) continue;
+        Component& c = *ref;
+        if (object.activeInHierarchy()) {
+            if (_creationDepth > 0 && !c._created) continue;  // the creation batch handles it
+            if (!c._created) CreateComponent(c);
+            else if (c.IsActiveAndEnabled()) DeliverEnable(c);
+        } else {
+            DeliverDisable(c);
+        }
+    }
+}
+
+void Engine::OnComponentEnabledChanged(Component& c) {
+    if (!c._created) return;
+    if (c.IsActiveAndEnabled()) DeliverEnable(c);
+    else DeliverDisable(c);
+}
+
+void Engine::RunStarts() {
+    if (_pendingStart.empty()) return;
+    auto batch = std::move(_pendingStart);
+    _pendingStart.clear();
+    std::vector<Ref<Component>> deferred;
+    for (auto& ref : batch) {
+        if (!ref || ref->_started) continue;
+        Component& c = *ref;
+        if (!c.IsActiveAndEnabled()) {
+            deferred.push_back(ref);
+            continue;
+        }
+        c._started = true;
+        try {
+            c.OnStart();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    // Components created during this phase were appended to _pendingStart and wait for the next frame.
+    _pendingStart.insert(_pendingStart.begin(), deferred.begin(), deferred.end());
+}
+
+void Engine::RunHook(HookList& list, uint32_t bit) {
+    size_t count = list.items.size();
+    size_t dead = 0;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.items[i].Get();
+        if (!c) {
+            ++dead;
+            continue;
+        }
+        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        try {
+            if (bit == HOOK_FRAME) c->OnFrame();
+            else if (bit == HOOK_STEP) c->OnStep();
+            else c->OnAfterFrame();
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+    if (dead * 4 > list.items.size()) std::erase_if(list.items, [](const Ref<Component>& r) { return !r; });
+}
+
+// ---- routines ----
+
+RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return 0;
+    if (!owner.IsActiveAndEnabled() && owner._created) {
+        Log::Warning("Routine not started: component '" + owner.TypeName() + "' on '" + owner.name() +
+                     "' is inactive");
+        h.destroy();
+        return 0;
+    }
+    RoutineId id = ++_nextRoutine;
+    _routines.push_back({id, h, Ref<Component>(&owner), false});
+    // Run to the first wait now. The vector may grow while it runs: find the entry by id afterwards.
+    h.resume();
+    if (h.done()) {
+        for (auto& r : _routines)
+            if (r.id == id) r.finished = true;
+    }
+    for (auto it = _routines.begin(); it != _routines.end(); ++it)
+        if (it->id == id) {
+            if (it->finished) {
+                it->handle.destroy();
+                _routines.erase(it);
+            }
+            break;
+        }
+    return id;
+}
+
+bool Engine::ResumeRoutine(RoutineEntry& r) {
+    r.handle.resume();
+    return r.handle.done();
+}
+
+void Engine::StopRoutine(RoutineId id) {
+    for (auto& r : _routines)
+        if (r.id == id && !r.finished) {
+            r.finished = true;
+            // A routine may stop itself while running: destroy its frame later, not from inside.
+        }
+}
+
+void Engine::StopRoutines(const Component& owner) {
+    for (auto& r : _routines)
+        if (r.owner.Raw() == &owner) r.finished = true;
+}
+
+bool Engine::IsRoutineRunning(RoutineId id) const {
+    for (const auto& r : _routines)
+        if (r.id == id) return !r.finished;
+    return false;
+}
+
+void Engine::RunRoutines() {
+    size_t count = _routines.size();
+    for (size_t i = 0; i < count && i < _routines.size(); ++i) {
+        RoutineEntry& r = _routines[i];
+        if (r.finished) continue;
+        if (!r.owner || !r.owner->IsActiveAndEnabled()) {
+            r.finished = true;
+            continue;
+        }
+        auto& p = r.handle.promise();
+        bool ready = false;
+        switch (p.wait) {
+            case RoutineWait::None: ready = true; break;
+            case RoutineWait::GameTime: ready = _time.time + 1e-6 >= p.resumeAt; break;
+            case RoutineWait::RealTime: ready = _time.unscaledTime + 1e-6 >= p.resumeAt; break;
+            case RoutineWait::NextFrame: ready = _time.frameCount > p.frame; break;
+            case RoutineWait::Until: ready = !p.until || p.until(); break;
+        }
+        if (!ready) continue;
+        Routine::Handle h = r.handle;
+        RoutineId id = r.id;
+        h.resume();  // may start routines: `r` may dangle after this
+        if (h.done())
+            for (auto& e : _routines)
+                if (e.id == id) e.finished = true;
+    }
+    for (auto& r : _routines)
+        if (r.finished && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    std::erase_if(_routines, [](const RoutineEntry& r) { return r.finished; });
+}
+
+// ---- destruction ----
+
+void Engine::Destroy(GameObject& object) {
+    if (object._destroyRequested) return;
+    object._destroyRequested = true;
+    _destroyObjects.emplace_back(&object);
+}
+
+void Engine::Destroy(Component& component) {
+    if (component._destroyRequested) return;
+    component._destroyRequested = true;
+    DeliverDisable(component);
+    _destroyComponents.emplace_back(&component);
+}
+
+void Engine::DestroyImmediate(GameObject& object) {
+    object._destroyRequested = true;
+    DestroyObjectNow(object);
+    _active->RemoveDead();
+    _persistent->RemoveDead();
+}
+
+void Engine::DestroyObjectNow(GameObject& object) {
+    if (!object.IsAlive()) return;
+    // Children first, as their components may refer up to their parents while they go.
+    for (GameObject* child : std::vector<GameObject*>(object.transform().Children())) DestroyObjectNow(*child);
+    for (auto& s : _systems) s->OnObjectDestroyed(object);
+    for (auto& c : object._components) {
+        if (!c->IsAlive()) continue;
+        DeliverDisable(*c);
+    }
+    for (auto& c : object._components) {
+        if (!c->IsAlive()) continue;
+        StopRoutines(*c);
+        if (c->_created) {
+            try {
+                c->OnDestroy();
+            } catch (const std::exception& e) {
+                Log::Exception(e);
+            }
+        }
+        c->MarkDestroyed();
+    }
+    object.transform().DetachFromParent();
+    object.MarkDestroyed();
+}
+
+void Engine::FlushDestroys() {
+    // OnDestroy may request more destruction: loop until nothing is pending.
+    for (int guard = 0; guard < 64 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++guard) {
+        auto comps = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (auto& ref : comps) {
+            if (!ref) continue;
+            Component& c = *ref;
+            StopRoutines(c);
+            if (c._created) {
+                try {
+                    c.OnDestroy();
+                } catch (const std::exception& e) {
+                    Log::Exception(e);
+                }
+            }
+            c.MarkDestroyed();
+            auto& list = c.gameObject()._components;
+            std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (auto& ref : objects)
+            if (ref) DestroyObjectNow(*ref);
+    }
+    for (auto& r : _routines)
+        if (r.finished && r.handle) {
+            r.handle.destroy();
+            r.handle = {};
+        }
+    std::erase_if(_routines, [](const RoutineEntry& r) { return r.finished; });
+    _active->RemoveDead();
+    _persistent->RemoveDead();
+}
+
+// ---- scenes ----
+
+void Engine::MarkPersistent(GameObject& object) {
+    GameObject& root = object.transform().Root().gameObject();
+    if (&root.scene() == _persistent.get()) return;
+    root.scene().MoveTo(root, *_persistent);
+}
+
+std::shared_ptr<SceneLoadOperation> Engine::LoadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->sceneName = name;
+    _loads.push_back({op, nullptr, 0});
+    return op;
+}
+
+bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
+    if (!_sceneSource.prepare || !_sceneSource.build) {
+        if (error) *error = "no scene source is set";
+        return false;
+    }
+    std::string err;
+    auto prepared = _sceneSource.prepare(name, &err);
+    if (!prepared) {
+        if (error) *error = err;
+        Log::Error(err);
+        return false;
+    }
+    auto scene = std::make_unique<Scene>(name);
+    ReplaceActiveScene(nullptr);
+    Scene* target = _active.get();
+    target->_name = name;
+    BeginCreation();
+    bool ok = _sceneSource.build(*target, prepared, &err);
+    EndCreation();
+    if (!ok) {
+        if (error) *error = err;
+        Log::Error(err);
+    }
+    return ok;
+}
+
+void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
+    (void)scene;
+    // Unload: every object of the active scene is destroyed now (persistent objects stay).
+    for (GameObject* root : _active->RootObjects()) {
+        root->_destroyRequested = true;
+        DestroyObjectNow(*root);
+    }
+    _active->RemoveDead();
+}
+
+void Engine::AdvanceSceneLoads() {
+    if (_loads.empty()) return;
+    PendingLoad& load = _loads.front();
+    auto& op = *load.op;
+    std::string err;
+    auto fail = [&](const std::string& message) {
+        op.failed = true;
+        op.error = message;
+        op.isDone = true;
+        op.progress = 1.0f;
+        Log::Error(message);
+        auto done = op.completed;
+        _loads.erase(_loads.begin());
+        if (done) done();
+    };
+    switch (load.stage) {
+        case 0:  // the request is seen
+            op.progress = 0.1f;
+            load.stage = 1;
+            return;
+        case 1:  // read and parse the scene file
+            if (!_sceneSource.prepare) return fail("no scene source is set");
+            load.prepared = _sceneSource.prepare(op.sceneName, &err);
+            if (!load.prepared) return fail(err.empty() ? "scene '" + op.sceneName + "' not found" : err);
+            op.progress = 0.5f;
+            load.stage = 2;
+            return;
+        case 2:  // ready to activate
+            op.progress = 0.9f;
+            load.stage = 3;
+            return;
+        default: {  // activate: the old scene goes, the new one is built and starts this frame
+            ReplaceActiveScene(nullptr);
+            _active->_name = op.sceneName;
+            BeginCreation();
+            bool ok = _sceneSource.build(*_active, load.prepared, &err);
+            EndCreation();
+            if (!ok) return fail(err);
+            op.progress = 1.0f;
+            op.isDone = true;
+            auto done = op.completed;
+            _loads.erase(_loads.begin());
+            if (done) done();
+        }
+    }
+}
+
+// ---- queries ----
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+    for (Scene* s : {_active.get(), _persistent.get()}) {
+        if (!s) continue;
+        for (auto& o : s->_objects)
+            if (o->IsAlive()) fn(*o);
+    }
+}
+
+std::vector<Component*> Engine::AllComponents(bool includeInactive) const {
+    std::vector<Component*> out;
+    ForEachObject([&](GameObject& o) {
+        if (o._destroyRequested) return;
+        if (!includeInactive && !o.activeInHierarchy()) return;
+        for (auto& c : o._components)
+            if (c->IsAlive() && !c->_destroyRequested) out.push_back(c.get());
+    });
+    return out;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    ForEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && !o._destroyRequested && o.tag() == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+GameObject* Engine::FindByName(const std::string& name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& o) {
+        if (!found && o.activeInHierarchy() && o.name() == name) found = &o;
+    });
+    return found;
+}
+
+// ---- Time facade ----
+
+float Time::deltaTime() { return Engine::Current().Time().deltaTime; }
+float Time::unscaledDeltaTime() { return Engine::Current().Time().unscaledDeltaTime; }
+float Time::time() { return static_cast<float>(Engine::Current().Time().time); }
+double Time::timeAsDouble() { return Engine::Current().Time().time; }
+float Time::unscaledTime() { return static_cast<float>(Engine::Current().Time().unscaledTime); }
+float Time::fixedDeltaTime() { return Engine::Current().Time().fixedDeltaTime; }
+float Time::timeScale() { return Engine::Current().Time().timeScale; }
+void Time::SetTimeScale(float scale) { Engine::Current().Time().timeScale = std::max(0.0f, scale); }
+void Time::SetFixedDeltaTime(float seconds) { Engine::Current().Time().fixedDeltaTime = std::max(0.0001f, seconds); }
+long long Time::frameCount() { return Engine::Current().Time().frameCount; }
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#pragma once
+// The runtime: scenes, time, input, the frame loop, deferred destruction and routines.
+//
+// One frame, in this order (Frame()):
+//   1. read input (queued events applied)
+//   2. advance scene loads; a finished load replaces the active scene here
+//   3. OnStart of components that have not started (see Component.h for when they qualify)
+//   4. as many physics steps as the time accumulator owes; each: OnStep hooks, the systems' PhysicsStep
+//      (simulation, then trigger enters and exits)
+//   5. OnFrame hooks
+//   6. routines whose waits are over resume
+//   7. systems' Animate (tweens, animators; animation events fire here)
+//   8. OnAfterFrame hooks, then the systems' AfterFrame (camera brains)
+//   9. systems' Render
+//  10. deferred destroys are applied (OnDisable, OnDestroy, handles turn false)
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+// Engine modules (physics, tweens, animators, cameras, rendering) plug into the frame here.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void PhysicsStep(float fixedDtSec) { (void)fixedDtSec; }
+    virtual void Animate(float dtSec, float unscaledDtSec) {
+        (void)dtSec;
+        (void)unscaledDtSec;
+    }
+    virtual void AfterFrame() {}
+    virtual void Render() {}
+    // Called when a scene object is about to be destroyed (before its components' OnDestroy).
+    virtual void OnObjectDestroyed(GameObject& object) { (void)object; }
+};
+
+struct TimeState {
+    double time = 0;                 // game time, seconds
+    double unscaledTime = 0;         // seconds since start, unaffected by timeScale
+    float deltaTime = 0;             // this frame's game delta (fixedDeltaTime inside physics steps)
+    float unscaledDeltaTime = 0;
+    float timeScale = 1.0f;
+    float fixedDeltaTime = 0.02f;    // physics step length
+    float maximumDeltaTime = 1.0f / 3.0f;  // caps the game delta of one frame
+    double fixedTime = 0;
+    long long frameCount = 0;
+    int targetFrameRate = -1;        // -1: platform default
+    bool inFixedStep = false;
+    double accumulator = 0;
+};
+
+class SceneLoadOperation {
+public:
+    float progress = 0.0f;  // 0 .. 1, advanced over frames
+    bool isDone = false;
+    bool failed = false;
+    std::string error;
+    std::string sceneName;
+    std::function<void()> completed;  // called once when done (success or failure)
+};
+
+// Turns a scene name into objects in the given scene. Prepare runs a frame ahead of Build so that the
+// load is spread over frames; either may fail with an error naming the file.
+struct SceneSource {
+    std::function<std::shared_ptr<void>(const std::string& name, std::string* error)> prepare;
+    std::function<bool(Scene& scene, const std::shared_ptr<void>& prepared, std::string* error)> build;
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine of this process (the most recently constructed that still lives).
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void Frame(float unscaledDtSec);
+    // Runs n frames of dt each (tests, headless driver).
+    void RunFrames(int n, float dtSec);
+
+    TimeState& Time() { return _time; }
+    const TimeState& Time() const { return _time; }
+    engine::Input& Input() { return _input; }
+
+    Scene& ActiveScene() { return *_active; }
+    Scene& PersistentScene() { return *_persistent; }
+    void MarkPersistent(GameObject& object);
+
+    void SetSceneSource(SceneSource source) { _sceneSource = std::move(source); }
+    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
+    // Loads a scene at once (tests, the first scene): replaces the active scene now.
+    bool LoadSceneNow(const std::string& name, std::string* error);
+
+    // Object creation scope: while open, OnCreate/OnEnable of new components is deferred until the
+    // outermost scope closes, so a whole tree exists (fields set, references resolved) first.
+    void BeginCreation() { ++_creationDepth; }
+    void EndCreation();
+
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Destroys now, outside the frame order (tests and teardown only).
+    void DestroyImmediate(GameObject& object);
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : AllComponents(includeInactive))
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : AllComponents(includeInactive))
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    GameObject* FindByName(const std::string& name) const;
+
+    template <class T>
+    T& AddSystem(std::unique_ptr<T> system) {
+        T& ref = *system;
+        _systemsByType[std::type_index(typeid(T))] = system.get();
+        _systems.push_back(std::move(system));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = _systemsByType.find(std::type_index(typeid(T)));
+        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Routines (used through Component).
+    RoutineId StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutines(const Component& owner);
+    bool IsRoutineRunning(RoutineId id) const;
+    size_t RoutineCount() const { return _routines.size(); }
+
+    // Component lifecycle plumbing (used by GameObject).
+    void OnComponentAdded(Component& c);
+    void OnActivationChanged(GameObject& root);
+    void OnComponentEnabledChanged(Component& c);
+
+private:
+    struct RoutineEntry {
+        RoutineId id;
+        Routine::Handle handle;
+        Ref<Component> owner;
+        bool finished = false;
+    };
+    struct HookList {
+        std::vector<Ref<Component>> items;
+        size_t dead = 0;
+    };
+
+    void CreateComponent(Component& c);
+    void DeliverEnable(Component& c);
+    void DeliverDisable(Component& c);
+    void RunStarts();
+    void RunHook(HookList& list, uint32_t bit);
+    void RunRoutines();
+    bool ResumeRoutine(RoutineEntry& r);
+    void FlushDestroys();
+    void DestroyObjectNow(GameObject& object);
+    void AdvanceSceneLoads();
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    std::vector<Component*> AllComponents(bool includeInactive) const;
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+    TimeState _time;
+    engine::Input _input;
+    std::unique_ptr<Scene> _active;
+    std::unique_ptr<Scene> _persistent;
+    SceneSource _sceneSource;
+    struct PendingLoad {
+        std::shared_ptr<SceneLoadOperation> op;
+        std::shared_ptr<void> prepared;
+        int stage = 0;
+    };
+    std::vector<PendingLoad> _loads;
+
+    int _creationDepth = 0;
+    std::vector<Ref<Component>> _deferredCreation;
+    std::vector<Ref<Component>> _pendingStart;
+    HookList _frameHooks, _stepHooks, _afterFrameHooks;
+    std::vector<Ref<GameObject>> _destroyObjects;
+    std::vector<Ref<Component>> _destroyComponents;
+
+    std::vector<RoutineEntry> _routines;
+    RoutineId _nextRoutine = 0;
+
+    std::vector<std::unique_ptr<EngineSystem>> _systems;
+    std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
+    Engine* _previous = nullptr;
+};
+
+// Game-facing time, read from the current engine.
+struct Time {
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float time();
+    static double timeAsDouble();
+    static float unscaledTime();
+    static float fixedDeltaTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static void SetFixedDeltaTime(float seconds);
+    static long long frameCount();
+};
+
+}  // namespace engine

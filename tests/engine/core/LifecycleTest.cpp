@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+struct Recorder : Component {
+    Recorder() = default;
+    explicit Recorder(std::string name) : id(std::move(name)) {}
+    std::string id = "r";
+    void OnCreate() override { g_calls.push_back(id + ".create"); }
+    void OnEnable() override { g_calls.push_back(id + ".enable"); }
+    void OnDisable() override { g_calls.push_back(id + ".disable"); }
+    void OnStart() override { g_calls.push_back(id + ".start"); }
+    void OnFrame() override { g_calls.push_back(id + ".frame"); }
+    void OnStep() override { g_calls.push_back(id + ".step"); }
+    void OnAfterFrame() override { g_calls.push_back(id + ".after"); }
+    void OnDestroy() override { g_calls.push_back(id + ".destroy"); }
+};
+
+struct Quiet : Component {};
+
+// Spawns a child object during its first frame.
+struct Spawner : Component {
+    Recorder* spawned = nullptr;
+    void OnFrame() override {
+        if (spawned) return;
+        GameObject* o = GameObject::Create("child");
+        spawned = o->AddComponent<Recorder>("s");
+        g_calls.push_back("spawned");
+    }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        Log::SetConsoleEnabled(false);
+    }
+    Engine engine;
+};
+
+}  // namespace
+
+TEST_F(LifecycleTest, FrameOrderOfHooks) {
+    GameObject* o = GameObject::Create("a");
+    auto* r = o->AddComponent<Recorder>();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.create", "r.enable"}));
+    g_calls.clear();
+    engine.Frame(0.02f);  // exactly one physics step
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.start", "r.step", "r.frame", "r.after"}));
+    g_calls.clear();
+    GameObject::Destroy(o);
+    EXPECT_TRUE(Ref<Recorder>(r));  // alive until the end of the frame
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.step", "r.frame", "r.after", "r.disable", "r.destroy"}));
+}
+
+TEST_F(LifecycleTest, StartNeverInTheFrameOfCreation) {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    engine.Frame(0.02f);
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "s.enable"), g_calls.end());
+    EXPECT_EQ(std::find(g_calls.begin(), g_calls.end(), "s.start"), g_calls.end()) << "not in its first frame";
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.start", "s.step", "s.frame", "s.after"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectsGetNoHooksAndCreateOnFirstActivation) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    child->AddComponent<Recorder>();
+    EXPECT_FALSE(child->activeInHierarchy());
+    engine.RunFrames(3, 0.02f);
+    EXPECT_TRUE(g_calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.create", "r.enable"}));
+    g_calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.disable"}));
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_TRUE(g_calls.empty()) << "start waits until the component is active";
+}
+
+TEST_F(LifecycleTest, DisabledComponentSkipsFrameHooks) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    engine.Frame(0.02f);
+    r->SetEnabled(false);
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_TRUE(g_calls.empty());
+    r->SetEnabled(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.enable"}));
+}
+
+TEST_F(LifecycleTest, CreationScopeDefersCreateUntilTreeIsComplete) {
+    engine.BeginCreation();
+    GameObject* root = GameObject::Create("root");
+    root->AddComponent<Recorder>()->id = "a";
+    GameObject* child = GameObject::Create("child", &root->transform());
+    child->AddComponent<Recorder>()->id = "b";
+    EXPECT_TRUE(g_calls.empty());
+    engine.EndCreation();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable"}));
+}
+
+TEST_F(LifecycleTest, DestroyingParentDestroysChildrenAndTurnsRefsFalse) {
+    GameObject* parent = GameObject::Create("p");
+    GameObject* child = GameObject::Create("c", &parent->transform());
+    auto* r = child->AddComponent<Recorder>();
+    Ref<GameObject> childRef(child);
+    Ref<Recorder> compRef(r);
+    engine.Frame(0.02f);
+    GameObject::Destroy(parent);
+    GameObject::Destroy(parent);  // a second request is harmless
+    engine.Frame(0.02f);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_EQ(engine.ActiveScene().ObjectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, DestroyComponentOnlyRemovesThatComponent) {
+    GameObject* o = GameObject::Create("a");
+    auto* r = o->AddComponent<Recorder>();
+    o->AddComponent<Quiet>();
+    GameObject::Destroy(r);
+    EXPECT_EQ(o->GetComponent<Recorder>(), nullptr) << "pending removal is not found";
+    engine.Frame(0.02f);
+    EXPECT_EQ(o->Components().size(), 1u);
+    EXPECT_NE(o->GetComponent<Quiet>(), nullptr);
+}
+
+TEST_F(LifecycleTest, HookMaskDetectsOverrides) {
+    EXPECT_EQ(HookMaskOf<Quiet>(), 0u);
+    EXPECT_EQ(HookMaskOf<Spawner>(), HOOK_FRAME);
+    EXPECT_EQ(HookMaskOf<Recorder>(), HOOK_FRAME | HOOK_STEP | HOOK_AFTER_FRAME);
+}
+
+TEST_F(LifecycleTest, FixedStepsFollowTheAccumulator) {
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>();
+    (void)r;
+    engine.Frame(0.0f);
+    g_calls.clear();
+    engine.Frame(0.05f);  // 2 steps, 0.01 carried
+    engine.Frame(0.01f);  // 1 step
+    engine.Frame(0.005f); // none
+    int steps = 0;
+    for (auto& c : g_calls) steps += c == "r.step";
+    EXPECT_EQ(steps, 3);
+    engine.Time().timeScale = 0.0f;
+    g_calls.clear();
+    engine.Frame(0.1f);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.step"), 0) << "a frozen clock runs no physics";
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "r.frame"), 1);
+}
+
+TEST_F(LifecycleTest, PersistentObjectsSurviveSceneReplacement) {
+    engine.SetSceneSource({[](const std::string& n, std::string*) { return std::make_shared<std::string>(n); },
+                           [](Scene& s, const std::shared_ptr<void>&, std::string*) {
+                               s.CreateObject("fromScene");
+                               return true;
+                           }});
+    GameObject* keep = GameObject::Create("keep");
+    engine.MarkPersistent(*keep);
+    Ref<GameObject> dropped(GameObject::Create("drop"));
+    auto op = engine.LoadSceneAsync("next");
+    std::vector<float> progress;
+    for (int i = 0; i < 10 && !op->isDone; ++i) {
+        engine.Frame(0.02f);
+        progress.push_back(op->progress);
+    }
+    ASSERT_TRUE(op->isDone);
+    EXPECT_GE(progress.size(), 3u) << "the load is spread over frames";
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FALSE(dropped);
+    EXPECT_NE(engine.FindByName("keep"), nullptr);
+    EXPECT_NE(engine.FindByName("fromScene"), nullptr);
+    EXPECT_EQ(engine.ActiveScene().name(), "next");
+}
+
+TEST_F(LifecycleTest, FailedSceneLoadKeepsTheCurrentScene) {
+    engine.SetSceneSource({[](const std::string& n, std::string* err) {
+                               *err = "content/scenes/" + n + ".json: not found";
+                               return std::shared_ptr<void>();
+                           },
+                           nullptr});
+    Ref<GameObject> kept(GameObject::Create("kept"));
+    LogCapture log;
+    auto op = engine.LoadSceneAsync("missing");
+    engine.RunFrames(5, 0.02f);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(op->failed);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(log.Contains("content/scenes/missing.json"));
+}
+
+TEST_F(LifecycleTest, FindQueries) {
+    GameObject* a = GameObject::Create("a");
+    a->SetTag("Player");
+    a->AddComponent<Quiet>();
+    GameObject* b = GameObject::Create("b", &a->transform());
+    b->AddComponent<Quiet>();
+    b->SetActive(false);
+    EXPECT_EQ(engine.FindWithTag("Player"), a);
+    EXPECT_EQ(engine.FindObjectsOfType<Quiet>().size(), 1u);
+    EXPECT_EQ(engine.FindObjectsOfType<Quiet>(true).size(), 2u);
+    EXPECT_EQ(a->GetComponentsInChildren<Quiet>().size(), 1u);
+    EXPECT_EQ(a->GetComponentsInChildren<Quiet>(true).size(), 2u);
+    EXPECT_EQ(b->GetComponentInParent<Quiet>(), b->GetComponent<Quiet>());
+}
