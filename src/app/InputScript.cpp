@@ -1,0 +1,92 @@
+#include "app/InputScript.h"
+
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace dunmarrow {
+
+using engine::InputEvent;
+using engine::InputEventType;
+
+std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text, const std::string& fileName,
+                                                         std::string& error) {
+    std::vector<ScriptEvent> out;
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    double lastTime = 0;
+    auto fail = [&](const std::string& message) {
+        error = fileName + ":" + std::to_string(lineNo) + ": " + message;
+        return std::nullopt;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::string timeText, verb;
+        if (!(words >> timeText)) continue;  // blank or comment
+        ScriptEvent e;
+        e.line = lineNo;
+        try {
+            size_t used = 0;
+            e.timeSec = std::stod(timeText, &used);
+            if (used != timeText.size()) return fail("bad time '" + timeText + "'");
+        } catch (...) {
+            return fail("bad time '" + timeText + "'");
+        }
+        if (e.timeSec < 0) return fail("negative time");
+        if (e.timeSec < lastTime) return fail("time goes backwards");
+        lastTime = e.timeSec;
+        if (!(words >> verb)) return fail("missing event after the time");
+        if (verb == "down" || verb == "move") {
+            e.kind = verb == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Move;
+            if (!(words >> e.position.x >> e.position.y)) return fail(verb + " needs X and Y");
+            if (e.position.x < 0 || e.position.x > 1 || e.position.y < 0 || e.position.y > 1)
+                return fail("X and Y are window fractions between 0 and 1");
+        } else if (verb == "up") {
+            e.kind = ScriptEvent::Kind::Up;
+        } else if (verb == "key" || verb == "tap") {
+            e.kind = verb == "key" ? ScriptEvent::Kind::Key : ScriptEvent::Kind::Tap;
+            if (!(words >> e.name)) return fail(verb + " needs a name");
+        } else {
+            return fail("unknown event '" + verb + "'");
+        }
+        std::string extra;
+        if (words >> extra) return fail("unexpected '" + extra + "'");
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+void InputScriptPlayer::Feed(engine::Input& input, double timeSec) {
+    if (_pendingRelease) {
+        input.Queue({InputEventType::PointerUp, *_pendingRelease, "", 0});
+        _pendingRelease.reset();
+    }
+    while (_next < _events.size() && _events[_next].timeSec <= timeSec + 1e-9) {
+        const ScriptEvent& e = _events[_next++];
+        switch (e.kind) {
+            case ScriptEvent::Kind::Down: input.Queue({InputEventType::PointerDown, e.position, "", 0}); break;
+            case ScriptEvent::Kind::Move: input.Queue({InputEventType::PointerMove, e.position, "", 0}); break;
+            case ScriptEvent::Kind::Up: input.Queue({InputEventType::PointerUp, e.position, "", 0}); break;
+            case ScriptEvent::Kind::Key:
+                input.Queue({InputEventType::KeyDown, {}, e.name, 0});
+                input.Queue({InputEventType::KeyUp, {}, e.name, 0});
+                break;
+            case ScriptEvent::Kind::Tap: {
+                auto at = _locator ? _locator(e.name) : std::nullopt;
+                if (!at) {
+                    engine::Log::Error("input script line " + std::to_string(e.line) + ": no element named '" +
+                                       e.name + "' to tap");
+                    break;
+                }
+                input.Queue({InputEventType::PointerDown, *at, "", 0});
+                _pendingRelease = at;
+                return;  // the release goes out next frame so the press is seen on its own
+            }
+        }
+    }
+}
+
+}  // namespace dunmarrow

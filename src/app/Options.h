@@ -1,0 +1,37 @@
+#pragma once
+// Command-line options of the dunmarrow executable.
+#include <optional>
+#include <string>
+
+namespace dunmarrow {
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    bool autoplay = false;
+    bool checkContent = false;
+    bool devAds = false;
+    std::string contentDir;          // empty: the installed/source content folder
+    std::string prefsPath;           // empty: the user's data folder
+    std::string lang;                // overrides the device language
+    std::optional<unsigned long long> seed;
+    float dtSec = 1.0f / 60.0f;      // fixed frame length of headless runs
+    bool dtGiven = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::string inputScript;
+    std::string screenshot;
+    double screenshotAtSec = 1.0;
+    std::string analyticsLog;
+    std::string logFile;
+    std::string now;                 // local clock override "YYYY-MM-DD HH:MM:SS"
+    int width = 540;
+    int height = 960;
+};
+
+// Parses argv. Returns false with a message naming the offending option on any unknown or malformed
+// option; main() then prints the message and the usage text and exits with status 2.
+bool ParseOptions(int argc, const char* const* argv, AppOptions& out, std::string& error);
+std::string UsageText();
+
+}  // namespace dunmarrow
