@@ -1,0 +1,85 @@
+#pragma once
+// The key-value preferences store: ints and strings kept in one SQLite 3 file in WAL mode.
+//
+// Durability: every Set and Delete is its own committed transaction (synchronous=FULL), so a value is on
+// disk once the call returns and survives the process being killed straight after. Save() only
+// checkpoints the write-ahead log into the main file; nothing is lost without it.
+//
+// Types: a key holds either an int or a string. GetInt on a key that holds a string returns the fallback
+// (and GetString on an int key likewise) rather than converting, so a value of the wrong type never
+// masquerades as a real one; game code that must tell "absent" from "wrong type" reads GetRaw().
+// Setting a key with the other type replaces the value and its type.
+//
+// Damaged files: a file that is not a store of ours (not SQLite, another schema, a failed integrity
+// check, unreadable or write-protected) is renamed to "<path>.corrupt-YYYYMMDD-HHMMSS" (never over an
+// existing file) and a fresh store is created in its place; Open() reports that through its error text
+// while still returning the fresh store. The rows of a write-protected but valid store are carried over.
+//
+// Not thread-safe: use it from the main thread. Keys and values are bound as statement parameters, so any
+// bytes (quotes, unicode, NUL) are fine in both.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The two kinds of stored value.
+enum class PrefKind { Int, String };
+
+// A stored value as it is, for callers that must tell a wrong-typed value from an absent one.
+struct StoredValue {
+    PrefKind Kind = PrefKind::Int;
+    std::string Text;  // the string, or the int in decimal
+    int64_t Int = 0;   // the int when Kind is Int, else 0
+};
+
+class PrefsStore {
+public:
+    // Schema version kept in PRAGMA user_version; a file with another version is set aside.
+    static constexpr int SCHEMA_VERSION = 1;
+    // Marks the file as ours in PRAGMA application_id ("DMPF").
+    static constexpr int32_t APPLICATION_ID = 0x444D5046;
+
+    // Opens or creates the store at path, creating parent folders. Returns null only when no store can
+    // be had at that path (folder not creatable, file busy, damaged file that cannot be moved aside);
+    // error then says why. A non-null result with a non-empty error means a damaged file was set aside.
+    static std::unique_ptr<PrefsStore> Open(const std::string& path, std::string* error);
+    // A store that lives in memory only, for tests and as the last resort when no file can be opened.
+    static std::unique_ptr<PrefsStore> OpenInMemory();
+    // $XDG_DATA_HOME/dunmarrow/prefs.sqlite3, else ~/.local/share/dunmarrow/prefs.sqlite3.
+    static std::string DefaultPath();
+
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // The int under key; fallback when absent, when it holds a string, or when it is outside int range.
+    int GetInt(const std::string& key, int fallback = 0);
+    // The string under key; fallback when absent or when it holds an int.
+    std::string GetString(const std::string& key, const std::string& fallback = "");
+    // The value and its type, or nullopt when absent.
+    std::optional<StoredValue> GetRaw(const std::string& key);
+    bool HasKey(const std::string& key);
+    // Every key, in byte order.
+    std::vector<std::string> Keys();
+
+    // Each write is committed before it returns; false (and an error logged) when the write failed.
+    bool SetInt(const std::string& key, int value);
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // Folds the write-ahead log into the main file. Not needed for durability.
+    void Save();
+
+    // The file this store lives in; ":memory:" for the in-memory form.
+    const std::string& Path() const;
+
+private:
+    struct Impl;
+    explicit PrefsStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
