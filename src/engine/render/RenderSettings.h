@@ -1,0 +1,44 @@
+#pragma once
+// What the scene tells the renderer about the frame as a whole: the camera, the one sun light, fog and
+// ambient colour. Plain records so scene components (camera, light, graphics presets) fill them each frame.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class ShadowType { None, Hard, Soft };
+
+struct CameraParams {
+    Vec3 Position{0, 1, -10};
+    Quat Rotation = math::Identity();  // looks along its +z
+    float FieldOfViewDeg = 60.0f;       // vertical
+    float NearClip = 0.3f;
+    float FarClip = 1000.0f;
+    Color Background = math::Rgba(0.19f, 0.3f, 0.47f, 1);
+};
+
+struct DirectionalLightParams {
+    bool Enabled = true;
+    Color LightColor = math::Rgba(1, 0.96f, 0.84f, 1);
+    Quat Rotation = math::Euler({50, -30, 0});  // light travels along its +z
+    float Intensity = 1.0f;
+    ShadowType Shadows = ShadowType::None;
+    float ShadowStrength = 1.0f;   // 0 = shadows invisible, 1 = only ambient in shadow
+    float ShadowDistance = 40.0f;  // world units from the camera that the shadow map covers
+};
+
+// Linear fog between StartDistance and EndDistance (camera distance), as the graphics presets describe it.
+struct FogParams {
+    bool Enabled = false;
+    Color FogColor = math::Rgba(0.5f, 0.5f, 0.5f, 1);
+    float StartDistance = 0.0f;
+    float EndDistance = 300.0f;
+};
+
+struct FrameSettings {
+    CameraParams Camera;
+    DirectionalLightParams Light;
+    FogParams Fog;
+    Color Ambient = math::Rgba(0.21f, 0.23f, 0.26f, 1);
+};
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/CameraMath.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RendererImpl.h"
+
+namespace engine {
+
+using namespace render_detail;
+
+std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
+    auto impl = std::make_unique<Impl>();
+    std::string why;
+    if (!impl->Scene.Build(GlSources::SCENE_VS, GlSources::SCENE_FS, &why) ||
+        !impl->Shadow.Build(GlSources::SHADOW_VS, GlSources::SHADOW_FS, &why) ||
+        !impl->Effect.Build(GlSources::EFFECT_VS, GlSources::EFFECT_FS, &why) ||
+        !impl->CanvasProgram.Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why)) {
+        if (error) *error = "Renderer shaders: " + why;
+        return nullptr;
+    }
+    glGenBuffers(1, &impl->InstanceVbo);
+
+    glGenVertexArrays(1, &impl->EffectVao);
+    glGenBuffers(1, &impl->EffectVbo);
+    glBindVertexArray(impl->EffectVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->EffectVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, Position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, Uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(EffectVertex), (void*)offsetof(EffectVertex, VertexColor));
+
+    glGenVertexArrays(1, &impl->CanvasVao);
+    glGenBuffers(1, &impl->CanvasVbo);
+    glBindVertexArray(impl->CanvasVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->CanvasVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), (void*)offsetof(CanvasVertex, Position));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), (void*)offsetof(CanvasVertex, Uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(CanvasVertex), (void*)offsetof(CanvasVertex, VertexColor));
+    glBindVertexArray(0);
+    if (glGetError() != GL_NO_ERROR) {
+        if (error) *error = "Renderer: GL error while creating buffers";
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+MeshId Renderer::CreateMesh(const MeshData& mesh) {
+    if (!mesh.IsValid() || mesh.Indices.empty()) return NO_MESH;
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh.VertexCount() * 8);
+    for (size_t i = 0; i < mesh.VertexCount(); ++i) {
+        const Vec3& p = mesh.Positions[i];
+        const Vec3& n = mesh.Normals[i];
+        Vec2 uv = mesh.Uvs.empty() ? Vec2(0) : mesh.Uvs[i];
+        interleaved.insert(interleaved.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    }
+    GpuMesh g;
+    glGenVertexArrays(1, &g.Vao);
+    glGenBuffers(1, &g.Vbo);
+    glGenBuffers(1, &g.Ibo);
+    glBindVertexArray(g.Vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.Vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)0);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.Ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.Indices.size() * sizeof(uint32_t)), mesh.Indices.data(),
+                 GL_STATIC_DRAW);
+    // Instance attributes advance once per instance; their pointers are set per draw (see BindInstances).
+    glBindBuffer(GL_ARRAY_BUFFER, _impl->InstanceVbo);
+    for (GLuint a = INSTANCE_ATTRIB_FIRST; a < INSTANCE_ATTRIB_FIRST + 7; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), (void*)0);
+        glVertexAttribDivisor(a, 1);
+    }
+    glBindVertexArray(0);
+    g.IndexCount = GLsizei(mesh.Indices.size());
+    MeshId id = _impl->NextMesh++;
+    _impl->Meshes.emplace(id, g);
+    return id;
+}
+
+void Renderer::DestroyMesh(MeshId mesh) {
+    auto it = _impl->Meshes.find(mesh);
+    if (it == _impl->Meshes.end()) return;
+    glDeleteVertexArrays(1, &it->second.Vao);
+    glDeleteBuffers(1, &it->second.Vbo);
+    glDeleteBuffers(1, &it->second.Ibo);
+    _impl->Meshes.erase(it);
+}
+
+MeshId Renderer::Primitive(PrimitiveType type) {
+    MeshId& slot = _impl->PrimitiveIds[int(type)];
+    if (slot != NO_MESH) return slot;
+    switch (type) {
+        case PrimitiveType::Cube: slot = CreateMesh(Primitives::Cube()); break;
+        case PrimitiveType::Sphere: slot = CreateMesh(Primitives::Sphere()); break;
+        case PrimitiveType::Capsule: slot = CreateMesh(Primitives::Capsule()); break;
+        case PrimitiveType::Cylinder: slot = CreateMesh(Primitives::Cylinder()); break;
+        case PrimitiveType::Plane: slot = CreateMesh(Primitives::Plane()); break;
+        case PrimitiveType::Quad: slot = CreateMesh(Primitives::Quad()); break;
+    }
+    return slot;
+}
+
+TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, const TextureOptions& options) {
+    if (width <= 0 || height <= 0 || !rgba) return NO_TEXTURE;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    GLint wrap = options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (options.Linear) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    TextureId id = _impl->NextTexture++;
+    _impl->Textures.emplace(id, tex);
+    return id;
+}
+
+TextureId Renderer::LoadTexture(const std::string& path, std::string* error, const TextureOptions& options) {
+    Image img = Image::Load(path, error);
+    if (img.Empty()) return NO_TEXTURE;
+    // Texture rows go bottom-up in GL, so v = 0 is the bottom of the picture as authored uvs expect.
+    img.FlipRows();
+    return CreateTexture(img.Width, img.Height, img.Rgba.data(), options);
+}
+
+void Renderer::DestroyTexture(TextureId texture) {
+    auto it = _impl->Textures.find(texture);
+    if (it == _impl->Textures.end()) return;
+    glDeleteTextures(1, &it->second);
+    _impl->Textures.erase(it);
+}
+
+void Renderer::BeginFrame(int width, int height, const FrameSettings& settings) {
+    _impl->Width = std::max(1, width);
+    _impl->Height = std::max(1, height);
+    _impl->Settings = settings;
+    _impl->Batcher.Clear();
+    _impl->EffectVertices.clear();
+    _impl->EffectDraws.clear();
+    _impl->Canvas.Clear();
+}
+
+void Renderer::Submit(const DrawItem& item, const Material& material) { _impl->Batcher.Add(item, material); }
+
+void Renderer::SubmitLine(const LineParams& line) {
+    size_t first = _impl->EffectVertices.size();
+    EffectGeometry::BuildLine(line, _impl->Settings.Camera.Position, _impl->EffectVertices);
+    if (_impl->EffectVertices.size() == first) return;
+    Vec3 centre(0);
+    for (const Vec3& p : line.Points) centre += p;
+    centre /= float(line.Points.size());
+    Vec3 d = centre - _impl->Settings.Camera.Position;
+    _impl->EffectDraws.push_back(
+        {first, _impl->EffectVertices.size() - first, line.Blend, 0, NO_TEXTURE, line.SortingOrder, glm::dot(d, d)});
+}
+
+void Renderer::SubmitParticles(const ParticleSystem& system) {
+    size_t first = _impl->EffectVertices.size();
+    const Quat& rot = _impl->Settings.Camera.Rotation;
+    EffectGeometry::BuildParticles(system, rot * Vec3(1, 0, 0), rot * Vec3(0, 1, 0), _impl->EffectVertices);
+    if (_impl->EffectVertices.size() == first) return;
+    Vec3 d = system.Position() - _impl->Settings.Camera.Position;
+    int shape = system.Settings.Texture != NO_TEXTURE ? 2 : 1;
+    _impl->EffectDraws.push_back({first, _impl->EffectVertices.size() - first, system.Settings.Blend, shape,
+                                  system.Settings.Texture, 0, glm::dot(d, d)});
+}
+
+Canvas2D& Renderer::Canvas() { return _impl->Canvas; }
+
+FrameStats Renderer::EndFrame() {
+    FrameStats stats;
+    Impl& r = *_impl;
+    if (!r.EnsureFramebuffer(r.Width, r.Height)) return stats;
+
+    const std::vector<InstanceBatch*>& batches = r.Batcher.Build(r.Settings.Camera.Position);
+    // All instances of the frame go up in one buffer; each batch remembers where its run starts.
+    r.Staging.clear();
+    r.BatchOffsets.clear();
+    for (const InstanceBatch* b : batches) {
+        r.BatchOffsets.push_back(r.Staging.size());
+        r.Staging.insert(r.Staging.end(), b->Instances.begin(), b->Instances.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, r.InstanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), nullptr, GL_STREAM_DRAW);
+    if (!r.Staging.empty())
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), r.Staging.data());
+
+    const DirectionalLightParams& light = r.Settings.Light;
+    bool shadows = light.Enabled && light.Shadows != ShadowType::None && light.ShadowStrength > 0 && r.EnsureShadowMap();
+    Mat4 lightViewProj = r.LightViewProjection();
+    if (shadows) r.DrawShadowPass(batches, lightViewProj, stats);
+    r.DrawScenePass(batches, lightViewProj, shadows, stats);
+    r.DrawEffects(stats);
+    r.DrawCanvas(stats);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return stats;
+}
+
+void Renderer::Present(int windowWidth, int windowHeight) {
+    Impl& r = *_impl;
+    if (!r.Fbo) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.Fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, r.FbWidth, r.FbHeight, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
+                      (windowWidth == r.FbWidth && windowHeight == r.FbHeight) ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Image Renderer::CaptureFrame() const {
+    Image img;
+    const Impl& r = *_impl;
+    if (!r.Fbo) return img;
+    img.Width = r.FbWidth;
+    img.Height = r.FbHeight;
+    img.Rgba.resize(size_t(img.Width) * size_t(img.Height) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, r.Fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.Width, img.Height, GL_RGBA, GL_UNSIGNED_BYTE, img.Rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    img.FlipRows();
+    return img;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* error) const {
+    Image img = CaptureFrame();
+    if (img.Empty()) {
+        if (error) *error = "Screenshot " + path + ": no frame has been rendered yet";
+        return false;
+    }
+    return img.SavePng(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// The renderer: owns GPU meshes and textures and draws one frame at a time from what the scene submits.
+//
+// Per frame: BeginFrame(settings) with the camera, sun, fog and ambient; Submit(item, material) for every
+// visible mesh renderer; SubmitLine / SubmitParticles for effects; 2D drawing through Canvas(); then
+// EndFrame() draws everything into the renderer's own framebuffer (shadow pass, opaque batches,
+// transparent batches far to near, effects, canvas) and returns the frame's statistics. Present() copies
+// that framebuffer to the window; SaveScreenshot() reads it back, so hidden windows capture too.
+// Items with the same mesh, shader kind, texture and shadow flag become one instanced draw call.
+// Needs a current OpenGL 3.3 context (see Window); GL stays inside the sources.
+#include <memory>
+#include <string>
+
+#include "engine/render/Canvas2D.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/EffectGeometry.h"
+#include "engine/render/Image.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+
+struct TextureOptions {
+    bool Repeat = true;   // wrap (for scrolling offsets) rather than clamp
+    bool Linear = true;   // bilinear filtering with mipmaps
+};
+
+struct FrameStats {
+    int DrawCalls = 0;        // main pass: batches, effects and canvas batches
+    int ShadowDrawCalls = 0;  // shadow map pass
+    int Instances = 0;        // mesh instances drawn
+    int Batches = 0;          // instanced mesh batches
+    int EffectVertices = 0;   // line and particle vertices
+};
+
+class Renderer {
+public:
+    // Needs the GL context of a Window current on this thread; nullptr with the reason otherwise.
+    static std::unique_ptr<Renderer> Create(std::string* error = nullptr);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    MeshId CreateMesh(const MeshData& mesh);  // NO_MESH when the data is invalid
+    void DestroyMesh(MeshId mesh);
+    MeshId Primitive(PrimitiveType type);  // built once, shared
+
+    TextureId CreateTexture(int width, int height, const uint8_t* rgba, const TextureOptions& options = {});
+    TextureId LoadTexture(const std::string& path, std::string* error = nullptr, const TextureOptions& options = {});
+    void DestroyTexture(TextureId texture);
+
+    // Framebuffer size in pixels (usually the window's drawable size).
+    void BeginFrame(int width, int height, const FrameSettings& settings);
+    void Submit(const DrawItem& item, const Material& material);
+    void SubmitLine(const LineParams& line);
+    void SubmitParticles(const ParticleSystem& system);
+    Canvas2D& Canvas();  // cleared by BeginFrame, drawn over the scene by EndFrame
+    FrameStats EndFrame();
+    void Present(int windowWidth, int windowHeight);  // copies the frame to the window's framebuffer
+
+    // Waits until the GPU has finished the submitted work (benchmarks, frame pacing measurements).
+    void Finish();
+
+    // The last frame, top row first.
+    Image CaptureFrame() const;
+    bool SaveScreenshot(const std::string& path, std::string* error = nullptr) const;
+
+private:
+    struct Impl;
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine

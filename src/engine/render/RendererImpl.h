@@ -1,0 +1,103 @@
+#pragma once
+// Internal to the renderer (includes GL): the state behind Renderer's pimpl, shared by Renderer.cpp
+// (resources and frame flow) and RendererPasses.cpp (the GL passes).
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/GlProgram.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace render_detail {
+constexpr int SHADOW_MAP_SIZE = 1024;  // 2048 halves the frame rate under llvmpipe for little gain on a phone-sized view
+constexpr GLuint INSTANCE_ATTRIB_FIRST = 3;  // model columns 3..6, colour 7, emission 8, uv 9
+
+struct GpuMesh {
+    GLuint Vao = 0, Vbo = 0, Ibo = 0;
+    GLsizei IndexCount = 0;
+};
+
+struct FontTexture {
+    GLuint Tex = 0;
+    uint32_t Version = 0;
+};
+
+struct EffectDraw {
+    size_t First = 0, Count = 0;
+    ParticleBlend Blend = ParticleBlend::Alpha;
+    int Shape = 0;  // as the effect shader's uShape
+    TextureId Texture = NO_TEXTURE;
+    int SortingOrder = 0;
+    float DistanceSq = 0;
+};
+
+inline void SetBlend(bool additive) {
+    // The destination alpha stays opaque so captured frames show what the window shows.
+    if (additive)
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+}  // namespace render_detail
+
+struct Renderer::Impl {
+    using GpuMesh = render_detail::GpuMesh;
+    using FontTexture = render_detail::FontTexture;
+    using EffectDraw = render_detail::EffectDraw;
+
+    GlProgram Scene, Shadow, Effect, CanvasProgram;
+    std::unordered_map<MeshId, GpuMesh> Meshes;
+    MeshId NextMesh = 1;
+    std::unordered_map<TextureId, GLuint> Textures;
+    TextureId NextTexture = 1;
+    MeshId PrimitiveIds[6] = {};
+    std::unordered_map<uint64_t, FontTexture> FontTextures;  // by Font::Serial()
+
+    GLuint InstanceVbo = 0, EffectVao = 0, EffectVbo = 0, CanvasVao = 0, CanvasVbo = 0;
+    GLuint Fbo = 0, ColorRb = 0, DepthRb = 0;
+    int FbWidth = 0, FbHeight = 0;
+    GLuint ShadowFbo = 0, ShadowTex = 0;
+
+    FrameSettings Settings;
+    int Width = 1, Height = 1;
+    DrawBatcher Batcher;
+    std::vector<InstanceData> Staging;
+    std::vector<size_t> BatchOffsets;
+    std::vector<EffectVertex> EffectVertices;
+    std::vector<EffectDraw> EffectDraws;
+    Canvas2D Canvas;
+
+    ~Impl() {
+        for (auto& [id, m] : Meshes) {
+            glDeleteVertexArrays(1, &m.Vao);
+            glDeleteBuffers(1, &m.Vbo);
+            glDeleteBuffers(1, &m.Ibo);
+        }
+        for (auto& [id, t] : Textures) glDeleteTextures(1, &t);
+        for (auto& [id, f] : FontTextures) glDeleteTextures(1, &f.Tex);
+        GLuint buffers[] = {InstanceVbo, EffectVbo, CanvasVbo};
+        glDeleteBuffers(3, buffers);
+        GLuint vaos[] = {EffectVao, CanvasVao};
+        glDeleteVertexArrays(2, vaos);
+        if (Fbo) glDeleteFramebuffers(1, &Fbo);
+        GLuint rbs[] = {ColorRb, DepthRb};
+        glDeleteRenderbuffers(2, rbs);
+        if (ShadowFbo) glDeleteFramebuffers(1, &ShadowFbo);
+        if (ShadowTex) glDeleteTextures(1, &ShadowTex);
+    }
+
+    bool EnsureFramebuffer(int w, int h);
+    bool EnsureShadowMap();
+    void BindInstances(size_t firstInstance, bool full);
+    Mat4 LightViewProjection() const;
+    void DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, FrameStats& stats);
+    void DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, bool shadows,
+                       FrameStats& stats);
+    void DrawEffects(FrameStats& stats);
+    void DrawCanvas(FrameStats& stats);
+    GLuint FontAtlasTexture(Font& font);
+    void SetFogUniforms(GlProgram& program);
+};
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+// Pixel tests of the real GL renderer in a hidden window. They need a display (run under `xvfb-run -a`)
+// and skip when there is none or no GL 3.3 context can be made.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/CameraMath.h"
+#include "engine/render/MaterialSlot.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace engine {
+namespace {
+
+constexpr int W = 120, H = 200;
+
+class RendererGl : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+            skipReason = "no display (run under xvfb-run -a)";
+            return;
+        }
+        WindowOptions options;
+        options.Width = W;
+        options.Height = H;
+        options.Hidden = true;
+        options.VSync = false;
+        options.HighDpi = false;
+        std::string error;
+        window = Window::Create(options, &error).release();
+        if (!window) {
+            skipReason = error;
+            return;
+        }
+        renderer = Renderer::Create(&error).release();
+        if (!renderer) skipReason = error;
+    }
+    void SetUp() override {
+        if (!renderer) GTEST_SKIP() << skipReason;
+        settings = FrameSettings{};
+        settings.Camera.Position = {0, 0, -5};
+        settings.Camera.Rotation = math::Identity();
+        settings.Camera.Background = math::Rgba(0, 0, 1);
+        settings.Ambient = math::Rgba(0.2f, 0.2f, 0.2f);
+        settings.Light.Rotation = math::Identity();  // shines along +z, straight at faces looking at the camera
+        settings.Light.LightColor = Color(1.0f);
+    }
+
+    static void ExpectPixel(const Image& img, int x, int y, int r, int g, int b, int tolerance = 6) {
+        uint8_t px[4];
+        img.Pixel(x, y, px);
+        EXPECT_NEAR(px[0], r, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(px[1], g, tolerance) << "at " << x << "," << y;
+        EXPECT_NEAR(px[2], b, tolerance) << "at " << x << "," << y;
+    }
+
+    // One GL context for the whole suite, kept until the process exits on purpose: destroying it makes
+    // Mesa unload its driver, whose cached allocations LeakSanitizer then reports without a module name.
+    static inline Window* window = nullptr;
+    static inline Renderer* renderer = nullptr;
+    static inline std::string skipReason;
+    FrameSettings settings;
+};
+
+TEST_F(RendererGl, UnlitCubeCoversTheCentreOverTheBackground) {
+    Material red(ShaderKind::Unlit);
+    red.SetColor(Material::BASE_COLOR, math::Rgba(1, 0, 0));
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({renderer->Primitive(PrimitiveType::Cube), Mat4(1.0f), Color(1.0f), 0, true}, red);
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.DrawCalls, 1);
+    EXPECT_EQ(stats.Instances, 1);
+    Image img = renderer->CaptureFrame();
+    ASSERT_EQ(img.Width, W);
+    ASSERT_EQ(img.Height, H);
+    ExpectPixel(img, W / 2, H / 2, 255, 0, 0);
+    ExpectPixel(img, 2, 2, 0, 0, 255);
+    ExpectPixel(img, W - 3, H - 3, 0, 0, 255);
+}
+
+TEST_F(RendererGl, ObjectToTheRightAndAboveLandsRightAndHighInTheImage) {
+    Material white(ShaderKind::Unlit);
+    renderer->BeginFrame(W, H, settings);
+    Mat4 model = glm::translate(Mat4(1.0f), Vec3(1.2f, 2.0f, 0)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+    renderer->Submit({renderer->Primitive(PrimitiveType::Cube), model, Color(1.0f), 0, true}, white);
+    renderer->EndFrame();
+    Image img = renderer->CaptureFrame();
+    Vec3 vp = CameraMath::WorldToViewport(settings.Camera, float(W) / float(H), {1.2f, 2.0f, 0});
+    ASSERT_GT(vp.x, 0.6f);
+    ASSERT_LT(vp.y, 0.4f);
+    ExpectPixel(img, int(vp.x * W), int(vp.y * H), 255, 255, 255);
+    ExpectPixel(img, W - 1 - int(vp.x * W), int(vp.y * H), 0, 0, 255);  // nothing mirrored
+}
+
+TEST_F(RendererGl, LightAmbientAndFogShadeLitCubes) {
+    Material grey(ShaderKind::Lit);
+    grey.SetColor(Material::BASE_COLOR, math::Rgba(0.5f, 0.5f, 0.5f));
+    MeshId cube = renderer->Primitive(PrimitiveType::Cube);
+    // Light straight onto the face seen by the camera: 0.5 * (0.2 ambient + 1 light) = 0.6.
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({cube, Mat4(1.0f), Color(1.0f), 0, true}, grey);
+    renderer->EndFrame();
+    ExpectPixel(renderer->CaptureFrame(), W / 2, H / 2, 153, 153, 153);
+    // Light from behind: ambient only.
+    settings.Light.Rotation = math::Euler({0, 180, 0});
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({cube, Mat4(1.0f), Color(1.0f), 0, true}, grey);
+    renderer->EndFrame();
+    ExpectPixel(renderer->CaptureFrame(), W / 2, H / 2, 25, 25, 25);
+    // Beyond the fog end everything takes the fog colour.
+    settings.Fog = {true, math::Rgba(0, 1, 0), 1.0f, 3.0f};
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({cube, Mat4(1.0f), Color(1.0f), 0, true}, grey);
+    renderer->EndFrame();
+    ExpectPixel(renderer->CaptureFrame(), W / 2, H / 2, 0, 255, 0);
+}
+
+TEST_F(RendererGl, HardShadowDarkensTheGroundUnderACube) {
+    settings.Camera.Position = {0, 8, -8};
+    settings.Camera.Rotation = math::Euler({45, 0, 0});
+    settings.Light.Rotation = math::Euler({90, 0, 0});  // straight down
+    settings.Light.Shadows = ShadowType::Hard;
+    settings.Light.ShadowDistance = 20;
+    Material ground(ShaderKind::Lit), box(ShaderKind::Unlit);
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({renderer->Primitive(PrimitiveType::Plane), Mat4(1.0f), Color(1.0f), 0, true}, ground);
+    Mat4 raised = glm::translate(Mat4(1.0f), Vec3(0, 3, 0));
+    renderer->Submit({renderer->Primitive(PrimitiveType::Cube), raised, Color(1.0f), 0, true}, box);
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.ShadowDrawCalls, 2);
+    Image img = renderer->CaptureFrame();
+    float aspect = float(W) / float(H);
+    Vec3 under = CameraMath::WorldToViewport(settings.Camera, aspect, {0, 0, 0});
+    Vec3 open = CameraMath::WorldToViewport(settings.Camera, aspect, {3, 0, -2});
+    ExpectPixel(img, int(open.x * W), int(open.y * H), 255, 255, 255, 8);  // 0.2 ambient + 1 light, clamped
+    ExpectPixel(img, int(under.x * W), int(under.y * H), 51, 51, 51, 8);   // ambient only
+}
+
+TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
+    auto cellMaterial = std::make_shared<Material>(ShaderKind::Unlit);
+    std::vector<MaterialSlot> slots(900, MaterialSlot(cellMaterial));
+    settings.Camera.Position = {0, 40, 0};
+    settings.Camera.Rotation = math::Euler({90, 0, 0});  // looking down, +z is up on screen
+    renderer->BeginFrame(W, H, settings);
+    MeshId cube = renderer->Primitive(PrimitiveType::Cube);
+    for (int i = 0; i < 900; ++i) {
+        Vec3 p(float(i % 30) - 14.5f, 0, float(i / 30) - 14.5f);
+        slots[size_t(i)].Instance().SetColor(Material::BASE_COLOR, p.x < 0 ? math::Rgba(1, 0, 0) : math::Rgba(0, 1, 0));
+        renderer->Submit({cube, glm::translate(Mat4(1.0f), p) * glm::scale(Mat4(1.0f), Vec3(0.9f)), Color(1.0f), 0, true},
+                         slots[size_t(i)].Current());
+    }
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.DrawCalls, 1);
+    EXPECT_EQ(stats.Instances, 900);
+    Image img = renderer->CaptureFrame();
+    float aspect = float(W) / float(H);
+    Vec3 left = CameraMath::WorldToViewport(settings.Camera, aspect, {-5, 0.45f, 0});
+    Vec3 right = CameraMath::WorldToViewport(settings.Camera, aspect, {5, 0.45f, 0});
+    ExpectPixel(img, int(left.x * W), int(left.y * H), 255, 0, 0);
+    ExpectPixel(img, int(right.x * W), int(right.y * H), 0, 255, 0);
+}
+
+TEST_F(RendererGl, CanvasTextAndRectsDrawOverTheSceneAndSaveToPng) {
+    std::unique_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    ASSERT_TRUE(font);
+    settings.Camera.Background = math::Rgba(0, 0, 0);
+    renderer->BeginFrame(W, H, settings);
+    RectStyle half;
+    half.Tint = math::Rgba(1, 1, 0);
+    half.Fill = FillMethod::Horizontal;
+    half.FillAmount = 0.5f;
+    renderer->Canvas().DrawRect({0, 150}, {W, 50}, half);
+    TextStyle style;
+    style.Size = 48;
+    style.AlignH = TextAlignH::Center;
+    style.AlignV = TextAlignV::Middle;
+    renderer->Canvas().DrawText(*font, "Ж", {0, 0}, {W, 100}, style);
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.DrawCalls, 2);
+    Image img = renderer->CaptureFrame();
+    ExpectPixel(img, 10, 175, 255, 255, 0);
+    ExpectPixel(img, W - 10, 175, 0, 0, 0);
+    // The glyph's middle stroke crosses the centre of its box; its corners stay dark.
+    int white = 0;
+    for (int y = 30; y < 70; ++y)
+        for (int x = 30; x < 90; ++x) {
+            uint8_t px[4];
+            img.Pixel(x, y, px);
+            white += px[0] > 200 && px[1] > 200 && px[2] > 200;
+        }
+    EXPECT_GT(white, 100);
+    ExpectPixel(img, 2, 2, 0, 0, 0);
+
+    std::string path = ::testing::TempDir() + "render_capture.png";
+    std::string error;
+    ASSERT_TRUE(renderer->SaveScreenshot(path, &error)) << error;
+    Image back = Image::Load(path, &error);
+    ASSERT_EQ(back.Width, W) << error;
+    EXPECT_EQ(back.Rgba, img.Rgba);  // rows already flipped to top-first
+    std::remove(path.c_str());
+    EXPECT_FALSE(renderer->SaveScreenshot("/no/such/dir/shot.png", &error));
+    EXPECT_NE(error.find("/no/such/dir/shot.png"), std::string::npos);
+}
+
+TEST_F(RendererGl, ParticlesAndLinesBlendOverTheBackground) {
+    settings.Camera.Background = math::Rgba(0, 0, 0);
+    ParticleSettings s;
+    s.RateOverTime = 0;
+    s.Bursts = {{0, 1}};
+    s.StartSpeedMin = s.StartSpeedMax = 0;
+    s.Radius = 0;
+    s.StartSizeMin = s.StartSizeMax = 2;
+    s.StartColor = math::Rgba(1, 0, 0, 1);
+    s.Blend = ParticleBlend::Additive;
+    ParticleSystem ps(s);
+    ps.SetTransform({0, 0, 0}, math::Identity());
+    ps.Simulate(0.01f);
+    LineParams line;
+    line.Points = {{-3, -2, 0}, {3, -2, 0}};
+    line.StartWidth = line.EndWidth = 0.5f;
+    line.StartColor = line.EndColor = math::Rgba(0, 1, 0, 1);
+    renderer->BeginFrame(W, H, settings);
+    renderer->SubmitParticles(ps);
+    renderer->SubmitLine(line);
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.DrawCalls, 2);
+    Image img = renderer->CaptureFrame();
+    ExpectPixel(img, W / 2, H / 2, 255, 0, 0);
+    Vec3 onLine = CameraMath::WorldToViewport(settings.Camera, float(W) / float(H), {0, -2, 0});
+    ExpectPixel(img, W / 2, int(onLine.y * H), 0, 255, 0);
+}
+
+}  // namespace
+}  // namespace engine
