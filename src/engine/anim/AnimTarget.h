@@ -1,0 +1,48 @@
+#pragma once
+// One resolved animated property: how the runtime reads its rest value and writes sampled values.
+//
+// The scene side builds these with the typed factories (OfVec3 for a local position, OfQuat for a local
+// rotation, ...). Values travel inside the runtime as a Vec4 (float in x, Vec2 in xy, Vec3 in xyz,
+// quaternion as x y z w, colour as rgba, bool as x != 0). A target may carry a LifeWatch of the object it
+// writes to: once that object is destroyed the runtime stops touching it.
+#include <functional>
+#include <optional>
+#include <utility>
+
+#include "engine/anim/AnimProperty.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class AnimTarget {
+public:
+    AnimTarget() = default;
+
+    static AnimTarget OfFloat(std::function<float()> get, std::function<void(float)> set, std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfVec2(std::function<Vec2()> get, std::function<void(const Vec2&)> set, std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfVec3(std::function<Vec3()> get, std::function<void(const Vec3&)> set, std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfQuat(std::function<Quat()> get, std::function<void(const Quat&)> set, std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfColor(std::function<Color()> get, std::function<void(const Color&)> set, std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfBool(std::function<bool()> get, std::function<void(bool)> set, std::optional<LifeWatch> watch = std::nullopt);
+
+    // False for a default-constructed target (nothing found at that path) or once the watched object died.
+    bool Valid() const { return _write && (!_watch || _watch->Alive()); }
+    AnimValueKind Kind() const { return _kind; }
+
+    // Packed read and write (see the header comment); do nothing once the target is invalid.
+    Vec4 Read() const;
+    void Write(const Vec4& value) const;
+
+private:
+    AnimTarget(AnimValueKind kind, std::function<Vec4()> read, std::function<void(const Vec4&)> write,
+               std::optional<LifeWatch> watch)
+        : _kind(kind), _read(std::move(read)), _write(std::move(write)), _watch(std::move(watch)) {}
+
+    AnimValueKind _kind = AnimValueKind::Float;
+    std::function<Vec4()> _read;
+    std::function<void(const Vec4&)> _write;
+    std::optional<LifeWatch> _watch;  // absent: the target lives as long as its functions
+};
+
+}  // namespace engine
