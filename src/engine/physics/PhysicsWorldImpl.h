@@ -1,0 +1,185 @@
+#pragma once
+// Private to the physics module: the Bullet side of PhysicsWorld. Not to be included outside
+// src/engine/physics.
+//
+// Layout in Bullet:
+// - Every body is one btRigidBody. Its enabled solid colliders form its shape: the collider's own shape
+//   when there is exactly one without an offset, otherwise a compound; an empty shape when none.
+// - Every enabled trigger collider is its own btCollisionObject without contact response, placed each
+//   step at its body's pose times its local offset. Keeping triggers apart from the body lets one body
+//   carry a solid capsule and a trigger sphere.
+// - Bullet's group/mask filter is replaced by OverlapFilter (same body never pairs, solid pairs need a
+//   dynamic side, static-static never pairs, layers must collide). This is what lets kinematic and
+//   static objects meet triggers, which Bullet's default static/kinematic filter group would drop.
+// - Trigger overlaps are read from the dispatcher's contact manifolds after each step.
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/ShapeQueries.h"
+
+namespace engine {
+namespace physics_detail {
+
+// Which of our tables a Bullet collision object belongs to (stored in its user index 2).
+constexpr int KIND_BODY = 1;
+constexpr int KIND_TRIGGER = 2;
+
+inline btVector3 ToBt(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+
+// Holds a kinematic body's target pose; Bullet reads it at the start of each step and derives the
+// body's velocity from the move.
+class MotionState final : public btMotionState {
+public:
+    btTransform Transform = btTransform::getIdentity();
+    void getWorldTransform(btTransform& out) const override { out = Transform; }
+    void setWorldTransform(const btTransform& in) override { Transform = in; }
+};
+
+struct BodySlot {
+    uint32_t Generation = 1;
+    bool Alive = false;
+    BodyType Type = BodyType::Dynamic;
+    float Mass = 1.0f;
+    bool UseGravity = true;
+    float Drag = 0.0f;
+    float AngularDrag = 0.05f;
+    uint32_t Constraints = CONSTRAINT_NONE;
+    std::unique_ptr<MotionState> Motion;
+    std::unique_ptr<btCompoundShape> Compound;  // made on first need
+    std::unique_ptr<btRigidBody> Rigid;
+    std::vector<uint32_t> Colliders;  // collider slots attached, in creation order
+    std::vector<uint32_t> Joints;     // joint slots touching this body
+    uint32_t SolidLayerBits = 0;      // union of the enabled solid colliders' layer bits
+    uint32_t SolidCollideMask = 0;    // layers any of those collide with
+    bool HasSolids = false;
+};
+
+struct ColliderSlot {
+    uint32_t Generation = 1;
+    bool Alive = false;
+    uint32_t Body = 0;
+    ColliderGeometry Geometry;
+    bool Enabled = true;
+    bool IsTrigger = false;
+    std::string Tag;
+    int Layer = 0;
+    uint64_t UserData = 0;
+    void* UserPointer = nullptr;
+    std::unique_ptr<btCollisionShape> Shape;  // user index = collider slot
+    btTransform Local = btTransform::getIdentity();
+    std::unique_ptr<btCollisionObject> TriggerObject;  // present while an enabled trigger
+};
+
+struct JointSlot {
+    uint32_t Generation = 1;
+    bool Alive = false;
+    uint32_t BodyA = 0;
+    uint32_t BodyB = 0;
+    bool UserEnabled = true;  // what the game asked; the joint only runs while one side is dynamic
+    std::unique_ptr<btTypedConstraint> Constraint;
+};
+
+// A trigger pair by handle keys (generation and slot), so a recycled slot never continues an old pair.
+struct PairKey {
+    uint64_t Trigger = 0;
+    uint64_t Other = 0;
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;
+};
+
+// What a collider destroyed since the last step still reports in its Exit events.
+struct Grave {
+    uint64_t Key = 0;
+    uint64_t UserData = 0;
+    void* UserPointer = nullptr;
+};
+
+class OverlapFilter final : public btOverlapFilterCallback {
+public:
+    explicit OverlapFilter(const PhysicsWorld::Impl& impl) : _impl(impl) {}
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override;
+
+private:
+    const PhysicsWorld::Impl& _impl;
+};
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    Impl();
+    ~Impl();
+
+    // Bullet's parts, in construction order.
+    std::unique_ptr<btDefaultCollisionConfiguration> Config;
+    std::unique_ptr<btCollisionDispatcher> Dispatcher;
+    std::unique_ptr<btDbvtBroadphase> Broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> Solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> World;
+    std::unique_ptr<physics_detail::OverlapFilter> Filter;
+    btEmptyShape EmptyShape;  // the shape of a body without solid colliders
+
+    std::vector<physics_detail::BodySlot> Bodies;
+    std::vector<uint32_t> FreeBodies;
+    std::vector<physics_detail::ColliderSlot> Colliders;
+    std::vector<uint32_t> FreeColliders;
+    std::vector<physics_detail::JointSlot> Joints;
+    std::vector<uint32_t> FreeJoints;
+    size_t LiveBodies = 0;
+    size_t LiveColliders = 0;
+
+    Vec3 Gravity{0.0f, -9.81f, 0.0f};
+    std::array<uint32_t, LAYER_COUNT> LayerMatrix{};  // row per layer: bits of layers it collides with
+    bool FiltersDirty = false;                        // the matrix changed since the last step
+
+    // Trigger bookkeeping, reused every step so that stepping does not allocate once warmed up.
+    std::vector<physics_detail::PairKey> Previous;
+    std::vector<physics_detail::PairKey> Current;
+    std::vector<TriggerEvent> Enters;
+    std::vector<TriggerEvent> Events;
+    std::vector<physics_detail::Grave> Graves;
+
+    // Lookups; null for stale handles.
+    physics_detail::BodySlot* Body(BodyId id);
+    const physics_detail::BodySlot* Body(BodyId id) const;
+    physics_detail::ColliderSlot* Collider(ColliderId id);
+    const physics_detail::ColliderSlot* Collider(ColliderId id) const;
+    ColliderId ColliderHandle(uint32_t slot) const;
+    BodyId BodyHandle(uint32_t slot) const;
+
+    uint32_t LayerRow(int layer) const { return LayerMatrix[static_cast<size_t>(layer)]; }
+    uint32_t CollideMaskOf(uint32_t layerBits) const;
+
+    // Body plumbing.
+    btTransform BodyPose(const physics_detail::BodySlot& body) const;  // target pose for kinematic
+    void ApplyBodyType(physics_detail::BodySlot& body);  // flags, mass, activation; body out of world
+    void ReaddBody(physics_detail::BodySlot& body);      // re-runs the pair filter for the body
+    void RebuildBodyShape(uint32_t bodySlot);            // after its solid colliders changed
+    void TeleportBody(physics_detail::BodySlot& body, const btTransform& pose);
+    void SyncTriggers(const physics_detail::BodySlot& body);
+    void SyncMovingTriggers();  // trigger objects of moving bodies to their bodies' poses
+    void ApplyGravity(physics_detail::BodySlot& body);
+    void DestroyColliderSlot(uint32_t slot, bool rebuildBody);
+    void DestroyJointSlot(uint32_t slot);
+    void UpdateJointEnabled(uint32_t slot);
+    void RefreshAllFilters();
+
+    // Collider plumbing.
+    std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry, uint32_t colliderSlot) const;
+    void UpdateTriggerObject(uint32_t colliderSlot);  // creates, removes or re-adds its trigger object
+    WorldShape ColliderWorldShape(const physics_detail::ColliderSlot& collider) const;
+
+    // Trigger pass.
+    void CollectOverlaps();
+    void DiffOverlaps();
+    int ColliderOfContact(const btCollisionObject* object, int childIndex) const;  // slot or -1
+    TriggerSide SideOf(uint64_t key) const;
+};
+
+}  // namespace engine
