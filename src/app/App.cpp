@@ -1,0 +1,189 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/GameSetup.h"
+#include "app/InputScript.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/device/PrefsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace dunmarrow {
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+std::string ResolveContentDir(const AppOptions& options) {
+    if (!options.contentDir.empty()) return options.contentDir;
+    if (const char* env = std::getenv("DM_CONTENT"); env && *env) return env;
+#ifdef DM_SOURCE_CONTENT_DIR
+    return DM_SOURCE_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+engine::InputEvent FromWindowEvent(const engine::WindowEvent& w) {
+    using T = engine::WindowEvent::Type;
+    engine::InputEvent e{engine::InputEventType::Quit, w.Position, w.Key, 0};
+    switch (w.Kind) {
+        case T::PointerDown: e.type = engine::InputEventType::PointerDown; break;
+        case T::PointerMove: e.type = engine::InputEventType::PointerMove; break;
+        case T::PointerUp: e.type = engine::InputEventType::PointerUp; break;
+        case T::KeyDown: e.type = engine::InputEventType::KeyDown; break;
+        case T::KeyUp: e.type = engine::InputEventType::KeyUp; break;
+        case T::Quit: e.type = engine::InputEventType::Quit; break;
+        case T::Resized: e.type = engine::InputEventType::PointerMove; break;  // filtered by the caller
+    }
+    return e;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options) {
+    Log::SetConsoleLevel(engine::LogLevel::Info);
+    if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
+        std::fprintf(stderr, "dunmarrow: cannot open log file %s\n", options.logFile.c_str());
+        return 2;
+    }
+    const std::string content = ResolveContentDir(options);
+    if (!fs::is_directory(content)) {
+        Log::Error("content folder not found: " + content);
+        return 2;
+    }
+    engine::Resources::SetRoot(content);
+    RegisterGameTypes();
+
+    if (options.checkContent) return CheckContent(content) ? 0 : 1;
+
+    std::optional<std::vector<ScriptEvent>> script;
+    if (!options.inputScript.empty()) {
+        auto text = ReadFile(options.inputScript);
+        if (!text) {
+            Log::Error("cannot read input script " + options.inputScript);
+            return 2;
+        }
+        std::string err;
+        script = ParseInputScript(*text, options.inputScript, err);
+        if (!script) {
+            Log::Error(err);
+            return 2;
+        }
+    }
+
+    engine::Device::SetHeadless(options.headless);
+    if (options.seed) engine::Random::Seed(*options.seed);
+
+    std::string prefsPath = options.prefsPath.empty() ? engine::PrefsStore::DefaultPath() : options.prefsPath;
+    std::string prefsError;
+    auto prefs = engine::PrefsStore::Open(prefsPath, &prefsError);
+    if (!prefsError.empty()) Log::Error("preferences " + prefsPath + ": " + prefsError);
+    if (!prefs) {
+        Log::Error("preferences kept in memory for this run: " + prefsPath + " cannot be opened");
+        prefs = engine::PrefsStore::OpenInMemory();
+    }
+
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    if (!options.headless) {
+        engine::WindowOptions wo;
+        wo.Width = options.width;
+        wo.Height = options.height;
+        wo.VSync = true;
+        std::string err;
+        window = engine::Window::Create(wo, &err);
+        if (!window) {
+            Log::Error("cannot open a window (" + err + "); use --headless");
+            return 1;
+        }
+        renderer = engine::Renderer::Create(&err);
+        if (!renderer) {
+            Log::Error("cannot start the renderer: " + err);
+            return 1;
+        }
+    }
+
+    engine::Engine engine;
+    engine.Input().SetScreenSize(options.width, options.height);
+    GameSession session(engine, std::move(prefs), options, renderer.get());
+    engine.SetSceneSource(engine::MakeSceneSource());
+    std::string err;
+    if (!engine.LoadSceneNow("preloader", &err)) {
+        Log::Error("cannot open the preloader scene: " + err);
+        return 1;
+    }
+
+    std::optional<InputScriptPlayer> player;
+    if (script) {
+        player.emplace(std::move(*script));
+        player->SetLocator([&session](const std::string& name) { return session.LocateElement(name); });
+    }
+
+    bool screenshotTaken = options.screenshot.empty();
+    auto last = std::chrono::steady_clock::now();
+    int exitCode = 0;
+    for (;;) {
+        const auto& t = engine.Time();
+        if (options.frames && t.frameCount >= *options.frames) break;
+        if (options.seconds && t.time >= *options.seconds - 1e-9) break;
+
+        float dt = options.dtSec;
+        if (window) {
+            for (const auto& w : window->PollEvents()) {
+                if (w.Kind == engine::WindowEvent::Type::Resized) continue;
+                engine.Input().Queue(FromWindowEvent(w));
+            }
+            engine.Input().SetScreenSize(window->Width(), window->Height());
+            if (!options.dtGiven) {
+                auto now = std::chrono::steady_clock::now();
+                dt = std::chrono::duration<float>(now - last).count();
+                last = now;
+            }
+        }
+        if (player) player->Feed(engine.Input(), t.time);
+        if (session.AutoplayEnabled()) session.FeedAutoplay(engine.Input());
+        engine.Frame(dt);
+        if (window) {
+            session.Present(*window);
+            if (!screenshotTaken && engine.Time().time >= options.screenshotAtSec) {
+                std::string shotError;
+                if (!renderer->SaveScreenshot(options.screenshot, &shotError)) {
+                    Log::Error("screenshot " + options.screenshot + ": " + shotError);
+                    exitCode = 1;
+                }
+                screenshotTaken = true;
+            }
+        }
+        if (engine.Input().QuitRequested() || engine.Input().GetKeyDown("Escape")) break;
+        if (window && options.dtGiven) std::this_thread::yield();
+    }
+    if (!screenshotTaken) {
+        Log::Error("the run ended before the screenshot time");
+        exitCode = 1;
+    }
+    session.SavePrefs();
+    return exitCode;
+}
+
+}  // namespace dunmarrow

@@ -1,0 +1,79 @@
+#include "app/GameSetup.h"
+
+#include <cstdio>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/device/PrefsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/anim/scene/AnimatorSystem.h"
+#include "engine/assets/Fields.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/tween/scene/TweenSystem.h"
+#include "engine/vcam/scene/ImpulseSystem.h"
+#include "engine/vcam/scene/VcamTypes.h"
+#include "flow/FlowTypeRegistration.h"
+#include "frame/GamePrefs.h"
+#include "frame/SceneLoaderCanvas.h"
+#include "frame/ServicesInitializer.h"
+
+namespace dunmarrow {
+
+using engine::Log;
+
+void RegisterGameTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterVcamTypes();
+    Quorlin::Casual::SDK::RegisterFlowTypes();
+    using Quorlin::AppSDK::SceneLoaderCanvas;
+    using Quorlin::AppSDK::Services::ServicesInitializer;
+    engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
+    engine::Register<SceneLoaderCanvas>("SceneLoaderCanvas")
+        .Field("ProgressBar", &SceneLoaderCanvas::ProgressBar)
+        .Field("Delay", &SceneLoaderCanvas::Delay)
+        .Field("NextSceneNameBase", &SceneLoaderCanvas::NextSceneNameBase)
+        .Method("Initialize", &SceneLoaderCanvas::Initialize);
+}
+
+bool CheckContent(const std::string& contentDir) {
+    auto errors = engine::Resources::Validate(contentDir);
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    if (errors.empty()) std::printf("content check: no errors in %s\n", contentDir.c_str());
+    else std::fprintf(stderr, "content check: %zu error(s)\n", errors.size());
+    return errors.empty();
+}
+
+GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsStore> prefs,
+                         const AppOptions& options, engine::Renderer* renderer)
+    : _engine(engine), _options(options), _renderer(renderer) {
+    engine::TweenSystem::Install(engine);
+    engine::AnimatorSystem::Install(engine);
+    engine::ImpulseSystem::Install(engine);
+    engine::ObjectPool::Install(engine);
+    Quorlin::AppSDK::Core::GamePrefs::Install(std::move(prefs));
+}
+
+GameSession::~GameSession() { SavePrefs(); }
+
+void GameSession::SavePrefs() { Quorlin::AppSDK::Core::GamePrefs::Store().Save(); }
+
+std::optional<engine::Vec2> GameSession::LocateElement(const std::string& name) const {
+    (void)name;
+    return std::nullopt;
+}
+
+void GameSession::FeedAutoplay(engine::Input& input) { (void)input; }
+
+void GameSession::Present(engine::Window& window) {
+    if (!_renderer) return;
+    engine::FrameSettings settings;
+    _renderer->BeginFrame(window.DrawableWidth(), window.DrawableHeight(), settings);
+    _renderer->EndFrame();
+    _renderer->Present(window.DrawableWidth(), window.DrawableHeight());
+    window.SwapBuffers();
+}
+
+}  // namespace dunmarrow

@@ -1,0 +1,46 @@
+#pragma once
+// What the executable adds to the bare engine: the game's registered types, the content check and the
+// per-run session (engine systems, the preferences store handed to the game, drawing, autoplay).
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+
+namespace engine {
+class PrefsStore;
+class Renderer;
+class Window;
+}  // namespace engine
+
+namespace dunmarrow {
+
+// Registers every engine and game component type with the type registry. Idempotent.
+void RegisterGameTypes();
+
+// Validates every template and scene of the content folder; prints each error. True when clean.
+bool CheckContent(const std::string& contentDir);
+
+class GameSession {
+public:
+    GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsStore> prefs, const AppOptions& options,
+                engine::Renderer* renderer);
+    ~GameSession();
+
+    // Window-fraction centre of the active interface element with that object name.
+    std::optional<engine::Vec2> LocateElement(const std::string& name) const;
+    bool AutoplayEnabled() const { return _options.autoplay; }
+    void FeedAutoplay(engine::Input& input);
+    // Draws the frame the engine just ran and shows it.
+    void Present(engine::Window& window);
+    // Folds the preferences log into the store's file (at exit).
+    void SavePrefs();
+
+private:
+    engine::Engine& _engine;
+    AppOptions _options;
+    engine::Renderer* _renderer;
+};
+
+}  // namespace dunmarrow

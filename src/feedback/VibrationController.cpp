@@ -1,0 +1,10 @@
+#include "feedback/VibrationController.h"
+
+namespace Quorlin::Casual::SDK {
+
+void VibrationController::Initialize(const VibrationConfig& config) { _vibrationConfig = config; }
+// TODO(vibration): honour GameManager::VibrationMuted and pulse through engine::Haptics.
+void VibrationController::VibrateCollect() {}
+void VibrationController::VibrateFailure() {}
+
+}  // namespace Quorlin::Casual::SDK

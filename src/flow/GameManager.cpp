@@ -1,0 +1,279 @@
+#include "flow/GameManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "feedback/AudioManager.h"
+#include "feedback/VibrationController.h"
+#include "flow/GamesPlayedHelper.h"
+#include "frame/QuorlinAbTestManager.h"
+#include "gameplay/EffectorWithPathAttack.h"
+#include "gameplay/PlayerController.h"
+#include "services/QuorlinAdsManager.h"
+#include "services/QuorlinAnalytics.h"
+#include "skins/PrizeMachineController.h"
+#include "skins/SkinsController.h"
+#include "ui/DailyWindowController.h"
+#include "ui/GuiController.h"
+#include "ui/ScoreController.h"
+
+namespace Quorlin::Casual::SDK {
+
+using AppSDK::Services::LevelResult;
+using AppSDK::Services::QuorlinAnalytics;
+using AppSDK::Services::Ads::AdsProvider;
+using AppSDK::Services::Ads::QuorlinAdsManager;
+
+// ---- preset accessors ----
+// A cohort without a preset (a broken settings asset, or no cohort chosen yet) reads the code defaults,
+// so that nothing downstream has to test for absent presets.
+
+namespace {
+template <class P>
+const P& OrDefault(const std::shared_ptr<const P>& preset) {
+    static const P DEFAULTS{};
+    return preset ? *preset : DEFAULTS;
+}
+}  // namespace
+
+const CommonGameConfig& GameManager::ActiveConfig() const {
+    return OrDefault(_activeCohort ? _activeCohort->MainPreset : nullptr);
+}
+const SpecificConfigurationProfile& GameManager::GameCurrentProfile() const {
+    return OrDefault(_activeCohort ? _activeCohort->SpecificPreset : nullptr);
+}
+const LevelsPreset& GameManager::ActiveLevelsPreset() const {
+    return OrDefault(_activeCohort ? _activeCohort->LevelsPreset : nullptr);
+}
+const GraphicsSettingsConfig& GameManager::ActiveGraphicsPreset() const {
+    return OrDefault(_activeCohort ? _activeCohort->GraphicsPreset : nullptr);
+}
+const Mechanics::PrizeMachinePreset& GameManager::ActivePrizeMachinePreset() const {
+    return OrDefault(_activeCohort ? _activeCohort->PrizeMachinePreset : nullptr);
+}
+
+// ---- start-up ----
+
+void GameManager::OnStart() {
+    GameOver = true;
+    Gui = engine::Engine::Current().FindObjectOfType<GuiController>();
+    InitializeGameProfile([this] {
+        InitializeGameSettings();
+        InitializePlayerSettings();
+        if (SkinsController* skins = SkinsController::Instance()) skins->ChangeSkin(CurrentSkin, false);
+        int progression = NextLevel(false, true, false);
+        if (Gui) Gui->InitializeGui(ActiveConfig(), progression);
+        if (AudioManager* audio = AudioManager::Instance()) audio->InitializeAudio();
+        VibrationController::Instance().Initialize(GameCurrentProfile().VibrationConfig);
+        if (auto* prize = Mechanics::PrizeMachineController::Instance())
+            prize->Initialize(_activeCohort ? _activeCohort->PrizeMachinePreset : nullptr);
+        if (DailyRewardActive && Gui) {
+            if (Gui->DailiesWindow) Gui->DailiesWindow->InitializeDailies(DailyRewards);
+            if (IsDailyRewardAvailable()) Gui->ShowHideDailies(true);
+        }
+        const CommonGameConfig& config = ActiveConfig();
+        QuorlinAdsManager::InitializeAds(config.DelayInSecondsBeforeFirstInterstitialAd,
+                                         config.DelayInSecondsBetweenInterstitialAds,
+                                         config.InterstitialsFrequencyInLevels);
+    });
+}
+
+void GameManager::InitializeGameProfile(const std::function<void()>& callback) {
+    _activeCohort = AppSDK::QuorlinAbTestManager::ActiveCohort;
+    if (!_activeCohort) engine::Log::Warning("GameManager: no cohort was chosen; playing on the code defaults");
+    QuorlinAnalytics::SendPlayerCohortToAnalytics();
+    if (callback) callback();
+}
+
+// ---- state transitions ----
+
+void GameManager::RaiseState(GameState state) {
+    // Listeners see the new state while CurrentGameState still holds the previous one.
+    OnGameStateChanged.Invoke(state);
+    CurrentGameState = state;
+}
+
+void GameManager::LevelRestart() { RaiseState(GameState::Restart); }
+void GameManager::LevelDone() { RaiseState(GameState::Done); }
+void GameManager::LevelNext() { RaiseState(GameState::Next); }
+void GameManager::LevelFail() { RaiseState(GameState::Fail); }
+
+void GameManager::StartGame() {
+    GameOver = false;
+    if (_needSendLevelStartEvent) {
+        _needSendLevelStartEvent = false;
+        StartLevelAnalytics(CurrentLevel);
+    }
+    RaiseState(GameState::Start);
+}
+
+// ---- level flow ----
+
+void GameManager::LevelCompleted(bool failed, bool skipOrRevive) {
+    if (auto* effector = engine::Engine::Current().FindObjectOfType<Dunmarrow::EffectorWithPathAttack>())
+        effector->ResetEffect();
+    // A level ends once: a second finish or fail trigger is ignored unless it carries a granted ad.
+    if (GameOver && !skipOrRevive) return;
+    if (!skipOrRevive) {
+        GameOver = true;
+        if (Gui) Gui->GameOver(failed);
+    }
+    if (CurrentScore > BestScore) {
+        BestScore = CurrentScore;
+        StoreInt(BEST_SCORE_KEY, BestScore);
+    }
+    if (failed) {
+        LevelFail();
+        VibrationController::Instance().VibrateFailure();
+        CurrentScore = 0;
+        StoreInt(SCORE_KEY, 0);
+        return;
+    }
+    LevelDone();
+    if (!skipOrRevive) {
+        SendEndLevel(CurrentLevel, CurrentScore, GetLevelTime(), 100, LevelResult::win);
+        CurrentLevel += 1;
+        StoreInt(LEVEL_KEY, CurrentLevel);
+        StoreInt(SCORE_KEY, CurrentScore);
+        return;
+    }
+    switch (ActiveConfig().LoseAdsMechanic) {
+        case LoseAdsMechanicType::Revive: RevivePlayer(); break;
+        case LoseAdsMechanicType::Skip: SkipLevel(); break;
+        case LoseAdsMechanicType::None: break;
+    }
+}
+
+void GameManager::SkipLevel() {
+    GameOver = true;
+    SaveCollectedCoins(false);
+    SaveCollectedKeys();
+    CurrentLevel += 1;
+    StoreInt(LEVEL_KEY, CurrentLevel);
+    StoreInt(SCORE_KEY, CurrentScore);
+}
+
+void GameManager::RevivePlayer() {
+    _currentLevelInfo.RevivesEnabled = true;
+    _currentLevelInfo.LevelContinue += 1;
+}
+
+int GameManager::NextLevel(bool retry, bool initialization, bool skipOrReviveAds) {
+    CurrentCoinsCollected = 0;
+    CurrentKeysCollected = 0;
+    int count = LevelsCount();
+    int sameLevelIndex = count > 0 ? ((CurrentLevel - 1) % count + count) % count : 0;
+    int progression = 0;
+    if (initialization) {
+        progression = InstantiateLevel(sameLevelIndex);
+    } else {
+        if (!skipOrReviveAds) QuorlinAdsManager::ShowInterstitial();
+        int index;
+        if (retry) {
+            SendEndLevel(CurrentLevel, CurrentScore, GetLevelTime(), _levelProgress, LevelResult::lose);
+            index = sameLevelIndex;
+        } else {
+            index = SelectNextLevel();
+        }
+        progression = InstantiateLevel(index);
+        if (Gui && Gui->ScoreController) Gui->ScoreController->InitializePlayerProgressionData(progression);
+    }
+    GuiUpdateCoins(false);
+    GuiUpdateKeys();
+    return progression;
+}
+
+void GameManager::ResetPlayer() {
+    // Run-time listeners belong to the level just replaced (or to a fighter about to be reset);
+    // template-bound listeners of the scene stay.
+    OnGameStateChanged.RemoveAllListeners();
+    if (ActiveConfig().ResetPlayerInstance) {
+        if (SkinsController* skins = SkinsController::Instance()) skins->ChangeSkin(CurrentSkin, false);
+    } else if (CurrentPlayerController) {
+        CurrentPlayerController->ResetPlayer();
+    }
+    if (CurrentPlayerController) {
+        engine::Ref<PlayerController> player = CurrentPlayerController;
+        OnGameStateChanged.AddListener([player](GameState state) {
+            if (player) player->OnStartGameHandler(state);
+        });
+    }
+    if (_forceDefaultCamOnStart) SetCamsActivations();
+}
+
+void GameManager::UpdateLevelProgress(int progress) {
+    _levelProgress = progress;
+    if (Gui && Gui->ScoreController) Gui->ScoreController->UpdateProgress(progress);
+}
+
+int GameManager::GetLevelTime() const {
+    return static_cast<int>(engine::Time::time() - _startLevelTime);
+}
+
+// ---- analytics ----
+
+void GameManager::StartLevelAnalytics(int level) {
+    _startLevelTime = engine::Time::time();
+    _levelProgress = 0;
+    _currentLevelInfo.LevelCount = GamesPlayedHelper::IncrementGamesPlayedCount();
+    if (Seams.StartLevelReport) Seams.StartLevelReport(level, _currentLevelInfo);
+    else QuorlinAnalytics::StartLevel(level, _currentLevelInfo);
+}
+
+void GameManager::SendEndLevel(int level, int score, int time, int progress, LevelResult result) {
+    if (Seams.EndLevelReport) {
+        Seams.EndLevelReport(LevelEndReport{level, score, time, progress, result, _currentLevelInfo, ""});
+        return;
+    }
+    QuorlinAnalytics::EndLevel(level, score, time, progress, result, _currentLevelInfo, "");
+}
+
+void GameManager::LevelPassedAnalytics(int level, int time) {
+    SendEndLevel(level, CurrentScore, time, 100, LevelResult::win);
+}
+
+void GameManager::LevelLoosedAnalytics(int level, int time, int progress, LevelResult levelResult) {
+    SendEndLevel(level, CurrentScore, time, progress, levelResult);
+}
+
+// ---- services ----
+
+void GameManager::RateApp() {
+    if (Gui) Gui->ShowHideRateApp(true);
+}
+
+AdsProvider GameManager::GetCurrentAdsProvider() const { return ActiveConfig().CurrentAdsProvider; }
+
+bool GameManager::AdsIsAvailable() const {
+    return Seams.RewardedAdsIsAvailable ? Seams.RewardedAdsIsAvailable() : QuorlinAdsManager::RewardedAdsIsAvailable();
+}
+
+// ---- reward-window gates ----
+
+bool GameManager::CanShowPrizeMachine() {
+    const CommonGameConfig& config = ActiveConfig();
+    if (config.GameCurrency != CurrencyTypeEnum::CoinsAndKeys) return false;
+    if (config.CurrentAdsProvider == AdsProvider::NoAds) return false;
+    if (CurrentKeysCollected + KeysCount < ActivePrizeMachinePreset().MinimalKeysForShowWindow) return false;
+    SaveCollectedKeys();
+    return true;
+}
+
+void GameManager::PrizeMachineWasClosed() {
+    if (!Gui) return;
+    Gui->UpdateKeys();
+    Gui->ShowCoinsForced(false, false);
+    Gui->ActionsAfterComplete();
+}
+
+bool GameManager::CanShowAdsChests() const {
+    const CommonGameConfig& config = ActiveConfig();
+    if (!config.AdsChestsMechanicEnabled || !AdsIsAvailable()) return false;
+    if (CurrentLevel == 0 || config.ShowAdsChestsEveryLevels <= 0) return false;
+    return CurrentLevel % config.ShowAdsChestsEveryLevels == 0;
+}
+
+void GameManager::AdsChestsWasClosed() {
+    if (Gui) Gui->ShowPrizeMachineOrDone();
+}
+
+}  // namespace Quorlin::Casual::SDK

@@ -1,0 +1,276 @@
+// GameManager: loading the stored progress, score, coins, keys and the three switches.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "feedback/AudioManager.h"
+#include "feedback/ParticleController.h"
+#include "feedback/VibrationController.h"
+#include "flow/GameManager.h"
+#include "flow/StoredValues.h"
+#include "frame/GamePrefs.h"
+#include "services/QuorlinAdsManager.h"
+#include "services/QuorlinAnalytics.h"
+#include "skins/AdsChestsController.h"
+#include "skins/PrizeMachineController.h"
+#include "ui/GuiController.h"
+#include "ui/ScoreController.h"
+
+namespace Quorlin::Casual::SDK {
+
+using AppSDK::Core::GamePrefs;
+using AppSDK::Services::QuorlinAnalytics;
+using AppSDK::Services::Ads::AdsPlacement;
+using AppSDK::Services::Ads::AdsType;
+using AppSDK::Services::Ads::QuorlinAdsManager;
+
+// ---- store helpers ----
+
+void GameManager::StoreInt(const std::string& key, int value) { GamePrefs::Store().SetInt(key, value); }
+
+void GameManager::StoreCoins() { StoreInt(COINS_KEY, CoinsCount + _coinsPendingCountUp); }
+
+void GameManager::GuiUpdateCoins(bool updateCustomizeBuyButton) {
+    if (Gui) Gui->UpdateCoins(updateCustomizeBuyButton);
+}
+
+void GameManager::GuiUpdateKeys() {
+    if (Gui) Gui->UpdateKeys();
+}
+
+// ---- loading ----
+
+void GameManager::InitializeGameSettings() {
+    // A switch is muted only when its key holds exactly 1.
+    VibrationMuted = StoredValues::ReadInt(VIBRATION_KEY, 0) == 1;
+    SoundsMuted = StoredValues::ReadInt(SOUND_KEY, 0) == 1;
+    MusicMuted = StoredValues::ReadInt(MUSIC_KEY, 0) == 1;
+}
+
+void GameManager::InitializePlayerSettings() {
+    CurrentLevel = StoredValues::ReadInt(LEVEL_KEY, 1);
+    if (CurrentLevel < 1) {
+        engine::Log::Error("Preferences: stored \"clevel\" " + std::to_string(CurrentLevel) +
+                           " is below 1; playing level 1 this run");
+        CurrentLevel = 1;
+    }
+    CurrentScore = StoredValues::ReadInt(SCORE_KEY, 0);
+    BestScore = StoredValues::ReadInt(BEST_SCORE_KEY, 0);
+    CoinsCount = StoredValues::ReadInt(COINS_KEY, 0);
+    KeysCount = StoredValues::ReadInt(KEYS_KEY, 0);
+    CurrentSkin = StoredValues::ReadInt(CURRENT_SKIN_KEY, DEFAULT_SKIN);
+    SecondarySkin = StoredValues::ReadInt(SECONDARY_SKIN_KEY, DEFAULT_SECONDARY_SKIN);
+
+    bool hasSkins = false;
+    std::string skinsText = StoredValues::ReadString(SKINS_KEY, "", &hasSkins);
+    UnlockedSkins = hasSkins ? StringToSkinsList(skinsText) : std::vector<int>{DEFAULT_SKIN};
+    SkinsStates.clear();
+    if (hasSkins && skinsText.find('-') != std::string::npos) SkinsStates = StringToSkinsDictionary(skinsText);
+
+    CurrentAccumulationProgress = std::clamp(StoredValues::ReadInt(ACCUMULATION_KEY, 0), 0, 100);
+    CurrentDay = StoredValues::ReadInt(DAY_KEY, 1);
+    if (CurrentDay < 1) {
+        engine::Log::Error("Preferences: stored \"cday\" " + std::to_string(CurrentDay) + " is below 1; using 1 this run");
+        CurrentDay = 1;
+    }
+
+    // "lreward" is written as "YYYY-MM-DD HH:MM:SS" (LocalDateTime). A text that does not read back is
+    // treated as the earliest representable date-time: the reward is due, and the game starts.
+    bool hasReward = false;
+    std::string rewardText = StoredValues::ReadString(LAST_REWARD_KEY, "", &hasReward);
+    LastDailyReward = LocalDateTime::Earliest();
+    if (hasReward) {
+        if (auto parsed = LocalDateTime::Parse(rewardText)) {
+            LastDailyReward = *parsed;
+        } else {
+            engine::Log::Error("Preferences: stored \"lreward\" \"" + rewardText +
+                               "\" is not a date-time (YYYY-MM-DD HH:MM:SS); the daily reward counts as due");
+        }
+    }
+}
+
+// ---- score ----
+
+void GameManager::IncreaseScore(bool SpecialAction) {
+    const CommonGameConfig& config = ActiveConfig();
+    IncreaseScore(SpecialAction ? config.ScorePerSpecialAction : config.ScorePerAction);
+}
+
+void GameManager::IncreaseScore(int income) {
+    if (GameOver) return;
+    CurrentScore += income;
+    if (Gui && Gui->ScoreController) Gui->ScoreController->UpdateScore(income);
+}
+
+// ---- coins ----
+
+void GameManager::IncreaseCoins(bool BigCoin) {
+    const CommonGameConfig& config = ActiveConfig();
+    IncreaseCoins(BigCoin ? config.CoinsForBigCoin : config.CoinsForSmallCoin);
+}
+
+void GameManager::IncreaseCoins(int amount) {
+    if (GameOver) return;
+    if (amount < 0) {
+        engine::Log::Error("IncreaseCoins refused: negative amount " + std::to_string(amount));
+        return;
+    }
+    CurrentCoinsCollected += amount;
+    GuiUpdateCoins(false);
+    VibrationController::Instance().VibrateCollect();
+    if (ParticleController* particles = ParticleController::Instance()) particles->PlayCoinsCollectedOnPlayer();
+}
+
+void GameManager::IncreaseCoinsDelayed(int coinsAmount, const engine::Vec3& position) {
+    if (coinsAmount <= 0) return;
+    float before = 0.0f, summary = 0.0f;
+    if (Gui) {
+        Gui->PlayCoinsEffect(position);
+        before = Gui->DelayBeforeIncreaseCoins();
+        summary = Gui->SummaryDelayForIncreaseCoins();
+    }
+    StartRoutine(IncreaseCoinsAnimatedRoutine(coinsAmount, before, summary / coinsAmount, true));
+}
+
+void GameManager::IncreaseCoinsAndSave(int coinsAmount) {
+    if (coinsAmount < 0) {
+        engine::Log::Error("IncreaseCoinsAndSave refused: negative amount " + std::to_string(coinsAmount));
+        return;
+    }
+    CoinsCount += coinsAmount;
+    GuiUpdateCoins(false);
+    StoreCoins();
+}
+
+void GameManager::IncreaseCoinsAndSave(int coinsAmount, engine::Transform& effectTransform) {
+    if (coinsAmount < 0) {
+        engine::Log::Error("IncreaseCoinsAndSave refused: negative amount " + std::to_string(coinsAmount));
+        return;
+    }
+    CoinsCount += coinsAmount;
+    GuiUpdateCoins(false);
+    if (Gui) Gui->PlayCoinsEffect(effectTransform.Position());
+    StoreCoins();
+}
+
+void GameManager::IncreaseCoinsAndSaveDelayed(int coinsAmount, engine::Transform& effectTransform) {
+    if (coinsAmount <= 0) return;
+    // Stored in full at once: closing the game during the count-up loses nothing.
+    _coinsPendingCountUp += coinsAmount;
+    StoreCoins();
+    float before = 0.0f, summary = 0.0f;
+    if (Gui) {
+        Gui->PlayCoinsEffect(effectTransform.Position());
+        before = Gui->DelayBeforeIncreaseCoins();
+        summary = Gui->SummaryDelayForIncreaseCoins();
+    }
+    StartRoutine(IncreaseCoinsAnimatedRoutine(coinsAmount, before, summary / coinsAmount, false));
+}
+
+engine::Routine GameManager::IncreaseCoinsAnimatedRoutine(int coinsAmount, float delayBefore, float delayStep,
+                                                          bool currentCoins) {
+    co_await engine::Wait{delayBefore};
+    for (int i = 0; i < coinsAmount; ++i) {
+        if (currentCoins) {
+            CurrentCoinsCollected += 1;
+        } else if (_coinsPendingCountUp > 0) {
+            _coinsPendingCountUp -= 1;
+            CoinsCount += 1;
+        }
+        GuiUpdateCoins(false);
+        co_await engine::Wait{delayStep};
+    }
+    GuiUpdateCoins(false);
+}
+
+void GameManager::GetFreeCoins() { IncreaseCoinsAndSave(ActiveConfig().CoinsFromAds); }
+
+int GameManager::GetMultipliedCurrentCoinsCount() const {
+    return CurrentCoinsCollected * ActiveConfig().CoinsForAdsMultiplier;
+}
+
+void GameManager::SaveCollectedCoins(bool multiplied) {
+    CoinsCount += multiplied ? GetMultipliedCurrentCoinsCount() : CurrentCoinsCollected;
+    CurrentCoinsCollected = 0;
+    GuiUpdateCoins(false);
+    StoreCoins();
+}
+
+// ---- keys ----
+
+void GameManager::IncreaseKeys() {
+    if (GameOver) return;
+    if (CurrentKeysCollected < ActivePrizeMachinePreset().MaxKeysCount) CurrentKeysCollected += 1;
+    GuiUpdateKeys();
+    VibrationController::Instance().VibrateCollect();
+    if (ParticleController* particles = ParticleController::Instance()) particles->PlayKeysCollectedOnPlayer();
+}
+
+void GameManager::SaveCollectedKeys() {
+    KeysCount = std::min(KeysCount + CurrentKeysCollected, ActivePrizeMachinePreset().MaxKeysCount);
+    CurrentKeysCollected = 0;
+    GuiUpdateKeys();
+    StoreInt(KEYS_KEY, KeysCount);
+}
+
+void GameManager::DecreaseKeys() {
+    KeysCount -= 1;
+    if (KeysCount < 0) {
+        engine::Log::Error("Keys decreasing failed: result value is less than zero");
+        KeysCount = 0;
+    }
+    GuiUpdateKeys();
+    StoreInt(KEYS_KEY, KeysCount);
+}
+
+void GameManager::ShowKeysRewarded() {
+    engine::Ref<GameManager> self(this);
+    QuorlinAdsManager::ShowRewarded([self] { if (self) self->OnKeysRewardedSuccess(); }, AdsPlacement::keys, nullptr);
+}
+
+void GameManager::OnKeysRewardedSuccess() {
+    CurrentKeysCollected = 0;
+    AdsKeysCount = ActivePrizeMachinePreset().MaxKeysCount;
+    if (auto* prize = Mechanics::PrizeMachineController::Instance()) prize->OnRewardedSuccess();
+    QuorlinAnalytics::AdShow(AdsType::rewarded, AdsPlacement::keys, "undefined");
+}
+
+void GameManager::DecreaseAdsKeys() {
+    AdsKeysCount -= 1;
+    if (AdsKeysCount < 0) {
+        engine::Log::Error("AdsKeys decreasing failed: result value is less than zero");
+        AdsKeysCount = 0;
+    }
+}
+
+void GameManager::ShowAdsChestsRewarded() {
+    engine::Ref<GameManager> self(this);
+    QuorlinAdsManager::ShowRewarded([self] { if (self) self->OnAdsChestsRewardedSuccess(); },
+                                    AdsPlacement::ads_chests, nullptr);
+}
+
+void GameManager::OnAdsChestsRewardedSuccess() {
+    if (auto* chests = Mechanics::AdsChestsController::Instance()) chests->OnRewardedSuccess();
+    QuorlinAnalytics::AdShow(AdsType::rewarded, AdsPlacement::ads_chests, "undefined");
+}
+
+// ---- switches ----
+
+void GameManager::SwitchVibration() {
+    VibrationMuted = !VibrationMuted;
+    StoreInt(VIBRATION_KEY, VibrationMuted ? 1 : 0);
+}
+
+void GameManager::SwitchMusic() {
+    MusicMuted = !MusicMuted;
+    if (AudioManager* audio = AudioManager::Instance()) audio->MuteMusic();
+    StoreInt(MUSIC_KEY, MusicMuted ? 1 : 0);
+}
+
+void GameManager::SwitchSounds() {
+    SoundsMuted = !SoundsMuted;
+    if (AudioManager* audio = AudioManager::Instance()) audio->MuteSounds();
+    StoreInt(SOUND_KEY, SoundsMuted ? 1 : 0);
+}
+
+}  // namespace Quorlin::Casual::SDK

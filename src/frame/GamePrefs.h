@@ -1,0 +1,21 @@
+#pragma once
+// The process's preferences store as the game reaches it. The app installs the file-backed store at
+// start-up; tests install a fresh in-memory one. Until something is installed an in-memory store is
+// used (and a warning logged once), so nothing the game stores can crash it, though it will not persist.
+#include <memory>
+
+#include "engine/device/PrefsStore.h"
+
+namespace Quorlin::AppSDK::Core {
+
+class GamePrefs {
+public:
+    GamePrefs() = delete;
+
+    static void Install(std::unique_ptr<engine::PrefsStore> store);
+    // Replaces the store with an empty in-memory one (tests).
+    static void UseInMemory();
+    static engine::PrefsStore& Store();
+};
+
+}  // namespace Quorlin::AppSDK::Core

@@ -1,0 +1,40 @@
+#pragma once
+// Shuffles and random picks from lists, with one generator of its own seeded from the clock when the
+// class is first used (so picks differ between launches but never disturb the engine's seeded stream).
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+
+namespace Quorlin::Casual::SDK {
+
+class ListShuffler {
+public:
+    ListShuffler() = delete;
+
+    static engine::Rng& rng();
+
+    // Fisher-Yates from the end; lists of 0 or 1 elements draw nothing.
+    template <class E>
+    static void Shuffle(std::vector<E>& list) {
+        int n = static_cast<int>(list.size());
+        while (n > 1) {
+            int k = rng().Next(n);
+            --n;
+            std::swap(list[k], list[n]);
+        }
+    }
+    // The list must not be empty (caller error).
+    template <class E>
+    static E& GetRandomFromList(std::vector<E>& list) {
+        return list[rng().Next(0, static_cast<int>(list.size()))];
+    }
+    // Reorders the caller's list, then picks from it.
+    template <class E>
+    static E& GetRandomFromShuffled(std::vector<E>& list) {
+        Shuffle(list);
+        return GetRandomFromList(list);
+    }
+};
+
+}  // namespace Quorlin::Casual::SDK

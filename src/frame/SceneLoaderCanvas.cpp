@@ -1,0 +1,24 @@
+#include "frame/SceneLoaderCanvas.h"
+
+#include "engine/core/Reflection.h"
+
+namespace Quorlin::AppSDK {
+
+engine::Routine SceneLoaderCanvas::DelayedSceneSwitch() {
+    co_await engine::Wait{Delay};
+    LoadingOperation = engine::Engine::Current().LoadSceneAsync(NextSceneNameBase);
+}
+
+void SceneLoaderCanvas::Initialize() { StartRoutine(DelayedSceneSwitch()); }
+
+void SceneLoaderCanvas::OnFrame() {
+    if (!LoadingOperation) return;
+    _fill = LoadingOperation->isDone ? 1.0f : LoadingOperation->progress;
+    // The bar is an interface image; its fill is set through the registered setter so this component
+    // does not depend on the interface module's headers.
+    if (ProgressBar)
+        for (const auto& c : ProgressBar->Components())
+            if (c->TypeName() == "Image") engine::TypeRegistry::Instance().Call(*c, "SetFillAmount", {engine::Value(_fill)});
+}
+
+}  // namespace Quorlin::AppSDK

@@ -1,0 +1,110 @@
+// Runs the real binary headless and checks what a player's machine would keep: exit status, log lines
+// and the preferences database.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/device/PrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+RunResult RunBinary(const std::string& args) {
+    std::string cmd = std::string(DM_BINARY) + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dm_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        prefs = (dir / "p.sqlite3").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+    std::string prefs;
+};
+
+}  // namespace
+
+TEST_F(HeadlessRunTest, StartsThroughThePreloaderIntoPlayAndKeepsStoredProgress) {
+    {
+        std::string err;
+        auto store = engine::PrefsStore::Open(prefs, &err);
+        ASSERT_TRUE(store);
+        store->SetInt("clevel", 3);
+        store->SetInt("coins", 250);
+    }
+    RunResult r = RunBinary("--headless --frames 200 --dt 0.02 --prefs " + prefs);
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* line : {"QuorlinSDK Initialization with Miravel", "Initialize cohort", "Load main scene",
+                             "GenericMBSingletone: new instance created. type=GameManager", "Level index: "}) {
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+    }
+    // Start-up only reads progress: what was stored is still there for the next run.
+    std::string err;
+    auto store = engine::PrefsStore::Open(prefs, &err);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("clevel", -1), 3);
+    EXPECT_EQ(store->GetInt("coins", -1), 250);
+}
+
+TEST_F(HeadlessRunTest, BadOptionsAndScriptsAreRefusedWithStatusTwo) {
+    RunResult bad = RunBinary("--headless --frames ten");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("invalid value 'ten' for option --frames"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("usage: dunmarrow"), std::string::npos);
+
+    std::string script = (dir / "bad.txt").string();
+    std::ofstream(script) << "0.5 down 0.5 0.5\n1.0 fly\n";
+    RunResult s = RunBinary("--headless --frames 10 --prefs " + prefs + " --input " + script);
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.output.find(script + ":2: unknown event 'fly'"), std::string::npos) << s.output;
+}
+
+TEST_F(HeadlessRunTest, DamagedPreferencesFileIsSetAsideNotOverwritten) {
+    std::ofstream(prefs) << "this is not a database, but somebody's bytes";
+    RunResult r = RunBinary("--headless --frames 5 --prefs " + prefs);
+    EXPECT_EQ(r.status, 0) << r.output;
+    bool setAside = false;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find("p.sqlite3.corrupt-") == 0) {
+            std::ifstream in(e.path());
+            std::stringstream s;
+            s << in.rdbuf();
+            setAside = s.str() == "this is not a database, but somebody's bytes";
+        }
+    EXPECT_TRUE(setAside) << r.output;
+}
+
+TEST_F(HeadlessRunTest, BrokenSceneFileIsReportedWithFileAndPlace) {
+    fs::path content = dir / "content";
+    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "scenes" / "preloader.json") << R"({ "children": [ { "components": [ { "type": "NoSuchThing" } ] } ] })";
+    RunResult r = RunBinary("--headless --frames 5 --prefs " + prefs + " --content " + content.string());
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("preloader.json: /children/0/components/0/type: unknown component type 'NoSuchThing'"),
+              std::string::npos)
+        << r.output;
+}
