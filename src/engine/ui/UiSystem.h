@@ -1,0 +1,84 @@
+#pragma once
+// Lays out every canvas, routes the primary pointer to interface elements and draws the canvases.
+// Runs in Animate (so the game's after-frame code sees this frame's presses); headless runs give no
+// Canvas2D and still lay out and hit-test, so scripted presses reach the same controls a person would.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/Font.h"
+#include "engine/ui/UiGeometry.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+class UiPointerHandler;
+
+class UiSystem : public EngineSystem {
+public:
+    explicit UiSystem(Engine& engine, Canvas2D* canvas2d = nullptr);
+    ~UiSystem() override;
+
+    void SetCanvas2D(Canvas2D* canvas2d) { _canvas2d = canvas2d; }
+    void SetFonts(Font* regular, Font* bold = nullptr) {
+        _font = regular;
+        _boldFont = bold;
+    }
+    // Sprite name to texture; without one (or for unknown names) images draw solid.
+    void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) { _sprites = std::move(resolver); }
+
+    void Animate(float dtSec, float unscaledDtSec) override;
+    void Render() override;
+    void OnObjectDestroyed(GameObject& object) override;
+
+    // Recomputes every rect from the current window size.
+    void Layout();
+    // Window-fraction centre of the topmost active element with that object name.
+    std::optional<Vec2> LocateElement(const std::string& name);
+    // Whether the pointer is over a control (button, slider, page view) that would take a press.
+    bool IsPointerOverInteractable();
+
+    // One element in drawing order (after Layout).
+    struct Element {
+        RectTransform* Rect = nullptr;
+        Canvas* Root = nullptr;        // the canvas it is drawn with
+        float ScaleFactor = 1;         // canvas units to pixels
+        float Alpha = 1;               // product of canvas group alphas
+        bool Interactable = true;      // every canvas group above is interactable
+        bool Raycast = false;          // takes presses
+    };
+    const std::vector<Element>& Elements() const { return _elements; }
+
+private:
+    struct Capture {
+        Ref<Component> Handler;
+        int Canvas = -1;  // index into _elements of the hit, for its scale
+        float ScaleFactor = 1;
+        Vec2 PressPixels{0, 0};
+        Vec2 LastPixels{0, 0};
+    };
+    void LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, float scale, float alpha, bool interactable,
+                    bool blocks, std::vector<std::vector<Element>>& lists, int list);
+    Vec2 PointerPixels() const;
+    int HitAt(const Vec2& pixels) const;
+    // The handler a hit leads to: the element's own or its nearest ancestor's, under the same canvas.
+    Component* HandlerFor(int element, bool wantsDrag = false, GameObject* above = nullptr) const;
+    void RoutePointer(float unscaledDt);
+    void SendDown(Component* handler, const Element& e, const Vec2& pixels);
+    void DrawElement(const Element& e);
+
+    Engine& _engine;
+    Canvas2D* _canvas2d;
+    Font* _font = nullptr;
+    Font* _boldFont = nullptr;
+    std::function<TextureId(const std::string&)> _sprites;
+    std::vector<Element> _elements;
+    std::optional<Capture> _capture;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+// Drawing half of UiSystem: turns laid-out elements into Canvas2D rectangles and text.
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
+
+namespace engine {
+
+void UiSystem::Render() {
+    if (!_canvas2d) return;
+    // Again, so that changes made after Animate (after-frame hooks, camera code) show this frame.
+    Layout();
+    for (const Element& e : _elements) DrawElement(e);
+}
+
+void UiSystem::DrawElement(const Element& e) {
+    if (e.Alpha <= 0.0f) return;
+    GameObject& obj = e.Rect->gameObject();
+    float screenH = static_cast<float>(_engine.Input().ScreenHeight());
+    const UiRect& r = e.Rect->WorldRect();
+    Vec2 size = r.Size * e.ScaleFactor;
+    Vec2 topLeft{r.Min.x * e.ScaleFactor, screenH - (r.Min.y + r.Size.y) * e.ScaleFactor};
+
+    Color tint{1.0f};
+    if (Button* b = obj.GetComponent<Button>(); b && b->enabled()) tint = b->CurrentTint();
+    for (UiImage* img : obj.GetComponents<UiImage>()) {
+        if (!img->enabled()) continue;
+        RectStyle style;
+        style.Tint = img->Tint * tint;
+        style.Tint[3] *= e.Alpha;
+        if (!img->Sprite.empty() && _sprites) style.Texture = _sprites(img->Sprite);
+        style.Fill = img->Fill;
+        style.FillAmount = math::Clamp01(img->FillAmount);
+        style.FillOrigin = img->FillOrigin;
+        style.Clockwise = img->FillClockwise;
+        if (style.Tint[3] > 0.0f) _canvas2d->DrawRect(topLeft, size, style);
+    }
+    for (UiText* text : obj.GetComponents<UiText>()) {
+        if (!text->enabled() || text->Text.empty()) continue;
+        Font* font = text->Bold && _boldFont ? _boldFont : _font;
+        if (!font) continue;  // no font given: nothing to lay out with
+        TextStyle style;
+        style.Size = text->FontSize * e.ScaleFactor;
+        style.TextColor = text->TextColor;
+        style.TextColor[3] *= e.Alpha;
+        style.AlignH = text->AlignH();
+        style.AlignV = text->AlignV();
+        style.Wrap = text->Wrap;
+        _canvas2d->DrawText(*font, text->Text, topLeft, size, style);
+    }
+}
+
+}  // namespace engine
