@@ -409,8 +409,7 @@ bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
         Log::Error(err);
         return false;
     }
-    auto scene = std::make_unique<Scene>(name);
-    ReplaceActiveScene(nullptr);
+    UnloadActiveScene();
     Scene* target = _active.get();
     target->_name = name;
     BeginCreation();
@@ -423,8 +422,7 @@ bool Engine::LoadSceneNow(const std::string& name, std::string* error) {
     return ok;
 }
 
-void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
-    (void)scene;
+void Engine::UnloadActiveScene() {
     // Unload: every object of the active scene is destroyed now (persistent objects stay).
     for (GameObject* root : _active->RootObjects()) {
         root->_destroyRequested = true;
@@ -465,7 +463,7 @@ void Engine::AdvanceSceneLoads() {
             load.stage = 3;
             return;
         default: {  // activate: the old scene goes, the new one is built and starts this frame
-            ReplaceActiveScene(nullptr);
+            UnloadActiveScene();
             _active->_name = op.sceneName;
             BeginCreation();
             bool ok = _sceneSource.build(*_active, load.prepared, &err);

@@ -177,7 +177,7 @@ private:
     void FlushDestroys();
     void DestroyObjectNow(GameObject& object);
     void AdvanceSceneLoads();
-    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+    void UnloadActiveScene();
     std::vector<Component*> AllComponents(bool includeInactive) const;
     void ForEachObject(const std::function<void(GameObject&)>& fn) const;
 

@@ -76,7 +76,7 @@ bool CoinBurstEffect::Step(Burst& burst, float dt) {
             Vec2 p = ui::CoinIconPosition(burst.Start, icon.Spread, target, burst.Time, std::min(burstEnd, icon.Arrival),
                                           icon.Arrival);
             const RectTransform* self = GetComponent<RectTransform>();
-            rt->AnchoredPosition = self ? ui::AnchoredPositionFor(self->Frame(), rt->Spec(), p) : p;
+            rt->AnchoredPosition = self ? ui::AnchoredPositionFor(self->Frame(), rt->Placement(), p) : p;
         }
     }
     return burst.Arrived >= static_cast<int>(burst.Icons.size());

@@ -10,9 +10,9 @@ void RectTransform::Stretch() {
 }
 
 void RectTransform::SetPivotCanvasPosition(const Vec2& canvasPoint) {
-    AnchoredPosition = ui::AnchoredPositionFor(_parentFrame, Spec(), canvasPoint);
+    AnchoredPosition = ui::AnchoredPositionFor(_parentFrame, Placement(), canvasPoint);
     Vec3 s = transform().LocalScale();
-    _layout = ui::LayoutChild(_parentFrame, Spec(), Vec2(s.x, s.y));
+    _layout = ui::LayoutChild(_parentFrame, Placement(), Vec2(s.x, s.y));
 }
 
 }  // namespace engine

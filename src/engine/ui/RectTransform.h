@@ -14,7 +14,7 @@ public:
     Vec2 AnchoredPosition{0, 0};
     Vec2 SizeDelta{100, 100};
 
-    RectSpec Spec() const { return {AnchorMin, AnchorMax, Pivot, AnchoredPosition, SizeDelta}; }
+    RectPlacement Placement() const { return {AnchorMin, AnchorMax, Pivot, AnchoredPosition, SizeDelta}; }
     // Stretches over the whole parent rect.
     void Stretch();
 

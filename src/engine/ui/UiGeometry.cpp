@@ -5,17 +5,17 @@
 
 namespace engine::ui {
 
-UiLayout LayoutChild(const UiFrame& parent, const RectSpec& spec, const Vec2& localScale) {
-    Vec2 anchorLo = parent.LocalMin + spec.AnchorMin * parent.LocalSize;
-    Vec2 anchorHi = parent.LocalMin + spec.AnchorMax * parent.LocalSize;
-    Vec2 size = (anchorHi - anchorLo) + spec.SizeDelta;
-    Vec2 pivotPos = anchorLo + (anchorHi - anchorLo) * spec.Pivot + spec.AnchoredPosition;
+UiLayout LayoutChild(const UiFrame& parent, const RectPlacement& placement, const Vec2& localScale) {
+    Vec2 anchorLo = parent.LocalMin + placement.AnchorMin * parent.LocalSize;
+    Vec2 anchorHi = parent.LocalMin + placement.AnchorMax * parent.LocalSize;
+    Vec2 size = (anchorHi - anchorLo) + placement.SizeDelta;
+    Vec2 pivotPos = anchorLo + (anchorHi - anchorLo) * placement.Pivot + placement.AnchoredPosition;
 
     UiLayout out;
     out.PivotInParent = pivotPos;
     out.Frame.Origin = parent.Origin + parent.Scale * pivotPos;
     out.Frame.Scale = parent.Scale * localScale;
-    out.Frame.LocalMin = -spec.Pivot * size;
+    out.Frame.LocalMin = -placement.Pivot * size;
     out.Frame.LocalSize = size;
     Vec2 a = out.Frame.Origin + out.Frame.Scale * out.Frame.LocalMin;
     Vec2 b = out.Frame.Origin + out.Frame.Scale * (out.Frame.LocalMin + size);
@@ -40,14 +40,14 @@ float CanvasScaleFactor(int screenWidth, int screenHeight, const Vec2& reference
     return std::exp2(logW + (logH - logW) * m);
 }
 
-Vec2 AnchoredPositionFor(const UiFrame& parent, const RectSpec& spec, const Vec2& canvasPoint) {
+Vec2 AnchoredPositionFor(const UiFrame& parent, const RectPlacement& placement, const Vec2& canvasPoint) {
     Vec2 scale = parent.Scale;
     if (scale.x == 0) scale.x = 1;
     if (scale.y == 0) scale.y = 1;
     Vec2 local = (canvasPoint - parent.Origin) / scale;
-    Vec2 anchorLo = parent.LocalMin + spec.AnchorMin * parent.LocalSize;
-    Vec2 anchorHi = parent.LocalMin + spec.AnchorMax * parent.LocalSize;
-    return local - (anchorLo + (anchorHi - anchorLo) * spec.Pivot);
+    Vec2 anchorLo = parent.LocalMin + placement.AnchorMin * parent.LocalSize;
+    Vec2 anchorHi = parent.LocalMin + placement.AnchorMax * parent.LocalSize;
+    return local - (anchorLo + (anchorHi - anchorLo) * placement.Pivot);
 }
 
 int TopmostHit(const std::vector<HitEntry>& drawOrdered, const Vec2& point) {

@@ -29,7 +29,7 @@ struct UiFrame {
     Vec2 LocalSize{0, 0};
 };
 
-struct RectSpec {
+struct RectPlacement {
     Vec2 AnchorMin{0.5f, 0.5f};
     Vec2 AnchorMax{0.5f, 0.5f};
     Vec2 Pivot{0.5f, 0.5f};
@@ -47,14 +47,14 @@ namespace ui {
 
 // Places an element inside its parent: anchors stretch over the parent rect, the pivot lands at the
 // anchor reference point plus AnchoredPosition, and localScale scales about the pivot.
-UiLayout LayoutChild(const UiFrame& parent, const RectSpec& spec, const Vec2& localScale);
+UiLayout LayoutChild(const UiFrame& parent, const RectPlacement& placement, const Vec2& localScale);
 // The root frame of a canvas covering the whole screen.
 UiFrame RootFrame(const Vec2& canvasSize);
 // Scale factor from reference units to window pixels, interpolating width and height matching in log
 // space (0: match width, 1: match height) so that a window twice as large both ways doubles the scale.
 float CanvasScaleFactor(int screenWidth, int screenHeight, const Vec2& referenceResolution, float match);
 // The AnchoredPosition that puts an element's pivot at `canvasPoint`.
-Vec2 AnchoredPositionFor(const UiFrame& parent, const RectSpec& spec, const Vec2& canvasPoint);
+Vec2 AnchoredPositionFor(const UiFrame& parent, const RectPlacement& placement, const Vec2& canvasPoint);
 
 // Hit testing: entries in drawing order; the last raycastable entry containing the point wins.
 struct HitEntry {

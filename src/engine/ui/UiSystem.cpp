@@ -86,7 +86,7 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
             layout.Rect = UiRect{parent.LocalMin, parent.LocalSize};
         } else {
             Vec3 s = obj.transform().LocalScale();
-            layout = ui::LayoutChild(parent, rt->Spec(), Vec2(s.x, s.y));
+            layout = ui::LayoutChild(parent, rt->Placement(), Vec2(s.x, s.y));
         }
         rt->ApplyLayout(parent, layout);
         for (const auto& c : obj.Components())

@@ -15,7 +15,7 @@ TEST(UiGeometry, AnchorsPivotAndScalePlaceTheRect) {
     UiFrame root = ui::RootFrame({1000, 2000});
     struct Case {
         const char* what;
-        RectSpec spec;
+        RectPlacement placement;
         Vec2 scale;
         Vec2 min, size;
     } cases[] = {
@@ -27,7 +27,7 @@ TEST(UiGeometry, AnchorsPivotAndScalePlaceTheRect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        UiLayout l = ui::LayoutChild(root, c.spec, c.scale);
+        UiLayout l = ui::LayoutChild(root, c.placement, c.scale);
         ExpectVec(l.Rect.Min, c.min);
         ExpectVec(l.Rect.Size, c.size);
     }
@@ -36,7 +36,7 @@ TEST(UiGeometry, AnchorsPivotAndScalePlaceTheRect) {
 TEST(UiGeometry, ChildrenFollowTheParentsScaleAndPlacementInverts) {
     UiFrame root = ui::RootFrame({1000, 1000});
     UiLayout parent = ui::LayoutChild(root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}}, {2, 2});
-    RectSpec childSpec{{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {10, 10}};
+    RectPlacement childSpec{{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {10, 10}};
     UiLayout child = ui::LayoutChild(parent.Frame, childSpec, {1, 1});
     // The parent's top-right corner is at 500 + 2 * 100; the child keeps its size doubled.
     ExpectVec(child.Rect.Center(), {700, 700});
