@@ -33,7 +33,7 @@ function(dm_tests name)
     return()
   endif()
   # Every suite shares the sanitizer suppressions for the system libraries SDL and GL load.
-  list(APPEND sources ${CMAKE_SOURCE_DIR}/tests/support/SanitizerOptions.cpp)
+  list(APPEND sources ${CMAKE_SOURCE_DIR}/src/app/SanitizerOptions.cpp)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest_main GTest::gmock nlohmann_json::nlohmann_json)

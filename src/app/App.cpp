@@ -36,6 +36,10 @@ std::string ResolveContentDir(const AppOptions& options) {
 
 namespace {
 
+// Kept reachable on purpose until exit (see the end of RunApp).
+engine::Window* g_keepWindow = nullptr;
+engine::Renderer* g_keepRenderer = nullptr;
+
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -183,6 +187,10 @@ int RunApp(const AppOptions& options) {
         exitCode = 1;
     }
     session.SavePrefs();
+    // The window and renderer stay alive until the process ends: closing them unloads the GL driver, and
+    // the driver's own process-lifetime allocations then become unattributable leak reports.
+    g_keepRenderer = renderer.release();
+    g_keepWindow = window.release();
     return exitCode;
 }
 

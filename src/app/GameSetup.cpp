@@ -10,6 +10,9 @@
 #include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Fields.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/render/Font.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/tween/scene/TweenSystem.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
 #include "engine/vcam/scene/VcamTypes.h"
@@ -22,11 +25,17 @@ namespace dunmarrow {
 
 using engine::Log;
 
+namespace {
+const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+}  // namespace
+
 void RegisterGameTypes() {
     static bool done = false;
     if (done) return;
     done = true;
     engine::RegisterVcamTypes();
+    engine::RegisterUiTypes();
     Quorlin::Casual::SDK::RegisterFlowTypes();
     using Quorlin::AppSDK::SceneLoaderCanvas;
     using Quorlin::AppSDK::Services::ServicesInitializer;
@@ -53,6 +62,13 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     engine::AnimatorSystem::Install(engine);
     engine::ImpulseSystem::Install(engine);
     engine::ObjectPool::Install(engine);
+    // Layout and hit-testing run headless too, so scripted taps press what a person would press.
+    _ui = &engine.AddSystem(std::make_unique<engine::UiSystem>(engine, nullptr));
+    std::string fontError;
+    _font = engine::Font::Load(FONT_REGULAR, &fontError);
+    if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
+    _boldFont = engine::Font::Load(FONT_BOLD, &fontError);
+    _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get());
     Quorlin::AppSDK::Core::GamePrefs::Install(std::move(prefs));
 }
 
@@ -61,8 +77,7 @@ GameSession::~GameSession() { SavePrefs(); }
 void GameSession::SavePrefs() { Quorlin::AppSDK::Core::GamePrefs::Store().Save(); }
 
 std::optional<engine::Vec2> GameSession::LocateElement(const std::string& name) const {
-    (void)name;
-    return std::nullopt;
+    return _ui ? _ui->LocateElement(name) : std::nullopt;
 }
 
 void GameSession::FeedAutoplay(engine::Input& input) { (void)input; }
@@ -71,6 +86,13 @@ void GameSession::Present(engine::Window& window) {
     if (!_renderer) return;
     engine::FrameSettings settings;
     _renderer->BeginFrame(window.DrawableWidth(), window.DrawableHeight(), settings);
+    // The interface draws over the scene into the frame begun here; the engine's own Render pass has
+    // no canvas, so it cannot draw into a frame that is about to be cleared.
+    if (_ui) {
+        _ui->SetCanvas2D(&_renderer->Canvas());
+        _ui->Render();
+        _ui->SetCanvas2D(nullptr);
+    }
     _renderer->EndFrame();
     _renderer->Present(window.DrawableWidth(), window.DrawableHeight());
     window.SwapBuffers();

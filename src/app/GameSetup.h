@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 
 namespace engine {
+class Font;
+class UiSystem;
 class PrefsStore;
 class Renderer;
 class Window;
@@ -41,6 +43,9 @@ private:
     engine::Engine& _engine;
     AppOptions _options;
     engine::Renderer* _renderer;
+    std::unique_ptr<engine::Font> _font;
+    std::unique_ptr<engine::Font> _boldFont;
+    engine::UiSystem* _ui = nullptr;
 };
 
 }  // namespace dunmarrow

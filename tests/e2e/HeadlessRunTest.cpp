@@ -70,6 +70,20 @@ TEST_F(HeadlessRunTest, StartsThroughThePreloaderIntoPlayAndKeepsStoredProgress)
     EXPECT_EQ(store->GetInt("coins", -1), 250);
 }
 
+TEST_F(HeadlessRunTest, ASecondRunReadsWhatTheFirstWrote) {
+    // A tap on the play area starts the level, which counts the game as played in the store.
+    std::string script = (dir / "tap.txt").string();
+    std::ofstream(script) << "0.5 tap JoystickArea\n";
+    for (int run = 1; run <= 2; ++run) {
+        RunResult r = RunBinary("--headless --seconds 1 --dt 0.02 --prefs " + prefs + " --input " + script);
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    std::string err;
+    auto store = engine::PrefsStore::Open(prefs, &err);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("games_played", -1), 2);
+}
+
 TEST_F(HeadlessRunTest, BadOptionsAndScriptsAreRefusedWithStatusTwo) {
     RunResult bad = RunBinary("--headless --frames ten");
     EXPECT_EQ(bad.status, 2);

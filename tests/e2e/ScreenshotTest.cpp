@@ -1,0 +1,89 @@
+// The window build under a (virtual) X display: screenshots of the loading screen and the main screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Png {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgba;
+    // Share of pixels in the box (fractions of the image) that satisfy `pred(r, g, b)`.
+    template <class Pred>
+    double Share(float x0, float y0, float x1, float y1, Pred pred) const {
+        int n = 0, hits = 0;
+        for (int y = int(y0 * h); y < int(y1 * h); ++y)
+            for (int x = int(x0 * w); x < int(x1 * w); ++x, ++n) {
+                const unsigned char* p = &rgba[(y * w + x) * 4];
+                hits += pred(p[0], p[1], p[2]);
+            }
+        return n ? double(hits) / n : 0;
+    }
+    // Near-white pixels (interface text).
+    double BrightShare(float x0, float y0, float x1, float y1) const {
+        return Share(x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
+    }
+    int DistinctColours() const {
+        std::vector<uint32_t> seen;
+        for (int i = 0; i < w * h && seen.size() < 64; i += 97) {
+            uint32_t c = rgba[i * 4] << 16 | rgba[i * 4 + 1] << 8 | rgba[i * 4 + 2];
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+        }
+        return static_cast<int>(seen.size());
+    }
+};
+
+Png Load(const std::string& path) {
+    Png p;
+    int n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4);
+    if (data) {
+        p.rgba.assign(data, data + p.w * p.h * 4);
+        stbi_image_free(data);
+    }
+    return p;
+}
+
+int Shoot(const std::string& png, double atSec, const std::string& prefs) {
+    std::string cmd = std::string(DM_BINARY) + " --dt 0.02 --seconds " + std::to_string(atSec + 0.1) +
+                      " --screenshot " + png + " --screenshot-at " + std::to_string(atSec) + " --prefs " + prefs +
+                      " > /dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
+
+}  // namespace
+
+TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (the test command runs under xvfb-run)";
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fs::path dir = fs::temp_directory_path() / "dm_shots";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string prefs = (dir / "p.sqlite3").string();
+
+    ASSERT_EQ(Shoot((dir / "load.png").string(), 0.1, prefs), 0);
+    Png load = Load((dir / "load.png").string());
+    ASSERT_EQ(load.w, 540);
+    ASSERT_EQ(load.h, 960);
+    EXPECT_GT(load.DistinctColours(), 2) << "not blank";
+    // The title sits above the centre, the progress bar below it.
+    auto gold = [](int r, int g, int b) { return r > 200 && g > 150 && b < 120; };
+    EXPECT_GT(load.Share(0.1f, 0.28f, 0.9f, 0.38f, gold), 0.05) << "gold title above the centre";
+    EXPECT_EQ(load.Share(0.1f, 0.6f, 0.9f, 0.9f, gold), 0.0) << "nothing gold in the lower part";
+
+    ASSERT_EQ(Shoot((dir / "main.png").string(), 1.0, prefs), 0);
+    Png main = Load((dir / "main.png").string());
+    ASSERT_EQ(main.w, 540);
+    EXPECT_GT(main.DistinctColours(), 2);
+    EXPECT_GT(main.BrightShare(0.25f, 0.04f, 0.75f, 0.11f), 0.08) << "level label at the top";
+    EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.86f), 0.05) << "tap-and-hold hint near the bottom";
+    EXPECT_LT(main.BrightShare(0.1f, 0.4f, 0.9f, 0.6f), 0.01) << "the middle is left to the arena";
+    fs::remove_all(dir);
+}
