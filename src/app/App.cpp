@@ -18,6 +18,7 @@
 #include "engine/device/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "flow/LocalDateTime.h"
 
 namespace dunmarrow {
 
@@ -96,6 +97,14 @@ int RunApp(const AppOptions& options) {
         }
     }
 
+    if (!options.now.empty()) {
+        auto start = Quorlin::Casual::SDK::LocalDateTime::Parse(options.now);
+        if (!start) {
+            Log::Error("--now: \"" + options.now + "\" is not a date and time (YYYY-MM-DD HH:MM:SS)");
+            return 2;
+        }
+        Quorlin::Casual::SDK::LocalDateTime::SetClockStart(*start);
+    }
     engine::Device::SetHeadless(options.headless);
     if (options.seed) engine::Random::Seed(*options.seed);
 

@@ -1,6 +1,9 @@
 #include "flow/LocalDateTime.h"
 
+#include <chrono>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <ctime>
 
 namespace Quorlin::Casual::SDK {
@@ -39,7 +42,21 @@ int DaysInMonth(int y, int m) {
 }
 }  // namespace
 
+namespace {
+std::optional<std::pair<int64_t, std::chrono::steady_clock::time_point>> g_clockStart;
+}  // namespace
+
+void LocalDateTime::SetClockStart(const LocalDateTime& start) {
+    g_clockStart = std::make_pair(start.ToSeconds(), std::chrono::steady_clock::now());
+}
+
+void LocalDateTime::ClearClockStart() { g_clockStart.reset(); }
+
 LocalDateTime LocalDateTime::Now() {
+    if (g_clockStart) {
+        auto elapsed = std::chrono::steady_clock::now() - g_clockStart->second;
+        return FromSeconds(g_clockStart->first + std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
+    }
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);

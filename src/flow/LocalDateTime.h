@@ -15,6 +15,9 @@ struct LocalDateTime {
     static LocalDateTime Earliest() { return {}; }
     // The machine's local time now.
     static LocalDateTime Now();
+    // From now on Now() reads `start` plus the real time elapsed since this call (the --now option).
+    static void SetClockStart(const LocalDateTime& start);
+    static void ClearClockStart();
     // Seconds since 0001-01-01 00:00:00 and back.
     int64_t ToSeconds() const;
     static LocalDateTime FromSeconds(int64_t seconds);

@@ -1,7 +1,14 @@
 // Runs the real binary headless and checks what a player's machine would keep: exit status, log lines
 // and the preferences database.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -82,6 +89,47 @@ TEST_F(HeadlessRunTest, ASecondRunReadsWhatTheFirstWrote) {
     auto store = engine::PrefsStore::Open(prefs, &err);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetInt("games_played", -1), 2);
+}
+
+TEST_F(HeadlessRunTest, AKillRightAfterAWriteLosesNothing) {
+    {
+        std::string err;
+        auto store = engine::PrefsStore::Open(prefs, &err);
+        ASSERT_TRUE(store);
+        store->SetInt("coins", 75);
+    }
+    std::string script = (dir / "tap.txt").string();
+    std::ofstream(script) << "0.5 tap JoystickArea\n";
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        // A long run, so that the game is still running when it is killed.
+        execl(DM_BINARY, DM_BINARY, "--headless", "--seconds", "600", "--prefs", prefs.c_str(), "--input",
+              script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Kill the game as soon as the level start has been written.
+    bool written = false;
+    for (int i = 0; i < 400 && !written; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        std::string err;
+        auto peek = engine::PrefsStore::Open(prefs, &err);
+        written = peek && peek->GetInt("games_played", 0) == 1;
+    }
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(written) << "the game never started the level";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    std::string err;
+    auto store = engine::PrefsStore::Open(prefs, &err);
+    ASSERT_TRUE(store) << err;
+    EXPECT_TRUE(err.empty()) << err;
+    EXPECT_EQ(store->GetInt("games_played", -1), 1);
+    EXPECT_EQ(store->GetInt("coins", -1), 75);
 }
 
 TEST_F(HeadlessRunTest, BadOptionsAndScriptsAreRefusedWithStatusTwo) {
