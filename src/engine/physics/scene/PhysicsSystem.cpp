@@ -1,0 +1,474 @@
+#include "engine/physics/scene/PhysicsSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/scene/CharacterJoint.h"
+#include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+
+std::pair<uint64_t, uint64_t> MakePair(uint64_t a, uint64_t b) {
+    return a < b ? std::pair{a, b} : std::pair{b, a};
+}
+
+bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return a.Shape == b.Shape && a.Center == b.Center && a.Size == b.Size && a.Radius == b.Radius &&
+           a.Height == b.Height && a.Direction == b.Direction;
+}
+
+// The axis a direction mostly runs along: quarter turns of a child collider map onto its body's axes.
+int DominantAxis(const Vec3& v) {
+    Vec3 a = glm::abs(v);
+    if (a.x >= a.y && a.x >= a.z) return 0;
+    return a.y >= a.z ? 1 : 2;
+}
+
+int Depth(const Transform& t) {
+    int depth = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) {}
+PhysicsSystem::~PhysicsSystem() = default;
+
+PhysicsSystem& PhysicsSystem::Install(Engine& engine) {
+    RegisterPhysicsTypes();
+    if (PhysicsSystem* existing = engine.GetSystem<PhysicsSystem>()) return *existing;
+    return engine.AddSystem(std::make_unique<PhysicsSystem>());
+}
+
+PhysicsSystem& PhysicsSystem::Current() {
+    return Install(Engine::Current());
+}
+
+PhysicsSystem* PhysicsSystem::Find() {
+    if (!Engine::HasCurrent()) return nullptr;
+    return Engine::Current().GetSystem<PhysicsSystem>();
+}
+
+size_t PhysicsSystem::BodyCount() const {
+    return static_cast<size_t>(std::count_if(_bodies.begin(), _bodies.end(),
+                                             [](const Ref<Rigidbody>& r) { return r && r->InWorld(); }));
+}
+
+Collider* PhysicsSystem::ColliderOf(ColliderId id) const {
+    if (!_world->IsValid(id)) return nullptr;
+    return ColliderOfKey(_world->GetColliderUserData(id));
+}
+
+Collider* PhysicsSystem::ColliderOfKey(uint64_t key) const {
+    auto it = _colliders.find(key);
+    return it == _colliders.end() ? nullptr : it->second.Get();
+}
+
+// ---- the step ----
+
+void PhysicsSystem::PhysicsStep(float fixedDtSec) {
+    PushSceneChanges();
+    _events = _world->Step(fixedDtSec);
+    PullPoses();
+    Dispatch(_events);
+}
+
+void PhysicsSystem::PushSceneChanges() {
+    std::erase_if(_bodies, [](const Ref<Rigidbody>& r) { return !r; });
+    for (const Ref<Rigidbody>& r : _bodies) PushBody(*r);
+    std::erase_if(_colliders, [](const auto& entry) { return !entry.second; });
+    for (auto& [key, ref] : _colliders) PushCollider(*ref);
+    MakeJoints();
+}
+
+void PhysicsSystem::PushBody(Rigidbody& rb) {
+    if (!rb.InWorld()) return;
+    BodyId id = rb._body;
+    PhysicsWorld& w = *_world;
+    if (rb.IsKinematic != w.IsKinematic(id)) w.SetKinematic(id, rb.IsKinematic);
+    if (rb.Mass != rb._appliedMass) w.SetMass(id, rb._appliedMass = rb.Mass);
+    if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(id, rb._appliedUseGravity = rb.UseGravity);
+    if (rb.Drag != rb._appliedDrag) w.SetDrag(id, rb._appliedDrag = rb.Drag);
+    if (rb.AngularDrag != rb._appliedAngularDrag)
+        w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
+    if (rb.Constraints != rb._appliedConstraints)
+        w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
+
+    const Transform& t = rb.transform();
+    Vec3 p = t.Position();
+    Quat r = t.Rotation();
+    // A transform that differs from what the last step left is game code moving the object; an explicit
+    // MovePosition this step takes precedence over it.
+    if (p != rb._syncedPos && !rb._movedPosition) {
+        if (rb.IsKinematic)
+            w.MovePosition(id, p);
+        else
+            w.SetPosition(id, p);
+    }
+    if (r != rb._syncedRot && !rb._movedRotation) {
+        if (rb.IsKinematic)
+            w.MoveRotation(id, r);
+        else
+            w.SetRotation(id, r);
+    }
+    rb._syncedPos = p;
+    rb._syncedRot = r;
+}
+
+void PhysicsSystem::PushCollider(Collider& c) {
+    if (c._id.IsNull()) return;
+    PhysicsWorld& w = *_world;
+    const GameObject& o = c.gameObject();
+    Rigidbody* home = c._attached.Get();
+    if (c._ownBody.IsNull()) {
+        if (!home || !home->InWorld() || !w.IsValid(c._id)) {
+            // The body went without telling us (should not happen): rebuild where the collider now belongs.
+            Release(c);
+            Build(c);
+            return;
+        }
+    } else {
+        const Transform& t = c.transform();
+        Vec3 p = t.Position();
+        Quat r = t.Rotation();
+        if (p != c._syncedPos) w.MovePosition(c._ownBody, c._syncedPos = p);
+        if (r != c._syncedRot) w.MoveRotation(c._ownBody, c._syncedRot = r);
+    }
+    ColliderGeometry g = WorldGeometry(c, home);
+    if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
+    if (c.isTrigger != c._appliedTrigger) w.SetTrigger(c._id, c._appliedTrigger = c.isTrigger);
+    if (o.tag() != c._appliedTag) w.SetColliderTag(c._id, c._appliedTag = o.tag());
+    if (o.layer() != c._appliedLayer) w.SetColliderLayer(c._id, c._appliedLayer = o.layer());
+}
+
+void PhysicsSystem::MakeJoints() {
+    std::erase_if(_joints, [](const Ref<CharacterJoint>& r) { return !r; });
+    for (const Ref<CharacterJoint>& ref : _joints) {
+        CharacterJoint& j = *ref;
+        if (_world->IsValid(j._joint)) continue;
+        j._joint = {};
+        Rigidbody* a = j.GetComponent<Rigidbody>();
+        Rigidbody* b = j.ConnectedBody.Get();
+        if (!a || !b || a == b || !a->InWorld() || !b->InWorld()) continue;
+        JointDesc d;
+        d.Type = JointType::ConeTwist;
+        d.BodyA = a->_body;
+        d.BodyB = b->_body;
+        d.Anchor = j.transform().TransformPoint(j.Anchor);
+        Vec3 axis = j.transform().TransformDirection(j.Axis);
+        d.Axis = glm::length(axis) > 1e-6f ? glm::normalize(axis) : Vec3(1, 0, 0);
+        d.SwingLimit1Deg = j.SwingLimit1;
+        d.SwingLimit2Deg = j.SwingLimit2;
+        d.TwistLimitDeg = j.TwistLimit;
+        d.EnableCollision = j.EnableCollision;
+        j._joint = _world->CreateJoint(d);
+    }
+}
+
+void PhysicsSystem::PullPoses() {
+    // Parents first: writing a parent's transform carries its children along, so each child is written
+    // after its parent and lands on its own body's pose.
+    std::vector<std::pair<int, Rigidbody*>> order;
+    order.reserve(_bodies.size());
+    for (const Ref<Rigidbody>& ref : _bodies) {
+        Rigidbody* rb = ref.Get();
+        if (!rb || !rb->InWorld()) continue;
+        bool follows = !_world->IsKinematic(rb->_body) || rb->_movedPosition || rb->_movedRotation;
+        if (follows)
+            order.emplace_back(Depth(rb->transform()), rb);
+        else
+            rb->_movedPosition = rb->_movedRotation = false;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [depth, rb] : order) {
+        Transform& t = rb->transform();
+        BodyId id = rb->_body;
+        bool kinematic = _world->IsKinematic(id);
+        if (!kinematic || rb->_movedPosition) {
+            Vec3 p = _world->GetPosition(id);
+            if (p != t.Position()) t.SetPosition(p);
+        }
+        if (!kinematic || rb->_movedRotation) {
+            Quat r = _world->GetRotation(id);
+            if (r != t.Rotation()) t.SetRotation(r);
+        }
+        rb->_movedPosition = rb->_movedRotation = false;
+    }
+    // Read back after every write: a later write may have moved an earlier body's descendants.
+    for (auto& [depth, rb] : order) {
+        rb->_syncedPos = rb->transform().Position();
+        rb->_syncedRot = rb->transform().Rotation();
+    }
+}
+
+// ---- trigger delivery ----
+
+void PhysicsSystem::Dispatch(const std::vector<TriggerEvent>& events) {
+    std::vector<Pair> exits;
+    std::vector<Pair> enters;
+    for (const TriggerEvent& e : events) {
+        uint64_t a = e.Trigger.UserData;
+        uint64_t b = e.Other.UserData;
+        if (a == 0 || b == 0 || a == b) continue;
+        Pair p = MakePair(a, b);
+        bool known = _pairs.count(p) != 0;
+        if (e.Type == TriggerEventType::Exit) {
+            if (known) exits.push_back(p);
+            continue;
+        }
+        if (!known) {
+            enters.push_back(p);
+            continue;
+        }
+        // Exit and Enter of the same two components in one step: a collider was rebuilt (re-homed,
+        // or disabled and enabled again) while it stayed where it was. Nothing changed for the game.
+        auto it = std::find(exits.begin(), exits.end(), p);
+        if (it != exits.end()) exits.erase(it);
+    }
+    for (const Pair& p : exits)
+        if (_pairs.erase(p)) DeliverBoth(p, false);
+    for (const Pair& p : enters) {
+        if (_pairs.count(p) || !ColliderOfKey(p.first) || !ColliderOfKey(p.second)) continue;
+        _pairs.insert(p);
+        DeliverBoth(p, true);
+    }
+}
+
+void PhysicsSystem::DeliverBoth(const Pair& pair, bool enter) {
+    Ref<Collider> a(ColliderOfKey(pair.first));
+    Ref<Collider> b(ColliderOfKey(pair.second));
+    if (!a || !b) return;
+    Deliver(*a, *b, enter);
+    if (a && b) Deliver(*b, *a, enter);
+}
+
+void PhysicsSystem::Deliver(Collider& self, Collider& other, bool enter) {
+    GameObject& object = self.gameObject();
+    if (!object.IsAlive() || object.IsDestroyRequested() || !object.activeInHierarchy()) return;
+    Ref<Collider> otherRef(&other);
+    std::vector<Ref<Component>> targets;
+    for (Component* c : object.GetComponents<Component>()) targets.emplace_back(c);
+    for (const Ref<Component>& ref : targets) {
+        if (!otherRef) return;
+        Component* c = ref.Get();
+        if (!c || !object.activeInHierarchy()) continue;
+        try {
+            if (enter)
+                c->OnTriggerEnter(*otherRef);
+            else
+                c->OnTriggerExit(*otherRef);
+        } catch (const std::exception& e) {
+            Log::Exception(e);
+        }
+    }
+}
+
+// ---- destruction ----
+
+void PhysicsSystem::OnObjectDestroyed(GameObject& object) {
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : object.Components())
+        if (c->IsAlive()) comps.emplace_back(c.get());
+    for (const Ref<Component>& ref : comps)
+        if (auto* c = dynamic_cast<Collider*>(ref.Get())) ForgetCollider(*c);
+    for (const Ref<Component>& ref : comps)
+        if (auto* j = dynamic_cast<CharacterJoint*>(ref.Get())) RemoveJoint(*j);
+    for (const Ref<Component>& ref : comps)
+        if (auto* rb = dynamic_cast<Rigidbody*>(ref.Get())) RemoveBody(*rb);
+}
+
+// ---- colliders ----
+
+void PhysicsSystem::AddCollider(Collider& c) {
+    if (!c._registered) {
+        if (c._key == 0) c._key = _nextKey++;
+        c._registered = true;
+        _colliders[c._key] = Ref<Collider>(&c);
+    }
+    if (c._id.IsNull()) Build(c);
+}
+
+void PhysicsSystem::DisableCollider(Collider& c) {
+    // The record stays: the world reports this collider's exits at the next step, and the component is
+    // still alive to be named in them.
+    if (c._registered) Release(c);
+}
+
+void PhysicsSystem::ForgetCollider(Collider& c) {
+    if (!c._registered) return;
+    Release(c);
+    std::vector<Pair> involved;
+    for (const Pair& p : _pairs)
+        if (p.first == c._key || p.second == c._key) involved.push_back(p);
+    for (const Pair& p : involved) _pairs.erase(p);
+    c._registered = false;
+    _colliders.erase(c._key);
+    // The other sides hear the exit now, while this collider can still be named; after the flush it is gone.
+    for (const Pair& p : involved) {
+        Ref<Collider> other(ColliderOfKey(p.first == c._key ? p.second : p.first));
+        if (other && c.IsAlive()) Deliver(*other, c, false);
+    }
+}
+
+void PhysicsSystem::ApplyTrigger(Collider& c) {
+    if (c._id.IsNull()) return;
+    _world->SetTrigger(c._id, c._appliedTrigger = c.isTrigger);
+}
+
+Rigidbody* PhysicsSystem::FindHome(const Collider& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->Parent())
+        for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>())
+            if (rb->InWorld()) return rb;
+    return nullptr;
+}
+
+ColliderGeometry PhysicsSystem::WorldGeometry(const Collider& c, const Rigidbody* home) const {
+    ColliderGeometry g = c.LocalGeometry();
+    const Transform& t = c.transform();
+    Vec3 scale = t.LossyScale();
+    Vec3 s = glm::abs(scale);
+    Vec3 localCenter = g.Center;
+    switch (g.Shape) {
+        case ColliderShape::Box:
+            g.Size = glm::abs(g.Size) * s;
+            break;
+        case ColliderShape::Sphere:
+            g.Radius = std::abs(g.Radius) * std::max({s.x, s.y, s.z});
+            break;
+        case ColliderShape::Capsule: {
+            int a = static_cast<int>(g.Direction);
+            g.Height = std::abs(g.Height) * s[a];
+            g.Radius = std::abs(g.Radius) * std::max(s[(a + 1) % 3], s[(a + 2) % 3]);
+            break;
+        }
+    }
+    if (!home || &home->gameObject() == &c.gameObject()) {
+        g.Center = localCenter * scale;
+        return g;
+    }
+    const Transform& bt = home->transform();
+    Quat inv = glm::inverse(bt.Rotation());
+    g.Center = inv * (t.TransformPoint(localCenter) - bt.Position());
+    Quat rel = inv * t.Rotation();
+    if (g.Shape == ColliderShape::Box) {
+        Vec3 size = g.Size;
+        for (int i = 0; i < 3; ++i) {
+            Vec3 axis(0.0f);
+            axis[i] = 1.0f;
+            size[DominantAxis(rel * axis)] = g.Size[i];
+        }
+        g.Size = size;
+    } else if (g.Shape == ColliderShape::Capsule) {
+        Vec3 axis(0.0f);
+        axis[static_cast<int>(g.Direction)] = 1.0f;
+        g.Direction = static_cast<Axis>(DominantAxis(rel * axis));
+    }
+    return g;
+}
+
+void PhysicsSystem::Build(Collider& c) {
+    Release(c);
+    Rigidbody* home = FindHome(c);
+    const GameObject& o = c.gameObject();
+    const Transform& t = c.transform();
+    BodyId body;
+    if (home) {
+        body = home->_body;
+    } else {
+        BodyDesc d;
+        d.Type = BodyType::Static;
+        d.Position = c._syncedPos = t.Position();
+        d.Rotation = c._syncedRot = t.Rotation();
+        body = c._ownBody = _world->CreateBody(d);
+    }
+    ColliderDesc desc;
+    desc.Geometry = WorldGeometry(c, home);
+    desc.IsTrigger = c.isTrigger;
+    desc.Tag = o.tag();
+    desc.Layer = o.layer();
+    desc.UserData = c._key;
+    c._id = _world->CreateCollider(body, desc);
+    c._attached = Ref<Rigidbody>(home);
+    c._applied = desc.Geometry;
+    c._appliedTrigger = desc.IsTrigger;
+    c._appliedTag = desc.Tag;
+    c._appliedLayer = desc.Layer;
+}
+
+void PhysicsSystem::Release(Collider& c) {
+    if (!c._id.IsNull()) _world->DestroyCollider(c._id);
+    if (!c._ownBody.IsNull()) _world->DestroyBody(c._ownBody);
+    c._id = {};
+    c._ownBody = {};
+    c._attached.Reset();
+}
+
+void PhysicsSystem::Rehome(std::vector<Collider*> colliders) {
+    for (Collider* c : colliders)
+        if (c->IsAlive() && c->_registered && c->IsActiveAndEnabled()) Build(*c);
+}
+
+// ---- bodies ----
+
+void PhysicsSystem::AddBody(Rigidbody& rb) {
+    if (rb.InWorld()) return;
+    const Transform& t = rb.transform();
+    BodyDesc d;
+    d.Type = rb.IsKinematic ? BodyType::Kinematic : BodyType::Dynamic;
+    d.Mass = rb._appliedMass = rb.Mass;
+    d.UseGravity = rb._appliedUseGravity = rb.UseGravity;
+    d.Drag = rb._appliedDrag = rb.Drag;
+    d.AngularDrag = rb._appliedAngularDrag = rb.AngularDrag;
+    d.Constraints = rb._appliedConstraints = rb.Constraints;
+    d.Position = rb._syncedPos = t.Position();
+    d.Rotation = rb._syncedRot = t.Rotation();
+    rb._body = _world->CreateBody(d);
+    rb._movedPosition = rb._movedRotation = false;
+    if (std::none_of(_bodies.begin(), _bodies.end(), [&](const Ref<Rigidbody>& r) { return r.Raw() == &rb; }))
+        _bodies.emplace_back(&rb);
+    // Colliders beneath that were static, or on a farther body, now belong to this one.
+    std::vector<Collider*> adopt;
+    for (Collider* c : rb.GetComponentsInChildren<Collider>(true))
+        if (c->_registered && !c->_id.IsNull() && c->_attached.Raw() != &rb && FindHome(*c) == &rb)
+            adopt.push_back(c);
+    for (Collider* c : adopt) Release(*c);
+    Rehome(std::move(adopt));
+}
+
+void PhysicsSystem::RemoveBody(Rigidbody& rb) {
+    std::erase_if(_bodies, [&](const Ref<Rigidbody>& r) { return !r || r.Raw() == &rb; });
+    if (rb._body.IsNull()) return;
+    std::vector<Collider*> attached;
+    for (Collider* c : rb.GetComponentsInChildren<Collider>(true))
+        if (c->_registered && c->_attached.Raw() == &rb) attached.push_back(c);
+    for (Collider* c : attached) Release(*c);
+    BodyId id = rb._body;
+    rb._body = {};
+    _world->DestroyBody(id);
+    // Its colliders fall back to the next body up, or become static where they are.
+    Rehome(std::move(attached));
+}
+
+// ---- joints ----
+
+void PhysicsSystem::AddJoint(CharacterJoint& j) {
+    if (j._registered) return;
+    j._registered = true;
+    _joints.emplace_back(&j);
+}
+
+void PhysicsSystem::RemoveJoint(CharacterJoint& j) {
+    if (!j._joint.IsNull()) _world->DestroyJoint(j._joint);
+    j._joint = {};
+    j._registered = false;
+    std::erase_if(_joints, [&](const Ref<CharacterJoint>& r) { return !r || r.Raw() == &j; });
+}
+
+}  // namespace engine

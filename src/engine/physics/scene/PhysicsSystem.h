@@ -1,0 +1,102 @@
+#pragma once
+// The scene side of physics: owns the PhysicsWorld and keeps it in step with the scene's Rigidbody,
+// Collider and CharacterJoint components.
+//
+// Each physics step (EngineSystem::PhysicsStep, after the OnStep hooks):
+//   1. push scene changes: changed body fields, transforms moved by game code (kinematic bodies are
+//      swept, dynamic ones teleported, static colliders moved), collider shapes, scale, trigger flag,
+//      object layer and tag; joints whose bodies now both exist are made
+//   2. one world step of the fixed step length
+//   3. dynamic bodies' poses (and kinematic bodies moved with MovePosition) copied to their transforms
+//   4. trigger exits, then enters, delivered to every component of both objects (see Collider.h)
+// Destroying an object (OnObjectDestroyed, at the engine's destruction flush) delivers the exits of its
+// overlapping colliders to the other sides first, then removes its colliders, bodies and joints.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class PhysicsWorld;
+class Collider;
+class Rigidbody;
+class CharacterJoint;
+
+// Registers Rigidbody, Collider, BoxCollider, SphereCollider, CapsuleCollider and CharacterJoint with
+// their fields (once; later calls do nothing).
+void RegisterPhysicsTypes();
+
+class PhysicsSystem : public EngineSystem {
+public:
+    PhysicsSystem();
+    ~PhysicsSystem() override;
+
+    // Adds a PhysicsSystem to the engine unless it has one (and registers the types); returns the
+    // engine's. Install before the first frame: a system added while the engine walks its systems is
+    // not safe. A component that needs one when none is installed installs it on demand.
+    static PhysicsSystem& Install(Engine& engine);
+    // The current engine's system, installed on demand.
+    static PhysicsSystem& Current();
+    // The current engine's system, or nullptr (no engine, or none installed).
+    static PhysicsSystem* Find();
+
+    PhysicsWorld& World() { return *_world; }
+    const PhysicsWorld& World() const { return *_world; }
+
+    void PhysicsStep(float fixedDtSec) override;
+    void OnObjectDestroyed(GameObject& object) override;
+
+    // The collider component that owns a world collider; nullptr when unknown or gone.
+    Collider* ColliderOf(ColliderId id) const;
+    Collider* ColliderOfKey(uint64_t userData) const;
+
+    // Component plumbing (called from the components' hooks).
+    void AddCollider(Collider& collider);
+    void DisableCollider(Collider& collider);
+    void ForgetCollider(Collider& collider);
+    void ApplyTrigger(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void AddJoint(CharacterJoint& joint);
+    void RemoveJoint(CharacterJoint& joint);
+
+    // Diagnostics.
+    size_t ColliderCount() const { return _colliders.size(); }
+    size_t BodyCount() const;
+    size_t OverlapCount() const { return _pairs.size(); }
+
+private:
+    using Pair = std::pair<uint64_t, uint64_t>;  // collider keys, smaller first
+
+    void PushSceneChanges();
+    void PushBody(Rigidbody& body);
+    void PushCollider(Collider& collider);
+    void MakeJoints();
+    void PullPoses();
+    void Dispatch(const std::vector<TriggerEvent>& events);
+    void Deliver(Collider& self, Collider& other, bool enter);
+    void DeliverBoth(const Pair& pair, bool enter);
+
+    Rigidbody* FindHome(const Collider& collider) const;
+    void Build(Collider& collider);
+    void Release(Collider& collider);
+    ColliderGeometry WorldGeometry(const Collider& collider, const Rigidbody* home) const;
+    void Rehome(std::vector<Collider*> colliders);
+
+    std::unique_ptr<PhysicsWorld> _world;
+    uint64_t _nextKey = 1;
+    std::unordered_map<uint64_t, Ref<Collider>> _colliders;  // by key
+    std::vector<Ref<Rigidbody>> _bodies;
+    std::vector<Ref<CharacterJoint>> _joints;
+    std::set<Pair> _pairs;              // collider pairs overlapping as last delivered
+    std::vector<TriggerEvent> _events;  // this step's events, copied: delivery may reach the world
+};
+
+}  // namespace engine

@@ -1,0 +1,223 @@
+// Bodies, queries, joints and registration of the physics components in a running engine.
+#include <cmath>
+
+#include "engine/assets/Fields.h"
+#include "engine/core/Reflection.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/scene/CharacterJoint.h"
+#include "engine/physics/scene/LayerMask.h"
+#include "engine/physics/scene/Physics.h"
+#include "engine/physics/scene/PhysicsFields.h"
+#include "engine/physics/scene/PhysicsSceneFixture.h"
+
+using namespace engine;
+using physics_scene_test::PhysicsSceneTest;
+
+TEST_F(PhysicsSceneTest, ADynamicBodyFallsAndItsTransformFollowsAndGameCodeCanTeleportIt) {
+    GameObject* ball = Make("Ball", {0, 10, 0});
+    Rigidbody* rb = ball->AddComponent<Rigidbody>();
+    ball->AddComponent<SphereCollider>();
+    Step(50);  // one second
+    float y = ball->transform().Position().y;
+    EXPECT_NEAR(y, 10.0f - 0.5f * 9.81f, 0.3f);
+    EXPECT_EQ(ball->transform().Position(), rb->position());
+    EXPECT_LT(rb->velocity().y, -9.0f);
+
+    // Moving the transform (a player reset) teleports the body; it falls on from there.
+    ball->transform().SetPosition({5, 20, 0});
+    Step();
+    EXPECT_NEAR(ball->transform().Position().x, 5.0f, 1e-4f);
+    EXPECT_GT(ball->transform().Position().y, 19.0f);
+}
+
+TEST_F(PhysicsSceneTest, ChildCollidersJoinTheNearestBodyAndFallBackToStaticWhenItGoes) {
+    GameObject* root = Make("Root", {0, 0, 0});
+    GameObject* child = GameObject::Create("Hand", &root->transform());
+    child->transform().SetLocalPosition({2, 0, 0});
+    // The collider exists before the body: the body adopts it.
+    auto* box = child->AddComponent<BoxCollider>();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    Rigidbody* rb = AddBody(root, true);
+    EXPECT_EQ(box->attachedRigidbody(), rb);
+    EXPECT_EQ(Physics.World().GetColliderBody(box->Id()), rb->Body());
+    EXPECT_NEAR(box->WorldCenter().x, 2.0f, 1e-4f);
+
+    // Moving the kinematic root carries the child's shape.
+    root->transform().SetPosition({0, 0, 3});
+    Step();
+    EXPECT_NEAR(box->WorldCenter().z, 3.0f, 1e-3f);
+    Physics::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 5, 3}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, box);
+    EXPECT_EQ(hit.rigidbody(), rb);
+
+    GameObject::Destroy(rb);
+    Step();
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    EXPECT_TRUE(box->InWorld());
+    EXPECT_NEAR(box->WorldCenter().x, 2.0f, 1e-4f);
+}
+
+TEST_F(PhysicsSceneTest, RaycastNamesTheColliderComponentAndTheTagOfItsObjectNow) {
+    GameObject* wall = Make("Wall", {0, 0, 5}, "Reflect");
+    wall->transform().SetLocalScale({2, 2, 2});  // 2 units thick after scale
+    auto* box = wall->AddComponent<BoxCollider>();
+    GameObject* volume = Make("Volume", {0, 0, 2}, "InOut");
+    AddTrigger<BoxCollider>(volume);
+
+    Physics::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10.0f, ALL_LAYERS, hit));
+    EXPECT_EQ(hit.collider, box) << "triggers are skipped by default";
+    EXPECT_EQ(hit.tag, "Reflect");
+    EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(hit.point.z, 4.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
+    EXPECT_EQ(hit.transform(), &wall->transform());
+
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10.0f, ALL_LAYERS, hit, true));
+    EXPECT_EQ(hit.tag, "InOut");
+
+    wall->SetTag("NonReflect");
+    ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.tag, "NonReflect");
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 3.5f, ALL_LAYERS)) << "beyond reach";
+}
+
+TEST_F(PhysicsSceneTest, LayerMasksFilterRaysAndOverlapsAndFollowTheObjectLayer) {
+    GameObject* cell = Make("Cell", {0, 0, 0}, "Cell");
+    cell->SetLayer(LayerMask::NameToLayer("Cell"));
+    auto* cellBox = cell->AddComponent<BoxCollider>();
+    GameObject* wall = Make("Wall", {3, 0, 0});
+    wall->SetLayer(LayerMask::NameToLayer("Wall"));
+    auto* wallBox = wall->AddComponent<BoxCollider>();
+
+    uint32_t cells = LayerMask::GetMask({"Cell"});
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 2.0f, cells), std::vector<Collider*>{cellBox});
+    EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 0}, 2.0f).size(), 2u);
+    Physics::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({-5, 0, 0}, {1, 0, 0}, 20.0f, LayerMask::GetMask({"Wall"}), hit));
+    EXPECT_EQ(hit.collider, wallBox);
+
+    // Objects on "Ignore Raycast" are skipped by the default mask.
+    wall->SetLayer(2);
+    Step();
+    EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {1, 0, 0}, hit)) << "ray starts past the wall";
+    EXPECT_FALSE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_TRUE(Physics::Raycast({3, 5, 0}, {0, -1, 0}, 10.0f, ALL_LAYERS, hit));
+}
+
+TEST_F(PhysicsSceneTest, ExplosionForcePushesADynamicBodyAwayAndLiftsIt) {
+    GameObject* bot = Make("Bot", {2, 0, 0});
+    Rigidbody* rb = AddBody(bot, false, false);
+    bot->AddComponent<CapsuleCollider>();
+    rb->AddExplosionForce(10.0f, {0, 0, 0}, 5.0f, 1.0f, ForceMode::Impulse);
+    Step(10);
+    Vec3 p = bot->transform().Position();
+    EXPECT_GT(p.x, 2.1f);
+    EXPECT_GT(p.y, 0.01f) << "the upwards modifier lifts";
+    EXPECT_NEAR(p.z, 0.0f, 1e-3f);
+
+    // A kinematic body ignores forces; switching it on keeps it where it is, at rest.
+    rb->SetKinematic(true);
+    Vec3 before = bot->transform().Position();
+    rb->AddExplosionForce(10.0f, {0, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
+    Step(5);
+    EXPECT_EQ(bot->transform().Position(), before);
+}
+
+TEST_F(PhysicsSceneTest, FieldsWrittenDirectlyApplyAtTheNextStep) {
+    GameObject* o = Make("Bone", {0, 5, 0});
+    Rigidbody* rb = o->AddComponent<Rigidbody>();
+    o->AddComponent<SphereCollider>();
+    rb->IsKinematic = true;
+    Step(10);
+    EXPECT_EQ(o->transform().Position().y, 5.0f);
+    EXPECT_TRUE(Physics.World().IsKinematic(rb->Body()));
+    rb->IsKinematic = false;
+    rb->UseGravity = false;
+    Step(10);
+    EXPECT_EQ(o->transform().Position().y, 5.0f) << "gravity off";
+    rb->UseGravity = true;
+    Step(10);
+    EXPECT_LT(o->transform().Position().y, 4.9f);
+}
+
+TEST_F(PhysicsSceneTest, ACharacterJointHoldsADynamicBoneToItsKinematicParent) {
+    GameObject* spine = Make("Spine", {0, 5, 0});
+    Rigidbody* spineRb = AddBody(spine, true);
+    spine->AddComponent<SphereCollider>()->Radius = 0.2f;
+    GameObject* arm = Make("Arm", {1, 5, 0});
+    Rigidbody* armRb = AddBody(arm, true);
+    armRb->Mass = 2.0f;
+    arm->AddComponent<SphereCollider>()->Radius = 0.2f;
+    auto* joint = arm->AddComponent<CharacterJoint>();
+    joint->ConnectedBody = spineRb;
+    joint->Anchor = {-1, 0, 0};  // at the spine
+    Step();
+    EXPECT_TRUE(joint->InWorld());
+
+    armRb->SetKinematic(false);  // the ragdoll goes limp
+    Step(100);
+    Vec3 a = arm->transform().Position();
+    EXPECT_NEAR(glm::length(a - spine->transform().Position()), 1.0f, 0.15f) << "hangs from the spine";
+    EXPECT_LT(a.y, 5.0f);
+
+    // Without the joint the bone falls away.
+    joint->SetEnabled(false);
+    EXPECT_FALSE(joint->InWorld());
+    Step(50);
+    EXPECT_LT(arm->transform().Position().y, 2.0f);
+}
+
+TEST(PhysicsSceneFields, TypesAreRegisteredWithTheirFieldsAndLayerMasksReadNamesAndNumbers) {
+    RegisterPhysicsTypes();
+    const TypeInfo* box = TypeRegistry::Instance().Find("BoxCollider");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->FindField("Size"), nullptr);
+    EXPECT_NE(box->FindField("isTrigger"), nullptr) << "from the Collider base";
+    for (const char* name : {"Rigidbody", "SphereCollider", "CapsuleCollider", "CharacterJoint"})
+        EXPECT_NE(TypeRegistry::Instance().Find(name), nullptr) << name;
+    EXPECT_EQ(TypeRegistry::Instance().Find("Collider")->factory, nullptr) << "abstract";
+
+    struct NoContext : FieldContext {
+        GameObject* ResolveObject(const Value&, std::string*) override { return nullptr; }
+        std::shared_ptr<const void> ResolveResource(const std::string&, const std::string&,
+                                                    std::string*) override {
+            return nullptr;
+        }
+    } ctx;
+    struct Case {
+        Value In;
+        bool Ok;
+        uint32_t Mask;
+    };
+    const std::vector<Case> cases{
+        {Value(int64_t(256)), true, 256u},
+        {Value(int64_t(-1)), true, ALL_LAYERS},
+        {Value(std::string("Cell")), true, LayerBit(8)},
+        {Value(Value::Array{Value(std::string("Wall")), Value(std::string("Bot"))}), true,
+         LayerBit(11) | LayerBit(9)},
+        {Value(std::string("Wal")), false, 0},
+        {Value(int64_t(1) << 40), false, 0},
+        {Value(true), false, 0},
+    };
+    for (const Case& c : cases) {
+        LayerMask mask;
+        std::string error;
+        EXPECT_EQ(FieldCodec<LayerMask>::Read(c.In, mask, ctx, &error), c.Ok) << c.In.ToText();
+        if (c.Ok)
+            EXPECT_EQ(mask.value, c.Mask) << c.In.ToText();
+        else
+            EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    LayerMask mask;
+    FieldCodec<LayerMask>::Read(Value(std::string("Wal")), mask, ctx, &error);
+    EXPECT_NE(error.find("Wall"), std::string::npos) << "suggests the close name: " << error;
+
+    ForceMode mode{};
+    EXPECT_TRUE(FieldCodec<ForceMode>::Read(Value(std::string("Impulse")), mode, ctx, &error));
+    EXPECT_EQ(mode, ForceMode::Impulse);
+    EXPECT_EQ(LayerMask::LayerToName(12), "Ragdoll");
+    EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
+}
