@@ -168,6 +168,7 @@ int RunApp(const AppOptions& options) {
                 engine.Input().Queue(FromWindowEvent(w));
             }
             engine.Input().SetScreenSize(window->Width(), window->Height());
+            session.SetViewportSize(window->DrawableWidth(), window->DrawableHeight());
             if (!options.dtGiven) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::chrono::duration<float>(now - last).count();

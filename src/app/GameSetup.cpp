@@ -9,8 +9,11 @@
 #include "engine/render/Window.h"
 #include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Fields.h"
+#include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Font.h"
+#include "engine/render/scene/RenderSceneTypes.h"
+#include "engine/render/scene/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/tween/scene/TweenSystem.h"
@@ -36,6 +39,8 @@ void RegisterGameTypes() {
     done = true;
     engine::RegisterVcamTypes();
     engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterPhysicsTypes();
     Quorlin::Casual::SDK::RegisterFlowTypes();
     using Quorlin::AppSDK::SceneLoaderCanvas;
     using Quorlin::AppSDK::Services::ServicesInitializer;
@@ -58,6 +63,7 @@ bool CheckContent(const std::string& contentDir) {
 GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsStore> prefs,
                          const AppOptions& options, engine::Renderer* renderer)
     : _engine(engine), _options(options), _renderer(renderer) {
+    engine::PhysicsSystem::Install(engine);
     engine::TweenSystem::Install(engine);
     engine::AnimatorSystem::Install(engine);
     engine::ImpulseSystem::Install(engine);
@@ -69,6 +75,13 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
     _boldFont = engine::Font::Load(FONT_BOLD, &fontError);
     _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get());
+    // The scene is drawn by the render system; the interface draws over it into the same frame.
+    _render = &engine::RenderSystem::Install(engine, renderer);
+    _render->SetOverlay([ui = _ui](engine::Canvas2D& canvas) {
+        ui->SetCanvas2D(&canvas);
+        ui->Render();
+        ui->SetCanvas2D(nullptr);
+    });
     Quorlin::AppSDK::Core::GamePrefs::Install(std::move(prefs));
 }
 
@@ -84,18 +97,12 @@ void GameSession::FeedAutoplay(engine::Input& input) { (void)input; }
 
 void GameSession::Present(engine::Window& window) {
     if (!_renderer) return;
-    engine::FrameSettings settings;
-    _renderer->BeginFrame(window.DrawableWidth(), window.DrawableHeight(), settings);
-    // The interface draws over the scene into the frame begun here; the engine's own Render pass has
-    // no canvas, so it cannot draw into a frame that is about to be cleared.
-    if (_ui) {
-        _ui->SetCanvas2D(&_renderer->Canvas());
-        _ui->Render();
-        _ui->SetCanvas2D(nullptr);
-    }
-    _renderer->EndFrame();
     _renderer->Present(window.DrawableWidth(), window.DrawableHeight());
     window.SwapBuffers();
+}
+
+void GameSession::SetViewportSize(int width, int height) {
+    if (_render) _render->SetViewportSize(width, height);
 }
 
 }  // namespace dunmarrow

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Font;
+class RenderSystem;
 class UiSystem;
 class PrefsStore;
 class Renderer;
@@ -34,8 +35,10 @@ public:
     std::optional<engine::Vec2> LocateElement(const std::string& name) const;
     bool AutoplayEnabled() const { return _options.autoplay; }
     void FeedAutoplay(engine::Input& input);
-    // Draws the frame the engine just ran and shows it.
+    // Shows the frame the engine just drew.
     void Present(engine::Window& window);
+    // The drawable size in pixels the next frames render at.
+    void SetViewportSize(int width, int height);
     // Folds the preferences log into the store's file (at exit).
     void SavePrefs();
 
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<engine::Font> _font;
     std::unique_ptr<engine::Font> _boldFont;
     engine::UiSystem* _ui = nullptr;
+    engine::RenderSystem* _render = nullptr;
 };
 
 }  // namespace dunmarrow
