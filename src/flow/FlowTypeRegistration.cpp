@@ -1,5 +1,6 @@
 #include "flow/FlowTypeRegistration.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Reflection.h"
 #include "flow/AfterLevelDisabler.h"
 #include "flow/EnvironmentData.h"
@@ -7,21 +8,26 @@
 #include "flow/GameManager.h"
 #include "flow/GameStartHelper.h"
 #include "flow/LevelController.h"
+#include "frame/ConfigEnumNames.h"
+#include "gameplay/LevelBridge.h"
+#include "gameplay/LevelWiringTypes.h"
+#include "gameplay/LevelZone.h"
 #include "ui/GuiController.h"
 
 namespace Quorlin::Casual::SDK {
 
-// TODO(assets): register the editor-set fields with engine::Field once the template loader's helpers
-// exist (the list is in each header: GameManager's DailyRewardActive, DailyRewards, EliteSkinCost,
-// VirtualCameras, _isTracking, _forceDefaultCamOnStart, EnvironmentData, _debugLevel, _isDebug;
-// GameEndHelper's isFailed, Tag, TriggeredEvent; GameStartHelper's OnPressedEvent; AfterLevelDisabler's
-// Level, Target; LevelController's GraphicsPreset, NeededProgression, EnvironmentTemplate; EnvironmentData's
-// UseBorder, BridgeVisualID).
+// TODO(assets): register the remaining editor-set fields (GameManager's DailyRewardActive, DailyRewards,
+// EliteSkinCost, VirtualCameras, _isTracking, _forceDefaultCamOnStart; GameStartHelper's OnPressedEvent;
+// AfterLevelDisabler's Level, Target).
 void RegisterFlowTypes() {
     using engine::TypeBuilder;
+    Dunmarrow::RegisterLevelWiringTypes();
     // What scene and template events may bind on the manager: the score and coin sources that content
     // wires, the flow entry points and the switches.
-    TypeBuilder<GameManager>("GameManager")
+    engine::Register<GameManager>("GameManager")
+        .Field("EnvironmentData", &GameManager::EnvironmentData)
+        .Field("_debugLevel", &GameManager::_debugLevel)
+        .Field("_isDebug", &GameManager::_isDebug)
         .Method("StartGame", &GameManager::StartGame)
         .Method("LevelCompleted", &GameManager::LevelCompleted)
         .Method("UpdateLevelProgress", &GameManager::UpdateLevelProgress)
@@ -36,10 +42,27 @@ void RegisterFlowTypes() {
         .Method("SwitchMusic", &GameManager::SwitchMusic)
         .Method("SwitchSounds", &GameManager::SwitchSounds);
     TypeBuilder<GameStartHelper>("GameStartHelper").Method("OnPointerDown", &GameStartHelper::OnPointerDown);
-    TypeBuilder<GameEndHelper>("GameEndHelper").Method("ResetInvoker", &GameEndHelper::ResetInvoker);
+    engine::Register<GameEndHelper>("GameEndHelper")
+        .Field("isFailed", &GameEndHelper::isFailed)
+        .Field("Tag", &GameEndHelper::Tag)
+        .Field("TriggeredEvent", &GameEndHelper::TriggeredEvent)
+        .Method("ResetInvoker", &GameEndHelper::ResetInvoker);
     TypeBuilder<AfterLevelDisabler>("AfterLevelDisabler");
-    TypeBuilder<LevelController>("LevelController").Method("CheckWin", &LevelController::CheckWin);
-    TypeBuilder<EnvironmentData>("EnvironmentData");
+    engine::Register<LevelController>("LevelController")
+        .Field("GraphicsPreset", &LevelController::GraphicsPreset)
+        .Field("NeededProgression", &LevelController::NeededProgression)
+        .Field("SecondarySkinsTransforms", &LevelController::SecondarySkinsTransforms)
+        .Field("EnvironmentTemplate", &LevelController::EnvironmentTemplate)
+        .Field("Zones", &LevelController::Zones)
+        .Field("EnemiesPowerPercentForGroup", &LevelController::EnemiesPowerPercentForGroup)
+        .Field("Bridges", &LevelController::Bridges)
+        .Field("NextZoneArrow", &LevelController::NextZoneArrow)
+        .Field("Tutor", &LevelController::Tutor)
+        .Field("StartBridge", &LevelController::StartBridge)
+        .Method("CheckWin", &LevelController::CheckWin);
+    engine::Register<EnvironmentData>("EnvironmentData")
+        .Field("UseBorder", &EnvironmentData::UseBorder)
+        .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);
     // The start area's event is bound to these in the main scene.
     TypeBuilder<GuiController>("GuiController")
         .Method("StartGame", &GuiController::StartGame)

@@ -238,6 +238,7 @@ void GameManager::LevelLoosedAnalytics(int level, int time, int progress, LevelR
 // ---- services ----
 
 void GameManager::RateApp() {
+    if (Seams.ShowRateApp) return Seams.ShowRateApp();
     if (Gui) Gui->ShowHideRateApp(true);
 }
 

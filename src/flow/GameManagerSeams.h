@@ -33,6 +33,8 @@ struct GameManagerSeams {
     std::function<LocalDateTime()> LocalNow;
     // Whether a rewarded ad is ready. Default: QuorlinAdsManager::RewardedAdsIsAvailable.
     std::function<bool()> RewardedAdsIsAvailable;
+    // Shows the rate-app window. Default: GuiController::ShowHideRateApp(true).
+    std::function<void()> ShowRateApp;
     // Level reports. Default: QuorlinAnalytics::StartLevel / EndLevel.
     std::function<void(int level, const AppSDK::Services::LevelInfo& info)> StartLevelReport;
     std::function<void(const LevelEndReport& report)> EndLevelReport;

@@ -1,22 +1,47 @@
 #pragma once
-// The root component of every level template. Unfinished: the level set-up of zones, bridges,
-// environment and secondary skins comes with the level catalogue work; what the flow needs exists.
+// The root component of every level template. When it starts (one frame after the level was
+// instantiated at the earliest, so after GameManager's player reset) it pulls in the level's
+// environment, applies its graphics preset, places secondary-skin copies and wires the zones, their
+// bot groups and bridges together.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "frame/GraphicsSettingsConfig.h"
+
+namespace Quorlin::Dunmarrow {
+class LevelBridge;
+class LevelZone;
+}  // namespace Quorlin::Dunmarrow
 
 namespace Quorlin::Casual::SDK {
 
 class LevelController : public engine::Component {
 public:
+    static inline const std::string DEFAULT_ENVIRONMENT = "env/default_env";
+
     GraphicsPresetsEnum GraphicsPreset = GraphicsPresetsEnum::Default;
     int NeededProgression = 1;  // progression points to win; also the progress maximum shown
-    std::string EnvironmentTemplate = "env/default_env";
+    std::vector<engine::Ref<engine::GameObject>> SecondarySkinsTransforms;  // where secondary-skin copies go
+    std::string EnvironmentTemplate = DEFAULT_ENVIRONMENT;                  // resource path
+    std::vector<engine::Ref<Dunmarrow::LevelZone>> Zones;                   // in play order
+    std::vector<float> EnemiesPowerPercentForGroup;                         // per zone, its group's power share
+    std::vector<engine::Ref<Dunmarrow::LevelBridge>> Bridges;               // bridge i leads out of zone i
+    engine::Ref<engine::GameObject> NextZoneArrow;                          // first-level hint, optional
+    engine::Ref<engine::GameObject> Tutor;                                  // first-level hint, optional
+    engine::Ref<Dunmarrow::LevelBridge> StartBridge;                        // the fighter starts on it, optional
+
+    void OnStart() override;
 
     int GetMaxProgressionPoints() const { return NeededProgression; }
     // Completes the level as won once the fighter's progression reached NeededProgression.
     void CheckWin();
+
+private:
+    void PlaceSecondarySkins();
+    // Zone i's cleaned callback: opens bridge i; on level 1 zone 0 also swaps the hints.
+    void OnZoneCleaned(int zoneIndex);
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -14,10 +14,11 @@ std::string Lower(std::string s) {
 }
 }  // namespace
 
-int QuorlinSettings::CheckingSettings() const {
+int QuorlinSettings::CheckingSettings(std::vector<std::string>* messages) const {
     int errors = 0;
     auto critical = [&](const std::string& text) {
         engine::Log::Error("[CRITICAL_ERROR] " + text);
+        if (messages) messages->push_back("[CRITICAL_ERROR] " + text);
         ++errors;
     };
     // With no cohort there is nothing more to check: the other rules read cohort names.

@@ -31,8 +31,8 @@ struct QuorlinSettings {
     bool Ios14Compatible = false;
 
     // Authoring-time validation of the cohort list; reports to the engine's log, never stops anything.
-    // Returns the number of errors found.
-    int CheckingSettings() const;
+    // Returns the number of errors found; each error line is also appended to `errors` when given.
+    int CheckingSettings(std::vector<std::string>* errors = nullptr) const;
 };
 
 }  // namespace Quorlin::AppSDK

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "frame/QuorlinAbTestManager.h"
+#include "frame/QuorlinLocalization.h"
 #include "frame/SceneLoaderCanvas.h"
 #include "frame/SdkLogger.h"
 #include "frame/SettingsAssets.h"
@@ -19,19 +20,22 @@ void ServicesInitializer::OnAwake() {
     else Log::Error(error);
     Core::SdkLogger::EnabledLogs = _settings.LogsIsEnabled;
     SetupTargetFrameRate();
+    Casual::SDK::QuorlinLocalization::Initialize([](const std::string& language) {
+        Core::SdkLogger::Info("Quorlin localization loaded. Device lang -> " + language);
+    });
     _servicesIsInitialized = true;
 }
 
 void ServicesInitializer::OnStart() {
     if (_cohortWasInit) return;
     _cohortWasInit = true;
-    Log::Info("Initialize cohort");
+    Core::SdkLogger::Info("Initialize cohort");
     std::string name = QuorlinAbTestManager::InitializeCohorts_RemoteGenerating(_settings.Cohorts);
-    Log::Info("Initialized cohort " + name);
+    Core::SdkLogger::Info("Initialized cohort " + name);
     if (_mainLoaded) return;
     _mainLoaded = true;
     if (!_settings.PreloaderSceneEnabled) return;
-    Log::Info("Load main scene");
+    Core::SdkLogger::Info("Load main scene");
     engine::TemplateRef loader = engine::Resources::Load(LOADER_TEMPLATE);
     if (!loader) {
         Log::Error("The loading screen template \"" + LOADER_TEMPLATE + "\" is missing");

@@ -63,7 +63,7 @@ protected:
 
         gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->CurrentPlayerController = player;
-        gm->Seams.InstantiateLevelRoot = [this](int index) {
+        if (fakeLevels) gm->Seams.InstantiateLevelRoot = [this](int index) {
             instantiated.push_back(index);
             auto* root = engine::GameObject::Create("Level" + std::to_string(index));
             root->AddComponent<LevelController>()->NeededProgression = 10 + index;
@@ -80,6 +80,7 @@ protected:
     }
 
     engine::Engine eng;
+    bool fakeLevels = true;  // false: levels are built from the active levels preset's templates
     std::shared_ptr<CommonGameConfig> config;
     std::shared_ptr<PrizeMachinePreset> prize;
     std::shared_ptr<LevelsPreset> levels;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "frame/GamePrefs.h"
+#include "frame/GooglePlayABTestManager.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/QuorlinSettings.h"
 
@@ -70,6 +71,23 @@ TEST_F(CohortTest, SettingsValidation) {
     EXPECT_EQ(log.Count("A contains duplicates 3"), 3);
     EXPECT_TRUE(log.Contains("Cohort[0] must be contains 'Control'"));
     EXPECT_TRUE(log.Contains("Checking done! Errors: 4"));
+}
+
+TEST_F(CohortTest, StaleStoreSideTestCohortIsRemovedAndReportedOnce) {
+    std::vector<std::string> reports;
+    GooglePlayABTestManager::ReportAbTestRemoval = [&](const std::string& v) { reports.push_back(v); };
+    GooglePlayABTestManager::Reset();
+    GooglePlayABTestManager::InitializeABTest();
+    EXPECT_TRUE(log.Contains("GP key not exist"));
+    EXPECT_TRUE(reports.empty());
+
+    Core::GamePrefs::Store().SetString("gp_ab_cohort", "test_1:simple");
+    GooglePlayABTestManager::InitializeABTest();
+    EXPECT_TRUE(log.Contains("GP key exist test_1:simple. Need remove"));
+    EXPECT_FALSE(Core::GamePrefs::Store().HasKey("gp_ab_cohort"));
+    EXPECT_EQ(reports, std::vector<std::string>{"test_1:simple"});
+    EXPECT_FALSE(GooglePlayABTestManager::PlayerInCohort());
+    GooglePlayABTestManager::ReportAbTestRemoval = nullptr;
 }
 
 }  // namespace frametest

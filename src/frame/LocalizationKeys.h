@@ -1,0 +1,44 @@
+#pragma once
+// The keys the interface looks up in the localization tables. Every shipped table carries all of them
+// (the content check reports a table that misses one).
+#include <string>
+#include <vector>
+
+namespace Quorlin::Casual::SDK {
+
+class LocalizationKeys {
+public:
+    LocalizationKeys() = delete;
+
+    static inline const std::string LEVEL = "level";
+    static inline const std::string TAP_AND_HOLD = "tap_and_hold";
+    static inline const std::string TAP = "tap";
+    static inline const std::string BEST_SCORE_FORMAT = "best";
+    static inline const std::string LEVEL_PASSED_FORMAT = "cleared";
+    static inline const std::string LEVEL_PERCENT_FORMAT = "percent_completed";
+    static inline const std::string REWARD_TEXT_FORMAT = "reward_text_format";
+    static inline const std::string GDPR_TITLE_FORMAT = "gdpr_title_text";
+    static inline const std::string GDPR_UPPER_TEXT_FORMAT = "gdpr_upper_text";
+    static inline const std::string GDPR_I_ACCEPT = "gdpr_accept_text";
+    static inline const std::string GDPR_UPPER_TEXT_ATT_DISMISSED = "gdpr_upper_text_att_dismissed";
+    static inline const std::string GDPR_I_UNDERSTAND = "gdpr_i_understand";
+
+    // Every key above, in declaration order.
+    static const std::vector<std::string>& All() {
+        static const std::vector<std::string> all = {LEVEL,
+                                                     TAP_AND_HOLD,
+                                                     TAP,
+                                                     BEST_SCORE_FORMAT,
+                                                     LEVEL_PASSED_FORMAT,
+                                                     LEVEL_PERCENT_FORMAT,
+                                                     REWARD_TEXT_FORMAT,
+                                                     GDPR_TITLE_FORMAT,
+                                                     GDPR_UPPER_TEXT_FORMAT,
+                                                     GDPR_I_ACCEPT,
+                                                     GDPR_UPPER_TEXT_ATT_DISMISSED,
+                                                     GDPR_I_UNDERSTAND};
+        return all;
+    }
+};
+
+}  // namespace Quorlin::Casual::SDK

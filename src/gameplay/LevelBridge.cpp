@@ -1,0 +1,23 @@
+#include "gameplay/LevelBridge.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "flow/EnvironmentData.h"
+
+namespace Quorlin::Dunmarrow {
+
+void LevelBridge::SwitchVisual(const Casual::SDK::EnvironmentData* environmentData) {
+    if (!environmentData || BridgeVisual.empty() || environmentData->BridgeVisualID == 0) return;
+    const int id = environmentData->BridgeVisualID;
+    if (id < 0 || id >= static_cast<int>(BridgeVisual.size()) || !BridgeVisual[id]) {
+        engine::Log::Warning("Bridge '" + gameObject().name() + "' has no visual " + std::to_string(id) + " (it has " +
+                             std::to_string(BridgeVisual.size()) + "); keeping its default look");
+        return;
+    }
+    if (BridgeVisual[0]) BridgeVisual[0]->SetActive(false);
+    BridgeVisual[id]->SetActive(true);
+}
+
+}  // namespace Quorlin::Dunmarrow

@@ -1,0 +1,223 @@
+// A level's set-up when its controller starts: environment templates, graphics preset, secondary
+// skins, and the wiring of zones, bot groups, bridges and first-level hints.
+#include <climits>
+
+#include "engine/core/Log.h"
+#include "engine/tween/scene/TweenSystem.h"
+#include "flow/EnvironmentData.h"
+#include "flow/LevelFixture.h"
+#include "gameplay/Building.h"
+#include "gameplay/GroupMover.h"
+#include "gameplay/InOutTrigger.h"
+#include "gameplay/LevelBridge.h"
+#include "gameplay/LevelJumper.h"
+#include "gameplay/LevelZone.h"
+
+namespace flowtest {
+
+using namespace Quorlin::Dunmarrow;
+
+namespace {
+
+std::string Ref(const std::string& path) { return "{\"$ref\": \"" + path + "\"}"; }
+
+std::string Zone(int i) {
+    const std::string z = "Zone" + std::to_string(i);
+    return "{ \"name\": \"" + z + "\", \"components\": [ { \"type\": \"LevelZone\", \"ZoneProxy\": " + Ref(z + "/Proxy") +
+           ", \"InTrigger\": " + Ref(z + "/In") + ", \"OutTrigger\": " + Ref(z + "/Out") + ", \"Jumper\": " +
+           Ref(z + "/Jumper") + ", \"Bots\": " + Ref(z + "/Bots") + ", \"Building\": " + Ref(z + "/Building") +
+           ", \"OutBlocker\": " + Ref(z + "/OutBlocker") + " } ], \"children\": [" +
+           "{ \"name\": \"Proxy\", \"active\": false }," +
+           "{ \"name\": \"In\", \"tag\": \"InOut\", \"components\": [ { \"type\": \"InOutTrigger\", \"IsInput\": true } ] }," +
+           "{ \"name\": \"Out\", \"tag\": \"InOut\", \"components\": [ { \"type\": \"InOutTrigger\" } ] }," +
+           "{ \"name\": \"Jumper\", \"tag\": \"Jumper\", \"components\": [ { \"type\": \"LevelJumper\" } ] }," +
+           "{ \"name\": \"Bots\", \"components\": [ { \"type\": \"GroupMover\" } ] }," +
+           "{ \"name\": \"OutBlocker\" }," +
+           "{ \"name\": \"Building\", \"components\": [ { \"type\": \"Building\", \"Border\": " + Ref(z + "/Building/Border") +
+           " } ], \"children\": [ { \"name\": \"Border\" } ] } ] }";
+}
+
+std::string Bridge(const std::string& name, const std::string& gate) {
+    return "{ \"name\": \"" + name + "\", \"components\": [ { \"type\": \"LevelBridge\", \"BridgeVisual\": [" +
+           Ref(name + "/V0") + ", " + Ref(name + "/V1") + ", " + Ref(name + "/V2") + "]" +
+           (gate.empty() ? std::string()
+                         : ", \"OnZoneCleaned\": [ { \"target\": \"" + gate +
+                               "\", \"component\": \"GameObject\", \"method\": \"SetActive\", \"args\": [true] } ]") +
+           " } ], \"children\": [ { \"name\": \"V0\" }, { \"name\": \"V1\", \"active\": false }, "
+           "{ \"name\": \"V2\", \"active\": false } ] }";
+}
+
+// Three zones, two bridges (each opening a gate), a start bridge, both hints and two skin places.
+std::string ArenaLevel(const std::string& environment) {
+    return "{ \"components\": [ { \"type\": \"LevelController\", \"NeededProgression\": 30, \"GraphicsPreset\": \"Preset_2\", "
+           "\"EnvironmentTemplate\": \"" + environment + "\", \"Zones\": [" + Ref("Zone0") + ", " + Ref("Zone1") + ", " +
+           Ref("Zone2") + "], \"Bridges\": [" + Ref("Bridge0") + ", " + Ref("Bridge1") +
+           "], \"EnemiesPowerPercentForGroup\": [0.2, 0.3, 0.5], \"NextZoneArrow\": " + Ref("Arrow") +
+           ", \"Tutor\": " + Ref("Tutor") + ", \"StartBridge\": " + Ref("StartBridge") +
+           ", \"SecondarySkinsTransforms\": [" + Ref("Skin0") + ", " + Ref("Skin1") + "] } ], \"children\": [" + Zone(0) +
+           ", " + Zone(1) + ", " + Zone(2) + ", " + Bridge("Bridge0", "Gate0") + ", " + Bridge("Bridge1", "Gate1") + ", " +
+           Bridge("StartBridge", "") +
+           ", { \"name\": \"Gate0\", \"active\": false }, { \"name\": \"Gate1\", \"active\": false }"
+           ", { \"name\": \"Arrow\", \"active\": false }, { \"name\": \"Tutor\" }"
+           ", { \"name\": \"Skin0\" }, { \"name\": \"Skin1\" } ] }";
+}
+
+}  // namespace
+
+class LevelSetup : public LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        engine::TweenSystem::Install(eng);
+        config->EnvironmentTemplatesEnabled = true;
+        Write("env/two", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": false, "BridgeVisualID": 2 } ],
+                              "children": [ { "name": "Ground" } ] })");
+        Write("skins/copy", R"({ "name": "SkinCopy" })");
+        Write("levels/arena", ArenaLevel("env/two"));
+        levels->Levels = {"arena", "arena"};
+        LevelSetupServices::ChangeGraphicsPreset = [this](GraphicsPresetsEnum p) { presets.push_back(p); };
+    }
+    engine::GameObject& Find(const std::string& path) {
+        engine::Transform* t = &gm->CurrentLevelGO->transform();
+        size_t start = 0;
+        while (start < path.size()) {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            std::string name = path.substr(start, end - start);
+            engine::Transform* next = nullptr;
+            for (engine::GameObject* child : t->Children())
+                if (child->name() == name) next = &child->transform();
+            if (!next) throw std::runtime_error("no object " + path);
+            t = next;
+            start = end + 1;
+        }
+        return t->gameObject();
+    }
+    template <class T>
+    T& Get(const std::string& path) {
+        return *Find(path).GetComponent<T>();
+    }
+    std::vector<GraphicsPresetsEnum> presets;
+};
+
+TEST_F(LevelSetup, ZonesBotGroupsAndBridgesAreWiredInOrder) {
+    GameManager& g = Start();
+    eng.RunFrames(1, 0.02f);  // the controller starts one frame after the level was built
+    EXPECT_EQ(presets, std::vector<GraphicsPresetsEnum>{GraphicsPresetsEnum::Preset_2});
+    ASSERT_TRUE(g.EnvironmentData);
+    EXPECT_EQ(g.EnvironmentData->BridgeVisualID, 2);
+
+    for (const char* bridge : {"Bridge0", "Bridge1", "StartBridge"}) {
+        EXPECT_FALSE(Find(std::string(bridge) + "/V0").activeSelf()) << bridge;
+        EXPECT_FALSE(Find(std::string(bridge) + "/V1").activeSelf()) << bridge;
+        EXPECT_TRUE(Find(std::string(bridge) + "/V2").activeSelf()) << bridge;
+    }
+    EXPECT_TRUE(Find("Zone0/Proxy").activeSelf());
+    EXPECT_FALSE(Find("Zone1/Proxy").activeSelf());
+    const float power[] = {0.2f, 0.3f, 0.5f};
+    for (int i = 0; i < 3; ++i) {
+        const std::string z = "Zone" + std::to_string(i);
+        EXPECT_FALSE(Find(z + "/Building/Border").activeSelf()) << z;  // the environment hides borders
+        auto& bots = Get<GroupMover>(z + "/Bots");
+        EXPECT_FLOAT_EQ(bots.PercentPowerForGroup, power[i]);
+        EXPECT_TRUE(bots.IsInitialized() && bots.WaitsForTrigger()) << z;
+        EXPECT_EQ(static_cast<bool>(bots.CleanZoneCallback()), i < 2) << z;  // zone 2 has no bridge
+        EXPECT_EQ(Get<InOutTrigger>(z + "/In").ZoneID, i);
+        EXPECT_EQ(Get<InOutTrigger>(z + "/Out").ZoneID, i);
+        const bool last = i == 2;
+        EXPECT_EQ(Get<InOutTrigger>(z + "/In").NextZoneID, last ? 0 : i + 1) << z;
+        EXPECT_EQ(Get<InOutTrigger>(z + "/Out").NextZoneID, last ? INT_MAX : i + 1) << z;
+        EXPECT_EQ(Get<LevelJumper>(z + "/Jumper").ToZoneId, last ? 0 : i + 1) << z;
+        EXPECT_EQ(Find(z + "/Jumper").activeSelf(), !last) << z;
+        EXPECT_EQ(Find(z + "/Out").activeSelf(), !last) << z;
+        EXPECT_EQ(Find(z + "/OutBlocker").activeSelf(), !last) << z;
+    }
+
+    // Zone 1 cleaned opens bridge 1 only, and no hint changes outside zone 0.
+    Get<GroupMover>("Zone1/Bots").CleanZoneCallback()();
+    EXPECT_TRUE(Find("Gate1").activeSelf());
+    EXPECT_FALSE(Find("Gate0").activeSelf());
+    EXPECT_FALSE(Find("Arrow").activeSelf());
+    // Zone 0 cleaned on level 1: bridge 0 opens, the arrow shows and the hint shrinks away in 0.2 s.
+    Get<GroupMover>("Zone0/Bots").CleanZoneCallback()();
+    EXPECT_TRUE(Find("Gate0").activeSelf());
+    EXPECT_TRUE(Find("Arrow").activeSelf());
+    eng.RunFrames(15, 0.02f);
+    EXPECT_NEAR(Find("Tutor").transform().LocalScale().x, 0.0f, 1e-4f);
+}
+
+TEST_F(LevelSetup, HintsStayOnLaterLevelsAndSecondarySkinsNeedASkin) {
+    config->UseSecondarySlotForAccumulatedSkins = true;
+    Store().SetInt("clevel", 2);
+    engine::LogCapture log;
+    GameManager& g = Start();
+    eng.RunFrames(1, 0.02f);
+    EXPECT_TRUE(log.Contains("Secondary skin instantiation failed: no skin found"));
+    EXPECT_EQ(Find("Skin0").transform().Children().size(), 0u);
+    Get<GroupMover>("Zone0/Bots").CleanZoneCallback()();
+    EXPECT_TRUE(Find("Gate0").activeSelf());
+    EXPECT_FALSE(Find("Arrow").activeSelf());
+    eng.RunFrames(15, 0.02f);
+    EXPECT_FLOAT_EQ(Find("Tutor").transform().LocalScale().x, 1.0f);
+
+    // With a secondary skin, one copy goes under each place.
+    LevelSetupServices::SecondarySkinTemplate = [this] { return Load("skins/copy"); };
+    g.InstantiateLevel(1);
+    eng.RunFrames(1, 0.02f);
+    for (const char* place : {"Skin0", "Skin1"}) {
+        ASSERT_EQ(Find(place).transform().Children().size(), 1u) << place;
+        EXPECT_EQ(Find(place).transform().Children()[0]->name(), "SkinCopy");
+    }
+}
+
+TEST_F(LevelSetup, WithoutEnvironmentTemplatesEverythingKeepsItsBuiltInLook) {
+    config->EnvironmentTemplatesEnabled = false;
+    GameManager& g = Start();
+    eng.RunFrames(1, 0.02f);
+    EXPECT_FALSE(g._currentEnv);
+    EXPECT_EQ(g.InitializeEnvironment("env/two"), nullptr);
+    EXPECT_TRUE(Find("Bridge0/V0").activeSelf());
+    EXPECT_FALSE(Find("Bridge0/V2").activeSelf());
+    EXPECT_TRUE(Find("Zone0/Building/Border").activeSelf());
+}
+
+// Levels sharing an environment keep its one instance; another template replaces it; a missing one
+// keeps what is in force.
+TEST_F(LevelFixture, EnvironmentIsBuiltOncePerTemplateAndReplacedForAnother) {
+    config->EnvironmentTemplatesEnabled = true;
+    Write("env/one", R"({ "components": [ { "type": "EnvironmentData", "BridgeVisualID": 1 } ] })");
+    Write("env/two", R"({ "components": [ { "type": "EnvironmentData", "BridgeVisualID": 2 } ] })");
+    WriteLevel("a", R"("EnvironmentTemplate": "env/one")");
+    WriteLevel("b", R"("EnvironmentTemplate": "env/one")");
+    WriteLevel("c", R"("EnvironmentTemplate": "env/two")");
+    WriteLevel("d", R"("EnvironmentTemplate": "env/missing")");
+    levels->Levels = {"a", "b", "c", "d"};
+    GameManager& g = Start();
+    auto play = [&](int index) {
+        g.InstantiateLevel(index);
+        eng.RunFrames(1, 0.02f);
+    };
+    eng.RunFrames(1, 0.02f);  // level a's set-up
+    engine::Ref<engine::GameObject> one = g._currentEnv;
+    ASSERT_TRUE(one);
+    EXPECT_EQ(g._currentEnvTemplateName, "env/one");
+    play(1);
+    EXPECT_EQ(g._currentEnv.Get(), one.Get());  // not re-created
+    EXPECT_EQ(g.EnvironmentData->BridgeVisualID, 1);
+    play(2);
+    EXPECT_FALSE(one);  // replaced
+    ASSERT_TRUE(g._currentEnv);
+    EXPECT_EQ(g.EnvironmentData->BridgeVisualID, 2);
+    engine::Ref<engine::GameObject> two = g._currentEnv;
+    play(3);
+    EXPECT_EQ(g._currentEnv.Get(), two.Get());  // a missing template keeps the environment in force
+    EXPECT_EQ(g.EnvironmentData->BridgeVisualID, 2);
+    EXPECT_EQ(g._currentEnvTemplateName, "env/two");
+    // An environment lost (its object destroyed elsewhere) is built again for the same template.
+    engine::GameObject::Destroy(two.Get());
+    eng.RunFrames(1, 0.02f);
+    ASSERT_NE(g.InitializeEnvironment("env/two"), nullptr);
+    EXPECT_TRUE(g._currentEnv);
+}
+
+}  // namespace flowtest
