@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "flow/LocalDateTime.h"
+#include "frame/QuorlinLocalization.h"
 
 namespace dunmarrow {
 
@@ -104,6 +105,10 @@ int RunApp(const AppOptions& options) {
             return 2;
         }
         Quorlin::Casual::SDK::LocalDateTime::SetClockStart(*start);
+    }
+    if (!options.lang.empty() && !Quorlin::Casual::SDK::QuorlinLocalization::SetLanguageOverride(options.lang)) {
+        Log::Error("--lang: no such language: " + options.lang);
+        return 2;
     }
     engine::Device::SetHeadless(options.headless);
     if (options.seed) engine::Random::Seed(*options.seed);

@@ -20,6 +20,8 @@
 #include "engine/vcam/scene/ImpulseSystem.h"
 #include "engine/vcam/scene/VcamTypes.h"
 #include "flow/FlowTypeRegistration.h"
+#include "frame/ConfigurationCheck.h"
+#include "frame/FrameTypes.h"
 #include "frame/GamePrefs.h"
 #include "frame/SceneLoaderCanvas.h"
 #include "frame/ServicesInitializer.h"
@@ -39,6 +41,7 @@ void RegisterGameTypes() {
     done = true;
     engine::RegisterVcamTypes();
     engine::RegisterUiTypes();
+    Quorlin::AppSDK::RegisterFrameTypes();
     engine::RegisterRenderTypes();
     engine::RegisterPhysicsTypes();
     Quorlin::Casual::SDK::RegisterFlowTypes();
@@ -53,7 +56,8 @@ void RegisterGameTypes() {
 }
 
 bool CheckContent(const std::string& contentDir) {
-    auto errors = engine::Resources::Validate(contentDir);
+    std::vector<std::string> errors = engine::Resources::Validate(contentDir);
+    Quorlin::AppSDK::CheckConfiguration(errors);
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (errors.empty()) std::printf("content check: no errors in %s\n", contentDir.c_str());
     else std::fprintf(stderr, "content check: %zu error(s)\n", errors.size());
