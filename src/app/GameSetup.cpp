@@ -2,29 +2,22 @@
 
 #include <cstdio>
 
+#include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Window.h"
-#include "engine/anim/scene/AnimatorSystem.h"
-#include "engine/assets/Fields.h"
 #include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Font.h"
-#include "engine/render/scene/RenderSceneTypes.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
 #include "engine/render/scene/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
 #include "engine/tween/scene/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
-#include "engine/vcam/scene/VcamTypes.h"
-#include "flow/FlowTypeRegistration.h"
+#include "flow/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
-#include "frame/FrameTypes.h"
 #include "frame/GamePrefs.h"
-#include "frame/SceneLoaderCanvas.h"
-#include "frame/ServicesInitializer.h"
 
 namespace dunmarrow {
 
@@ -35,25 +28,7 @@ const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 }  // namespace
 
-void RegisterGameTypes() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::RegisterVcamTypes();
-    engine::RegisterUiTypes();
-    Quorlin::AppSDK::RegisterFrameTypes();
-    engine::RegisterRenderTypes();
-    engine::RegisterPhysicsTypes();
-    Quorlin::Casual::SDK::RegisterFlowTypes();
-    using Quorlin::AppSDK::SceneLoaderCanvas;
-    using Quorlin::AppSDK::Services::ServicesInitializer;
-    engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
-    engine::Register<SceneLoaderCanvas>("SceneLoaderCanvas")
-        .Field("ProgressBar", &SceneLoaderCanvas::ProgressBar)
-        .Field("Delay", &SceneLoaderCanvas::Delay)
-        .Field("NextSceneNameBase", &SceneLoaderCanvas::NextSceneNameBase)
-        .Method("Initialize", &SceneLoaderCanvas::Initialize);
-}
+void RegisterGameTypes() { Quorlin::Casual::SDK::RegisterGameTypes(); }
 
 bool CheckContent(const std::string& contentDir) {
     std::vector<std::string> errors = engine::Resources::Validate(contentDir);

@@ -84,6 +84,7 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     EXPECT_GT(main.DistinctColours(), 2);
     EXPECT_GT(main.BrightShare(0.25f, 0.04f, 0.75f, 0.11f), 0.08) << "level label at the top";
     EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.86f), 0.05) << "tap-and-hold hint near the bottom";
-    EXPECT_LT(main.BrightShare(0.1f, 0.4f, 0.9f, 0.6f), 0.01) << "the middle is left to the arena";
+    auto background = [](int r, int g, int b) { return std::abs(r - 0x2E) < 8 && std::abs(g - 0x4A) < 8 && std::abs(b - 0x7A) < 8; };
+    EXPECT_LT(main.Share(0.1f, 0.4f, 0.9f, 0.6f, background), 0.5) << "the middle shows the level, not the empty sky";
     fs::remove_all(dir);
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "flow/FlowFixture.h"
 #include "flow/FlowTypeRegistration.h"
+#include "flow/GameTypes.h"
 #include "flow/LevelSetupServices.h"
 
 namespace flowtest {
@@ -17,7 +18,7 @@ class LevelFixture : public FlowFixture {
 protected:
     void SetUp() override {
         FlowFixture::SetUp();
-        RegisterFlowTypes();
+        RegisterGameTypes();
         fakeLevels = false;
         _oldRoot = engine::Resources::Root();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -1,0 +1,35 @@
+#include "flow/GameTypes.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/physics/scene/PhysicsSystem.h"
+#include "engine/render/scene/RenderSceneTypes.h"
+#include "engine/ui/UiTypes.h"
+#include "engine/vcam/scene/VcamTypes.h"
+#include "flow/FlowTypeRegistration.h"
+#include "frame/FrameTypes.h"
+#include "frame/SceneLoaderCanvas.h"
+#include "frame/ServicesInitializer.h"
+
+namespace Quorlin::Casual::SDK {
+
+void RegisterGameTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterVcamTypes();
+    engine::RegisterUiTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterPhysicsTypes();
+    AppSDK::RegisterFrameTypes();
+    RegisterFlowTypes();
+    using AppSDK::SceneLoaderCanvas;
+    using AppSDK::Services::ServicesInitializer;
+    engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
+    engine::Register<SceneLoaderCanvas>("SceneLoaderCanvas")
+        .Field("ProgressBar", &SceneLoaderCanvas::ProgressBar)
+        .Field("Delay", &SceneLoaderCanvas::Delay)
+        .Field("NextSceneNameBase", &SceneLoaderCanvas::NextSceneNameBase)
+        .Method("Initialize", &SceneLoaderCanvas::Initialize);
+}
+
+}  // namespace Quorlin::Casual::SDK
