@@ -1,0 +1,37 @@
+#include "deform/ColorByHeight.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/scene/MeshRenderer.h"
+
+namespace Quorlin::Dunmarrow {
+
+float ColorByHeight::HeightFactor(float worldY) const {
+    const float h = worldY + HeightOffset;
+    if (!(MaxHeight > 0.0f)) return h > 0.0f ? 1.0f : 0.0f;
+    return engine::math::Clamp01(h / MaxHeight);
+}
+
+void ColorByHeight::OnStart() {
+    _meshRenderers.clear();
+    for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(false))
+        _meshRenderers.emplace_back(r);
+    _heightValues.assign(_meshRenderers.size(), 0.0f);
+    if (MatID != 0)
+        engine::Log::Warning("ColorByHeight on '" + gameObject().name() + "': material " + std::to_string(MatID) +
+                             " does not exist (renderers have one material, index 0); nothing is tinted");
+    _init = true;
+}
+
+void ColorByHeight::OnFrame() {
+    if (!_init) return;
+    const bool tint = MatID == 0;
+    for (size_t i = 0; i < _meshRenderers.size(); ++i) {
+        engine::MeshRenderer* r = _meshRenderers[i].Get();
+        if (!r) continue;
+        const float h = HeightFactor(r->transform().Position().y);
+        _heightValues[i] = h;
+        if (tint) r->SetColor(ColorName, DefaultColor + (MaxColor - DefaultColor) * h);
+    }
+}
+
+}  // namespace Quorlin::Dunmarrow

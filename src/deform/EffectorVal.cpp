@@ -1,0 +1,23 @@
+#include "deform/EffectorVal.h"
+
+void EffectorVal::OnStart() {
+    if (FallOffCurve.Empty()) FallOffCurve.SetKeys({{0.0f, 1.0f}, {1.0f, 1.0f}});
+}
+
+float EffectorVal::FalloffAt(float distance) const {
+    // An effector read before its OnStart (or one that never starts) behaves as its default curve.
+    if (FallOffCurve.Empty()) return 1.0f;
+    const float reach = Reach();
+    return FallOffCurve.Evaluate(reach > 0.0f ? distance / reach : 1.0f);
+}
+
+bool EffectorVal::Displaces(float distance, float reach, bool inverted) {
+    if (!(reach > 0.0f)) return inverted;
+    return inverted ? distance > reach : distance <= reach;
+}
+
+float EffectorVal::StepFactor(float ratePerSec, float dtSec) {
+    float t = ratePerSec * dtSec;
+    if (!(t > 0.0f)) return 0.0f;  // also NaN
+    return t < 1.0f ? t : 1.0f;
+}

@@ -1,0 +1,57 @@
+#include "deform/ObjectTransformEffectorDeformer.h"
+
+#include "deform/EffectorVal.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+void ObjectTransformEffectorDeformer::SetEffector(engine::Transform& effector) {
+    _effectorGiven = true;
+    Effector = engine::Ref<engine::GameObject>(&effector.gameObject());
+    _theEffector = engine::Ref<EffectorVal>(effector.gameObject().GetComponent<EffectorVal>());
+    if (!_theEffector)
+        engine::Log::Warning("ObjectTransformEffectorDeformer on '" + gameObject().name() + "': effector '" +
+                             effector.gameObject().name() + "' has no EffectorVal; the cells will not move");
+}
+
+void ObjectTransformEffectorDeformer::OnStart() {
+    if (!Effector) {
+        engine::Log::Warning("ObjectTransformEffectorDeformer on '" + gameObject().name() +
+                             "' needs an effector (set Effector or call SetEffector); it does nothing");
+    } else if (!_theEffector && !_effectorGiven) {
+        // An effector set in the template: its EffectorVal is taken now (SetEffector has not run).
+        _theEffector = engine::Ref<EffectorVal>(Effector->GetComponent<EffectorVal>());
+        if (!_theEffector)
+            engine::Log::Warning("ObjectTransformEffectorDeformer on '" + gameObject().name() + "': effector '" +
+                                 Effector->name() + "' has no EffectorVal; it does nothing");
+    }
+    _cells.Capture(transform());
+    _targets.resize(_cells.Count());
+    for (size_t i = 0; i < _cells.Count(); ++i) _targets[i] = _cells.RestPosition(i);
+}
+
+void ObjectTransformEffectorDeformer::OnFrame() {
+    if (!_isActive) return;
+    engine::GameObject* effectorObject = Effector.Get();
+    const EffectorVal* effector = _theEffector.Get();
+    if (!effectorObject || !effector) return;
+
+    InvertedEffector = effector->Inverted;
+    EffectorDistance = effector->EffectorDistance;
+    EffectorRecoverySpeed = effector->EffectorRecoverySpeed;
+    const float reach = effector->Reach();
+    const engine::Vec3 effectorPos = effectorObject->transform().Position();
+    const engine::Vec3 translate(TranslateX, TranslateY, TranslateZ);
+    const float t = EffectorVal::StepFactor(EffectorRecoverySpeed, engine::Engine::Current().Time().deltaTime);
+
+    _cells.BeginFrame(transform());
+    for (size_t i = 0; i < _cells.Count(); ++i) {
+        engine::Transform* cell = _cells.Cell(i);
+        if (!cell) continue;
+        const engine::Vec3& rest = _cells.RestPosition(i);
+        const float d = glm::distance(rest, effectorPos);
+        _targets[i] = rest + effector->FalloffAt(d) * translate;
+        const engine::Vec3& goal = EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest;
+        const engine::Vec3 current = _cells.WorldPosition(*cell);
+        _cells.SetWorldPosition(*cell, current + (goal - current) * t);
+    }
+}
