@@ -1,5 +1,6 @@
 #include "flow/GameTypes.h"
 
+#include "deform/DeformTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/render/scene/RenderSceneTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
     engine::RegisterUiTypes();
     engine::RegisterRenderTypes();
     engine::RegisterPhysicsTypes();
+    RegisterDeformTypes();
     AppSDK::RegisterFrameTypes();
     RegisterFlowTypes();
     using AppSDK::SceneLoaderCanvas;
