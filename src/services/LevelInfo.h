@@ -2,6 +2,8 @@
 // The analytics record of one instantiated level.
 #include <string>
 
+#include "engine/core/Value.h"
+
 namespace Quorlin::AppSDK::Services {
 
 struct LevelInfo {
@@ -13,7 +15,12 @@ struct LevelInfo {
     bool RevivesEnabled = false;
     int LevelContinue = 0;    // revives used in this level
     int CurrentLevel = 0;     // the player's level counter at instantiation
-    // TODO(analytics): GetStartFields()/GetFinishFields() belong to the analytics facade's work.
+
+    // level_number, level_name, level_count, param_current_level, then level_random (when random) or
+    // level_loop.
+    engine::Value::Object GetStartFields() const;
+    // The start fields, then "continue" with the revives used when the player revived.
+    engine::Value::Object GetFinishFields() const;
 };
 
 }  // namespace Quorlin::AppSDK::Services

@@ -1,5 +1,6 @@
 #pragma once
 // The analytics record of an unlocked skin.
+#include "engine/core/Value.h"
 #include "skins/SkinUniqueness.h"
 
 namespace Quorlin::AppSDK::Services {
@@ -16,6 +17,10 @@ struct SkinInfo {
     Services::SkinRarityType SkinRarityType = Services::SkinRarityType::common;
     Services::SkinGettingType SkinGettingType = Services::SkinGettingType::random;
     Services::CurrencyType CurrencyType = Services::CurrencyType::currency;
+
+    // skin_type, skin_name ("skin_20"), skin_rarity, unlock_type ("random_achievement"); the uniqueness
+    // is not reported.
+    engine::Value::Object GetFields() const;
 };
 
 }  // namespace Quorlin::AppSDK::Services
