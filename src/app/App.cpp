@@ -20,6 +20,8 @@
 #include "engine/render/Window.h"
 #include "flow/LocalDateTime.h"
 #include "frame/QuorlinLocalization.h"
+#include "services/MiravelWrapper.h"
+#include "services/QuorlinAdsManager.h"
 
 namespace dunmarrow {
 
@@ -110,6 +112,8 @@ int RunApp(const AppOptions& options) {
         Log::Error("--lang: no such language: " + options.lang);
         return 2;
     }
+    Quorlin::AppSDK::Services::Ads::QuorlinAdsManager::SetDevelopmentAds(options.devAds);
+    if (!options.analyticsLog.empty()) Quorlin::AppSDK::Services::MiravelWrapper::SetLogFile(options.analyticsLog);
     engine::Device::SetHeadless(options.headless);
     if (options.seed) engine::Random::Seed(*options.seed);
 

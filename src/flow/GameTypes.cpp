@@ -10,6 +10,7 @@
 #include "frame/FrameTypes.h"
 #include "frame/SceneLoaderCanvas.h"
 #include "frame/ServicesInitializer.h"
+#include "services/ServicesTypes.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -24,6 +25,7 @@ void RegisterGameTypes() {
     RegisterDeformTypes();
     AppSDK::RegisterFrameTypes();
     RegisterFlowTypes();
+    AppSDK::Services::RegisterServicesTypes();
     using AppSDK::SceneLoaderCanvas;
     using AppSDK::Services::ServicesInitializer;
     engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);

@@ -54,15 +54,21 @@ public:
 
     void Invoke(Args... args) {
         for (const auto& call : _persistent) InvokePersistentCall(call);
-        ++_raising;
+        // A listener that throws must not leave the event marked as being raised.
+        struct Raising {
+            Event& e;
+            explicit Raising(Event& ev) : e(ev) { ++e._raising; }
+            ~Raising() {
+                --e._raising;
+                e.Compact();
+            }
+        } raising(*this);
         size_t count = _listeners.size();
         for (size_t i = 0; i < count && i < _listeners.size(); ++i) {
             if (_listeners[i].removed) continue;
             auto fn = _listeners[i].fn;  // the listener may remove itself while running
             fn(args...);
         }
-        --_raising;
-        Compact();
     }
 
 private:

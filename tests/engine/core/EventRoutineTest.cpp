@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
@@ -118,4 +120,16 @@ TEST(RoutineTest, InvokeCallsARegisteredMethodLater) {
     t->CancelInvoke("Ping");
     engine.RunFrames(10, 0.02f);
     EXPECT_EQ(t->calls, 1);
+}
+
+TEST(EventTest, AThrowingListenerLeavesTheEventUsable) {
+    Event<> ev;
+    int calls = 0;
+    ListenerId thrower = ev.AddListener([] { throw std::runtime_error("listener failed"); });
+    ev.AddListener([&] { ++calls; });
+    EXPECT_THROW(ev.Invoke(), std::runtime_error);
+    ev.RemoveListener(thrower);  // removal after a throw compacts at once
+    EXPECT_EQ(ev.RuntimeListenerCount(), 1);
+    ev.Invoke();
+    EXPECT_EQ(calls, 1);
 }
