@@ -185,7 +185,7 @@ int RunApp(const AppOptions& options) {
             }
         }
         if (player) player->Feed(engine.Input(), t.time);
-        if (session.AutoplayEnabled()) session.FeedAutoplay(engine.Input());
+        if (session.AutoplayEnabled()) session.FeedAutoplay();
         engine.Frame(dt);
         if (window) {
             session.Present(*window);

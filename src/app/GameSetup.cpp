@@ -72,7 +72,7 @@ std::optional<engine::Vec2> GameSession::LocateElement(const std::string& name) 
     return _ui ? _ui->LocateElement(name) : std::nullopt;
 }
 
-void GameSession::FeedAutoplay(engine::Input& input) { (void)input; }
+void GameSession::FeedAutoplay() { _autoplayer.Feed(_engine); }
 
 void GameSession::Present(engine::Window& window) {
     if (!_renderer) return;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplayer.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 
@@ -34,7 +35,8 @@ public:
     // Window-fraction centre of the active interface element with that object name.
     std::optional<engine::Vec2> LocateElement(const std::string& name) const;
     bool AutoplayEnabled() const { return _options.autoplay; }
-    void FeedAutoplay(engine::Input& input);
+    // The built-in player's pointer events for this frame.
+    void FeedAutoplay();
     // Shows the frame the engine just drew.
     void Present(engine::Window& window);
     // The drawable size in pixels the next frames render at.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<engine::Font> _boldFont;
     engine::UiSystem* _ui = nullptr;
     engine::RenderSystem* _render = nullptr;
+    Autoplayer _autoplayer;
 };
 
 }  // namespace dunmarrow

@@ -1,0 +1,116 @@
+#include "app/Autoplayer.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Reflection.h"
+#include "flow/GameEndHelper.h"
+#include "flow/GameManager.h"
+
+namespace dunmarrow {
+
+using engine::InputEvent;
+using engine::InputEventType;
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+
+bool HasComponentNamed(const engine::GameObject& o, const std::string& typeName) {
+    for (const auto& c : o.Components())
+        if (c->IsAlive() && c->TypeName() == typeName) return true;
+    return false;
+}
+
+float FlatDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+}  // namespace
+
+std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, const Vec3& fighter) const {
+    std::optional<Goal> best;
+    float bestDist = std::numeric_limits<float>::max();
+    auto consider = [&](const Vec3& p, bool isBot) {
+        float d = FlatDistance(p, fighter);
+        if (d < bestDist) {
+            bestDist = d;
+            best = Goal{p, isBot};
+        }
+    };
+    // Live bots of the stretch ahead (a bot that fell behind still counts: it is chasing us).
+    for (engine::Component* c : engine.FindObjectsOfType<engine::Component>()) {
+        if (c->TypeName() != "EnemyBehaviour") continue;
+        Vec3 p = c->transform().Position();
+        if (p.z > fighter.z + SightAheadZ || p.y < -5.0f) continue;
+        consider(p, true);
+    }
+    if (best) return best;
+    // No bots: the nearest crossing ahead, else the finish.
+    for (engine::GameObject* o : engine.FindGameObjectsWithTag("Jumper")) {
+        Vec3 p = o->transform().Position();
+        if (p.z > fighter.z + 1.0f) consider(p, false);
+    }
+    for (engine::GameObject* o : engine.FindGameObjectsWithTag("InOut")) {
+        Vec3 p = o->transform().Position();
+        if (p.z > fighter.z + 1.0f && !HasComponentNamed(*o, "LevelJumper")) consider(p, false);
+    }
+    if (best) return best;
+    for (auto* end : engine.FindObjectsOfType<Quorlin::Casual::SDK::GameEndHelper>())
+        if (!end->isFailed) consider(end->transform().Position(), false);
+    return best;
+}
+
+void Autoplayer::Press(engine::Input& input, Vec2 at) {
+    input.Queue({InputEventType::PointerDown, at, "", 0});
+    _down = true;
+}
+
+void Autoplayer::Release(engine::Input& input) {
+    input.Queue({InputEventType::PointerUp, input.PointerFraction(), "", 0});
+    _down = false;
+}
+
+void Autoplayer::Feed(engine::Engine& engine) {
+    engine::Input& input = engine.Input();
+    double now = engine.Time().time;
+    auto* gm = Quorlin::Casual::SDK::GameManager::Instance();
+    engine::GameObject* fighter = engine.FindWithTag("Player");
+    if (!gm || !fighter) {
+        if (_down) Release(input);
+        return;
+    }
+    // Between levels the player taps to go on: the windows take presses like any button.
+    if (gm->GameOver && gm->CurrentGameState != Quorlin::Casual::SDK::GameManager::GameState::None) {
+        if (_down) Release(input);
+        return;
+    }
+    if (now < _waitUntil) return;
+
+    Vec3 from = fighter->transform().Position();
+    auto goal = PickGoal(engine, from);
+    if (!goal) {
+        if (_down) Release(input);
+        return;
+    }
+    if (goal->isBot && _down && FlatDistance(goal->position, from) < StrikeRange && now - _pressedAt > 0.3) {
+        Release(input);  // strike
+        _waitUntil = now + StrikeRecoverSec;
+        return;
+    }
+    // The joystick follows the drag from where the thumb went down; the camera looks along +z, so
+    // screen right is world +x and screen up is world +z.
+    Vec3 d = goal->position - from;
+    Vec2 dir(d.x, -d.z);
+    float len = std::hypot(dir.x, dir.y);
+    if (len > 1e-3f) dir /= len;
+    if (!_down) {
+        Press(input, _anchor);
+        _pressedAt = now;
+        return;
+    }
+    Vec2 at = _anchor + dir * 0.12f;
+    at.x = std::fmin(std::fmax(at.x, 0.02f), 0.98f);
+    at.y = std::fmin(std::fmax(at.y, 0.02f), 0.98f);
+    input.Queue({InputEventType::PointerMove, at, "", 0});
+}
+
+}  // namespace dunmarrow

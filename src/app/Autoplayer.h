@@ -1,0 +1,41 @@
+#pragma once
+// The built-in player: a demo mode and a test driver. It plays through the same input path a person
+// uses (pointer down, drag, release) and reads only what a player can see on screen: where the fighter,
+// the bots, the crossings and the finish are.
+//
+// Each frame it picks a goal: the nearest live bot ahead while the current stretch of the level has
+// bots, otherwise the nearest crossing ahead (a jumper or an exit volume), otherwise the finish. It holds
+// the thumb down and drags towards the goal; close to bots it lifts the thumb to strike and waits for the
+// strike to play out before pressing again.
+#include <optional>
+
+#include "engine/core/Engine.h"
+
+namespace dunmarrow {
+
+class Autoplayer {
+public:
+    // Queues this frame's pointer events.
+    void Feed(engine::Engine& engine);
+
+    // Tuning, in world units and seconds.
+    float StrikeRange = 7.0f;       // lift the thumb when a bot is this close
+    float StrikeRecoverSec = 0.9f;  // time the strike needs before the next press
+    float SightAheadZ = 45.0f;      // bots farther ahead than this are not yet "in this stretch"
+
+private:
+    struct Goal {
+        engine::Vec3 position;
+        bool isBot = false;
+    };
+    std::optional<Goal> PickGoal(engine::Engine& engine, const engine::Vec3& fighter) const;
+    void Press(engine::Input& input, engine::Vec2 at);
+    void Release(engine::Input& input);
+
+    bool _down = false;
+    engine::Vec2 _anchor{0.5f, 0.72f};
+    double _waitUntil = 0;
+    double _pressedAt = 0;
+};
+
+}  // namespace dunmarrow
