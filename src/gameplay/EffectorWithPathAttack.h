@@ -1,13 +1,3 @@
 #pragma once
-// The path-following effector attack. Unfinished: only what GameManager calls.
-#include "engine/core/Component.h"
-
-namespace Quorlin::Dunmarrow {
-
-class EffectorWithPathAttack : public engine::Component {
-public:
-    // Re-parents the effector under this component's own transform.
-    void ResetEffect();
-};
-
-}  // namespace Quorlin::Dunmarrow
+// Moved to gameplay/attacks/; kept so that includes of the old path still build.
+#include "gameplay/attacks/EffectorWithPathAttack.h"

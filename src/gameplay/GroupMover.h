@@ -20,12 +20,16 @@ public:
         _waitForTrigger = waitForTrigger;
     }
     bool IsInitialized() const { return _initialized; }
+    // Zone entry and exit volumes switch the group on and off.
+    void Activate(bool active) { _isActive = active; }
+    bool IsActive() const { return _isActive; }
     bool WaitsForTrigger() const { return _waitForTrigger; }
 
 private:
     std::function<void()> _cleanZoneCallback;
     bool _initialized = false;
     bool _waitForTrigger = false;
+    bool _isActive = false;
 };
 
 }  // namespace Quorlin::Dunmarrow

@@ -1,4 +1,4 @@
-#include "gameplay/LevelBridge.h"
+#include "gameplay/zones/LevelBridge.h"
 
 #include <string>
 

@@ -1,8 +1,9 @@
-#include "gameplay/LevelZone.h"
+#include "gameplay/zones/LevelZone.h"
 
+#include "engine/anim/scene/Animator.h"
 #include "engine/core/GameObject.h"
-#include "gameplay/InOutTrigger.h"
-#include "gameplay/LevelJumper.h"
+#include "gameplay/zones/InOutTrigger.h"
+#include "gameplay/zones/LevelJumper.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -24,6 +25,13 @@ void LevelZone::SetNextZoneId(int index) {
     if (Jumper) Jumper->ToZoneId = index;
     if (InTrigger) InTrigger->NextZoneID = index;
     if (OutTrigger) OutTrigger->NextZoneID = index;
+}
+
+void LevelZone::PlayBlocker(const engine::Ref<engine::GameObject>& blocker) {
+    if (!blocker) return;
+    blocker->SetActive(true);
+    if (auto* animator = blocker->GetComponent<engine::Animator>(); animator && animator->HasController())
+        animator->Play("Play");
 }
 
 }  // namespace Quorlin::Dunmarrow

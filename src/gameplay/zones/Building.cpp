@@ -1,4 +1,4 @@
-#include "gameplay/Building.h"
+#include "gameplay/zones/Building.h"
 
 #include "engine/core/GameObject.h"
 #include "flow/EnvironmentData.h"

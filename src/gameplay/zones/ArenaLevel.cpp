@@ -1,0 +1,31 @@
+#include "gameplay/zones/ArenaLevel.h"
+
+#include "engine/core/GameObject.h"
+#include "flow/GameManager.h"
+#include "flow/LevelController.h"
+#include "gameplay/zones/LevelZone.h"
+
+namespace Quorlin::Dunmarrow {
+
+using Casual::SDK::GameManager;
+
+const std::vector<engine::Ref<LevelZone>>& ArenaLevel::Zones() {
+    static const std::vector<engine::Ref<LevelZone>> NONE;
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->CurrentLevelController) return NONE;
+    return gm->CurrentLevelController->Zones;
+}
+
+LevelZone* ArenaLevel::Zone(int index) {
+    const auto& zones = Zones();
+    if (index < 0 || index >= static_cast<int>(zones.size())) return nullptr;
+    return zones[index].Get();
+}
+
+engine::Transform* ArenaLevel::Root() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm || !gm->CurrentLevelGO) return nullptr;
+    return &gm->CurrentLevelGO->transform();
+}
+
+}  // namespace Quorlin::Dunmarrow

@@ -1,0 +1,39 @@
+#include "gameplay/zones/CharacterBridgeHandler.h"
+
+#include "deform/ObjectTransformEffectorDeformer.h"
+#include "engine/physics/scene/Collider.h"
+#include "gameplay/GroupMover.h"
+#include "gameplay/attacks/CharacterAttack.h"
+#include "gameplay/zones/ArenaLevel.h"
+#include "gameplay/zones/InOutTrigger.h"
+#include "gameplay/zones/LevelZone.h"
+
+namespace Quorlin::Dunmarrow {
+
+void CharacterBridgeHandler::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag(InOutTrigger::TAG)) return;
+    auto* volume = other.GetComponent<InOutTrigger>();
+    if (!volume) return;
+    other.SetEnabled(false);
+
+    LevelZone* zone = ArenaLevel::Zone(volume->ZoneID);
+    if (!zone) return;
+    const bool entering = volume->IsInput;
+    const int next = volume->NextZoneID;
+    if (zone->ObjectTransformEffectorDeformer) zone->ObjectTransformEffectorDeformer->Activate(entering);
+    if (zone->Bots) zone->Bots->Activate(entering);
+
+    if (CharacterAttack) CharacterAttack->SetActive(entering);
+    if (entering) {
+        OnShowFever.Invoke();
+        LevelZone::PlayBlocker(zone->InBlocker);
+        return;
+    }
+    OnHideFever.Invoke();
+    if (next == InOutTrigger::LAST_ZONE) return;
+    LevelZone::PlayBlocker(zone->OutBlocker);
+    if (LevelZone* nextZone = ArenaLevel::Zone(next); nextZone && nextZone->ZoneProxy)
+        nextZone->ZoneProxy->SetActive(true);
+}
+
+}  // namespace Quorlin::Dunmarrow

@@ -1,0 +1,24 @@
+#pragma once
+// On the fighter: crossing a zone's entry volume switches that zone on (deformer, bots, attacks, fever,
+// entry blocker); crossing its exit volume switches it off and, unless it is the last zone, plays the
+// exit blocker and switches the next zone's content on. Each volume acts once: its collider is disabled
+// on first contact.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace Quorlin::Dunmarrow {
+
+class CharacterAttack;
+
+class CharacterBridgeHandler : public engine::Component {
+public:
+    engine::Ref<Dunmarrow::CharacterAttack> CharacterAttack;
+    // The fever meter is shown on entry and hidden on exit (templates bind these to Fever.Show / Hide).
+    engine::Event<> OnShowFever;
+    engine::Event<> OnHideFever;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace Quorlin::Dunmarrow
