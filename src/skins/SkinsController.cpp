@@ -1,11 +1,109 @@
 #include "skins/SkinsController.h"
 
+#include "engine/assets/Instantiate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "flow/GameManager.h"
+#include "frame/SdkLogger.h"
+#include "gameplay/fighter/PlayerController.h"
+#include "ui/CustomizeWindowController.h"
+
 namespace Quorlin::Casual::SDK {
 
+using AppSDK::Core::SdkLogger;
+
+namespace {
+void DestroyChildren(engine::GameObject& parent, bool markReplaced) {
+    // Copy first: the children list is the parent's and must not be walked while it is changed.
+    std::vector<engine::GameObject*> children = parent.transform().Children();
+    for (engine::GameObject* child : children) {
+        if (child->IsDestroyRequested()) continue;
+        if (markReplaced) child->SetName(child->name() + SkinsController::DELETE_SUFFIX);
+        engine::GameObject::Destroy(child);
+    }
+}
+}  // namespace
+
+void SkinsController::OnStart() {
+    BindCustomizeWindow();
+}
+
+void SkinsController::BindCustomizeWindow() {
+    if (!engine::Engine::HasCurrent()) return;
+    CustomizeUiController = engine::Engine::Current().FindObjectOfType<CustomizeWindowController>(true);
+    if (CustomizeUiController) CustomizeUiController->InitializeFromPreset(SkinsPreset);
+}
+
+std::optional<Skin> SkinsController::Find(int skinIndex) const {
+    if (!SkinsPreset) return std::nullopt;
+    return SkinsPreset->GetSkinById(skinIndex);
+}
+
 void SkinsController::ChangeSkin(int skinIndex, bool needShowPreview) {
-    // TODO(skins): instantiate the skin template under the player root and report it to GameManager.
-    (void)skinIndex;
-    (void)needShowPreview;
+    std::optional<Skin> skin = Find(skinIndex);
+    if (!skin) {
+        SdkLogger::Info("Skin " + std::to_string(skinIndex) + " does not exist");
+        return;
+    }
+    if (PlayerRootObj) DestroyChildren(*PlayerRootObj, true);
+    if (!skin->SkinTemplate) {
+        SdkLogger::Info("SkinTemplate for " + std::to_string(skinIndex) + " skin does not exist. Instantiation failed");
+        return;
+    }
+    engine::GameObject* character =
+        engine::Instantiate(skin->SkinTemplate, PlayerRootObj ? &PlayerRootObj->transform() : nullptr);
+    PlayerController* controller = character ? character->GetComponent<PlayerController>() : nullptr;
+    if (needShowPreview) PreparePreview(skinIndex);
+    if (GameManager* gm = GameManager::Instance()) gm->SwitchCurrentSkin(skinIndex, controller);
+    if (!CustomizeUiController) {
+        SdkLogger::Warning("CustomizeUiController is null. Reinitialize");
+        BindCustomizeWindow();
+    }
+    if (CustomizeUiController) CustomizeUiController->UpdateAllButtons();
+}
+
+void SkinsController::PreparePreview(int skinIndex) {
+    std::optional<Skin> skin = Find(skinIndex);
+    if (!skin) {
+        SdkLogger::Info("Skin " + std::to_string(skinIndex) + " does not exist");
+        return;
+    }
+    RemovePreviewObj();
+    if (skin->SkinPreviewTemplate && PreviewRootObj)
+        engine::Instantiate(skin->SkinPreviewTemplate, &PreviewRootObj->transform());
+    if (CustomizeUiController) CustomizeUiController->CurrentSelectedSkin = skinIndex;
+}
+
+void SkinsController::RemovePreviewObj() {
+    if (PreviewRootObj) DestroyChildren(*PreviewRootObj, false);
+}
+
+void SkinsController::ShowHidePreviewCamera(bool show) {
+    if (PreviewCameraObj) PreviewCameraObj->SetActive(show);
+}
+
+engine::GameObject* SkinsController::GetGarageRoot() const {
+    if (!PreviewRootObj) return nullptr;
+    engine::Transform* parent = PreviewRootObj->transform().Parent();
+    return parent ? &parent->gameObject() : nullptr;
+}
+
+std::string SkinsController::GetIconForSkin(int skinIndex) const {
+    std::optional<Skin> skin = Find(skinIndex);
+    return skin ? skin->IconUnlocked : std::string();
+}
+
+engine::TemplateRef SkinsController::GetPlayerSkinTemplate(bool getSecondarySkin) const {
+    GameManager* gm = GameManager::Instance();
+    int id = gm ? (getSecondarySkin ? gm->SecondarySkin : gm->CurrentSkin)
+                : (getSecondarySkin ? GameManager::DEFAULT_SECONDARY_SKIN : GameManager::DEFAULT_SKIN);
+    std::optional<Skin> skin = Find(id);
+    if (!skin) {
+        SdkLogger::Info("Skin " + std::to_string(id) + " does not exist");
+        return nullptr;
+    }
+    return skin->SkinTemplate;
 }
 
 std::vector<Skin> SkinsController::GetSkins(SkinUniqueness uniqueness) const {
@@ -14,6 +112,33 @@ std::vector<Skin> SkinsController::GetSkins(SkinUniqueness uniqueness) const {
     for (const Skin& s : SkinsPreset->Skins)
         if (s.Uniqueness == uniqueness) out.push_back(s);
     return out;
+}
+
+int SkinsController::GetRandomSkinForAccumulation() const {
+    GameManager* gm = GameManager::Instance();
+    std::vector<int> locked;
+    for (const Skin& s : GetSkins(SkinUniqueness::Accumulation))
+        if (!(gm && gm->IsSkinUnlocked(s.Index))) locked.push_back(s.Index);
+    if (locked.empty()) return -1;
+    return locked[engine::Random::Range(0, static_cast<int>(locked.size()))];
+}
+
+std::optional<int> SkinsController::RequestRandomSkinIndexForChest() {
+    if (!CustomizeUiController) BindCustomizeWindow();
+    std::optional<int> id;
+    if (CustomizeUiController) id = CustomizeUiController->GenerateRandomSkinIndexForChest();
+    if (!id) {
+        SdkLogger::Info("Skin for reward non available");
+        return std::nullopt;
+    }
+    SdkLogger::Info("Skin for reward is available. Use id " + std::to_string(*id));
+    return id;
+}
+
+void SkinsController::ChangeColor(int skinIndex, int color, bool needChangePreview) {
+    (void)skinIndex;
+    (void)color;
+    (void)needChangePreview;
 }
 
 std::pair<bool, AppSDK::Services::SkinInfo> SkinsController::GetSkinInfo(int skinIndex) const {

@@ -1,24 +1,58 @@
 #pragma once
-// The skin catalogue's scene driver: which fighter is playable, previews, catalogue queries.
-// Only what GameManager calls exists so far; ChangeSkin and the previews are unfinished.
+// The skin catalogue's scene driver: swaps the playable character when the current skin changes, shows
+// a skin's display model in the customize window's preview corner, and answers the reward mechanics'
+// catalogue questions (skins of a kind, a locked skin to give away, icons, analytics records).
+// Ownership of skins is GameManager's; this reads it through IsSkinUnlocked / CurrentSkin / SecondarySkin.
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "frame/GenericMBSingletone.h"
 #include "skins/SkinsConfigurationPreset.h"
 
 namespace Quorlin::Casual::SDK {
 
+class CustomizeWindowController;
+
 class SkinsController : public AppSDK::Core::GenericMBSingletone<SkinsController> {
 public:
-    std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;  // the catalogue
+    static inline const std::string DELETE_SUFFIX = "_DELETE";  // marks replaced characters until the flush
 
-    // Unfinished: must instantiate the skin's fighter and call GameManager::SwitchCurrentSkin.
+    engine::Ref<engine::GameObject> PlayerRootObj;   // parent of the playable character
+    engine::Ref<engine::GameObject> PreviewRootObj;  // parent of the preview model; its parent is the garage
+    engine::Ref<engine::GameObject> PreviewCameraObj;  // renders the preview corner
+    std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;  // the catalogue
+    engine::Ref<Casual::SDK::CustomizeWindowController> CustomizeUiController;  // also found at start
+
+    void OnStart() override;
+
+    // Makes skinIndex current: replaces the character under PlayerRootObj by the skin's template and
+    // reports the new controller to GameManager. Ownership is the caller's concern.
     void ChangeSkin(int skinIndex, bool needShowPreview);
+    void PreparePreview(int skinIndex);
+    void RemovePreviewObj();
+    void ShowHidePreviewCamera(bool show);
+    engine::GameObject* GetGarageRoot() const;
+    // The entry's unlocked icon; empty for ids outside the catalogue.
+    std::string GetIconForSkin(int skinIndex) const;
+    // The character template of the secondary (true) or current (false) skin; none when not catalogued.
+    engine::TemplateRef GetPlayerSkinTemplate(bool getSecondarySkin) const;
     // Entries of that uniqueness in catalogue order (empty without a catalogue).
     std::vector<Skin> GetSkins(SkinUniqueness uniqueness) const;
+    // A locked accumulation skin drawn uniformly, or -1.
+    int GetRandomSkinForAccumulation() const;
+    // A locked prize-machine skin offered by the customize window's cells, or none.
+    std::optional<int> RequestRandomSkinIndexForChest();
+    // Colour variants do not change a character yet.
+    void ChangeColor(int skinIndex, int color, bool needChangePreview);
     std::pair<bool, AppSDK::Services::SkinInfo> GetSkinInfo(int skinIndex) const;
+
+private:
+    std::optional<Skin> Find(int skinIndex) const;
+    void BindCustomizeWindow();
 };
 
 }  // namespace Quorlin::Casual::SDK

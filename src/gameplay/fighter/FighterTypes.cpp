@@ -1,0 +1,73 @@
+#include "gameplay/fighter/FighterTypes.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/Rigidbody.h"
+#include "flow/GameEndHelper.h"
+#include "gameplay/fighter/AnimatorRandomOffset.h"
+#include "gameplay/fighter/CharacterAnimator.h"
+#include "gameplay/fighter/CharacterMover.h"
+#include "gameplay/fighter/CharacterSceneData.h"
+#include "gameplay/fighter/FighterBody.h"
+#include "gameplay/fighter/FighterModuleLinks.h"
+#include "gameplay/fighter/PlayerController.h"
+#include "gameplay/zones/LevelEffectorInitializer.h"
+
+namespace Quorlin::Dunmarrow {
+
+void RegisterFighterTypes() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    using Casual::SDK::PlayerController;
+    engine::StructFields<MovementSettings>::Define(
+        "MovementSettings", engine::Field("CharacterMoveSpeed", &MovementSettings::CharacterMoveSpeed),
+        engine::Field("IdleTrashholdInputMagnitude", &MovementSettings::IdleTrashholdInputMagnitude));
+
+    engine::Register<PlayerController>("PlayerController")
+        .Field("CurrentProgressionPoints", &PlayerController::CurrentProgressionPoints)
+        .Field("LevelEffectorInitializer", &PlayerController::LevelEffectorInitializer)
+        .Field("HumanRagdollExample", &PlayerController::HumanRagdollExample)
+        .Field("GameEndHelper", &PlayerController::GameEndHelper)
+        .Method("ResetPlayer", &PlayerController::ResetPlayer)
+        .Method("IncreaseProgress", &PlayerController::IncreaseProgress)
+        .Method("IncrementPower", &PlayerController::IncrementPower);
+
+    auto mover = engine::Register<CharacterMover>("CharacterMover");
+    mover.Field("CharacterSceneData", &CharacterMover::CharacterSceneData)
+        .Field("CharacterAnimator", &CharacterMover::CharacterAnimator)
+        .Field("MovementSettings", &CharacterMover::MovementSettings)
+        .Field("SendCurrentPositionToInput", &CharacterMover::SendCurrentPositionToInput)
+        .Field("UseVelocity", &CharacterMover::UseVelocity)
+        .Field("OnKilled", &CharacterMover::OnKilled)
+        .Method("SetActive", &CharacterMover::SetActive)
+        .Method("ResetCharacter", &CharacterMover::ResetCharacter)
+        .Method("Paused", &CharacterMover::Paused);
+#if DM_HAS_CHARACTER_ANIMATOR_HANDLER
+    mover.Field("CharacterAnimatorHandler", &CharacterMover::CharacterAnimatorHandler);
+#endif
+
+    engine::Register<CharacterSceneData>("CharacterSceneData")
+        .Field("CharacterCollider", &CharacterSceneData::CharacterCollider)
+        .Field("CharacterRigidbody", &CharacterSceneData::CharacterRigidbody)
+        .Field("CharacterRotationTransform", &CharacterSceneData::CharacterRotationTransform)
+        .Field("CharacterAttackTransform", &CharacterSceneData::CharacterAttackTransform)
+        .Field("CharacterProxy", &CharacterSceneData::CharacterProxy);
+
+    engine::Register<CharacterAnimator>("CharacterAnimator")
+        .Field("Animator", &CharacterAnimator::Animator)
+        .Field("AnimatorSpeed", &CharacterAnimator::AnimatorSpeed)
+        .Method("SetSpeedParam", &CharacterAnimator::SetSpeedParam)
+        .Method("SetOffset", &CharacterAnimator::SetOffset)
+        .Method("PlayIntro", &CharacterAnimator::PlayIntro)
+        .Method("PlayAttack", &CharacterAnimator::PlayAttack)
+        .Method("PlayJump", &CharacterAnimator::PlayJump)
+        .Method("Freeze", &CharacterAnimator::Freeze);
+
+    engine::Register<AnimatorRandomOffset>("AnimatorRandomOffset")
+        .Field("CharacterAnimator", &AnimatorRandomOffset::CharacterAnimator);
+
+    engine::Register<FighterBody>("FighterBody");
+}
+
+}  // namespace Quorlin::Dunmarrow
