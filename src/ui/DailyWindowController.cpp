@@ -7,4 +7,7 @@ void DailyWindowController::InitializeDailies(const std::vector<DailyRewardEntit
     LocalRewards = rewards;
 }
 
+// TODO(dailies): refresh the tiles and start the timer.
+void DailyWindowController::ReinitilizeWindow() {}
+
 }  // namespace Quorlin::Casual::SDK

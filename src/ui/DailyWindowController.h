@@ -10,8 +10,11 @@ namespace Quorlin::Casual::SDK {
 class DailyWindowController : public engine::Component {
 public:
     std::vector<DailyRewardEntity> LocalRewards;  // the cycle, given by InitializeDailies
+    bool TimerStarted = false;  // the countdown to the next reward runs while the window is open
 
     void InitializeDailies(const std::vector<DailyRewardEntity>& rewards);
+    // Brings the tiles and the timer up to date each time the window opens.
+    void ReinitilizeWindow();
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,34 +1,448 @@
 #include "ui/GuiController.h"
 
+#include "engine/anim/scene/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "services/QuorlinAdsManager.h"
+#include "services/QuorlinAnalytics.h"
+#include "skins/SkinsController.h"
+#include "ui/AccumulationHelper.h"
+#include "ui/CustomizeWindowController.h"
+#include "ui/ScoreController.h"
+#include "ui/UiFormat.h"
 
 namespace Quorlin::Casual::SDK {
 
-void GuiController::InitializeGui(const CommonGameConfig&, int) {}  // TODO(gui)
-void GuiController::GameOver(bool) {}                                // TODO(gui): win/lose windows
+using AppSDK::Services::QuorlinAnalytics;
+using AppSDK::Services::Ads::AdsPlacement;
+using AppSDK::Services::Ads::AdsProvider;
+using AppSDK::Services::Ads::AdsType;
+using AppSDK::Services::Ads::QuorlinAdsManager;
+using Kind = WindowRule::Kind;
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+    if (button) button->SetInteractable(interactable);
+}
+}  // namespace
+
+// ---- services ----
+
+bool GuiController::HasAdsProvider() const { return _commonGameConfig.CurrentAdsProvider != AdsProvider::NoAds; }
+
+bool GuiController::RewardedAvailable() const {
+    return Seams.RewardedAdsIsAvailable ? Seams.RewardedAdsIsAvailable() : QuorlinAdsManager::RewardedAdsIsAvailable();
+}
+
+void GuiController::RequestRewarded(AdsPlacement placement, void (GuiController::*onSuccess)()) {
+    // The grant may come frames later, or never; by then this controller may be gone with its scene.
+    engine::Ref<GuiController> self(this);
+    auto granted = [self, onSuccess] {
+        if (self) (self.Get()->*onSuccess)();
+    };
+    if (Seams.ShowRewarded) Seams.ShowRewarded(granted, placement);
+    else QuorlinAdsManager::ShowRewarded(granted, placement, nullptr);
+}
+
+void GuiController::ReportRewarded(AdsPlacement placement) {
+    if (Seams.ReportRewardedShown) Seams.ReportRewardedShown(placement);
+    else QuorlinAnalytics::AdShow(AdsType::rewarded, placement, "undefined");
+}
+
+void GuiController::PlayTap() {
+    if (Seams.PlayTap) Seams.PlayTap();
+}
+
+// ---- initialisation ----
+
+void GuiController::InitializeGui(const CommonGameConfig& activeConfig, int progressionPoints) {
+    _commonGameConfig = activeConfig;
+    UpdateVibrationButtonState();
+    UpdateMusicButtonState();
+    UpdateSoundsButtonState();
+    if (ScoreController) {
+        ScoreController->InitializePlayerProgressionData(progressionPoints);
+        ScoreController->SetupProgressView();
+    }
+    switch (activeConfig.GameCurrency) {
+        case CurrencyTypeEnum::CoinsAndKeys:
+            SetActive(CoinsObject, true);
+            SetActive(KeysObject, true);
+            UpdateCoins(false);
+            UpdateKeys();
+            break;
+        case CurrencyTypeEnum::Coins:
+            SetActive(CoinsObject, true);
+            UpdateCoins(false);
+            break;
+        case CurrencyTypeEnum::NoCurrency: break;
+    }
+    if (CustomizeUiController) CustomizeUiController->InitializeSkinsPages();
+    SetActive(MainCoinsButton, activeConfig.CoinsOnMainScreen);
+    SetActive(SkinsButton, activeConfig.GameHasSkins);
+    if (activeConfig.ShowSettingsButton) {
+        SetActive(SettingsButton, true);
+        SetActive(VibrationSettingsSwitcher, activeConfig.VibrationSettings);
+        SetActive(SoundsSettingsSwitcher, activeConfig.SoundsSettings);
+        SetActive(MusicSettingsSwitcher, activeConfig.MusicSettings);
+    } else {
+        SetActive(SettingsButton, false);
+        SetActive(VibrationSwitcherGroup, activeConfig.ShowVibrationSwitcher);
+    }
+    if (HasAdsProvider()) SetActive(BannersBG, true);
+    PrepareWinLoseWindows();
+    SetActive(WithdrawConsentButton, Seams.GdprApplies ? Seams.GdprApplies() : false);
+    if (Seams.CheckGdpr) Seams.CheckGdpr();
+    ShowCoinsOnMainScreen();
+}
+
+void GuiController::PrepareWinLoseWindows() {
+    auto deactivate = [](const engine::Ref<engine::Animator>& group) {
+        if (group) group->gameObject().SetActive(false);
+    };
+    if (!HasAdsProvider()) {
+        deactivate(AccumulationGroup);
+        deactivate(MultiplyCoinsGroup);
+        deactivate(BothMechanicsGroup);
+        deactivate(SkipOrRevieveGroup);
+        return;
+    }
+    switch (_commonGameConfig.WinAdsMechanic) {
+        case WinAdsMechanicType::None:
+            deactivate(AccumulationGroup);
+            deactivate(MultiplyCoinsGroup);
+            deactivate(BothMechanicsGroup);
+            break;
+        case WinAdsMechanicType::CoinsMultiply:
+            deactivate(AccumulationGroup);
+            deactivate(BothMechanicsGroup);
+            break;
+        case WinAdsMechanicType::Accumulation:
+            deactivate(MultiplyCoinsGroup);
+            deactivate(BothMechanicsGroup);
+            break;
+        case WinAdsMechanicType::BothMechanics:
+            deactivate(AccumulationGroup);
+            deactivate(MultiplyCoinsGroup);
+            break;
+    }
+    switch (_commonGameConfig.LoseAdsMechanic) {
+        case LoseAdsMechanicType::None: deactivate(SkipOrRevieveGroup); break;
+        case LoseAdsMechanicType::Skip:
+            if (ReviveButtonText) ReviveButtonText->SetText(SKIP_BUTTON_TEXT);
+            break;
+        case LoseAdsMechanicType::Revive:
+            if (ReviveButtonText) ReviveButtonText->SetText(REVIVE_BUTTON_TEXT);
+            break;
+    }
+}
+
+// ---- main screen and score panel ----
+
+void GuiController::ShowHideMainScreen(bool show) {
+    if (!show || RateAppShowned) {
+        WindowRule::Hide(MainScreenAnimator.Get(), Kind::IdleShown);
+    } else if (WindowRule::Show(MainScreenAnimator.Get(), Kind::IdleShown)) {
+        ShowCoinsOnMainScreen();
+    }
+    if (!RateAppShowned) SetActive(GameStartHelper, show);
+    if (show) {
+        if (Seams.CheckGdpr) Seams.CheckGdpr();
+        QuorlinAdsManager::ShowCrossPromo();
+    } else {
+        QuorlinAdsManager::HideCrossPromo();
+    }
+}
+
+void GuiController::ShowHideScore(bool show) { WindowRule::ShowHide(ScoreAnimator.Get(), Kind::IdleShown, show); }
+
+void GuiController::ShowCoinsOnMainScreen() {
+    if (MainCoinsText) MainCoinsText->SetText(UiFormat::Apply("+{0}", _commonGameConfig.CoinsFromAds));
+}
+
+void GuiController::UpdateScore(int income) {
+    if (ScoreController) ScoreController->UpdateScore(income);
+}
+void GuiController::UpdateProgress(int progress) {
+    if (ScoreController) ScoreController->UpdateProgress(progress);
+}
+void GuiController::UpdateProgress(float progress) {
+    if (ScoreController) ScoreController->UpdateProgress(progress);
+}
+void GuiController::ResetProgressionData(int maxProgress) {
+    if (ScoreController) ScoreController->InitializePlayerProgressionData(maxProgress);
+}
+
+// ---- a level ----
 
 void GuiController::StartGame() {
-    // TODO(gui): hide the main screen.
     if (GameManager* gm = GameManager::Instance()) gm->StartGame();
+    ShowHideMainScreen(false);
+    if (ScoreController) ScoreController->ShowHideAdditionalInfo(false);
 }
 
-void GuiController::RestartGame() {
-    // TODO(gui): hide the lose window, show the main screen, reset the score display.
+void GuiController::GameOver(bool failed) {
+    if (failed) {
+        StartRoutine(DelayedLoseShow());
+        return;
+    }
+    LevelDone();
+}
+
+void GuiController::LevelDone() {
+    if (ScoreController) {
+        ScoreController->SetMaxProgress();
+        ScoreController->ShowLevelPassed();
+    }
+    StartRoutine(DelayedWinShow());
+}
+
+// ---- the win window ----
+
+engine::Routine GuiController::DelayedWinShow() {
+    co_await engine::Wait{DelayForWinWindow};
+    ShowHideScore(false);
+    ShowCollectedCoins();
+    if (ScoreController) {
+        ScoreController->ShowLevelPassed();
+        ScoreController->ShowBestScore();
+        ScoreController->ShowHideAdditionalInfo(true);
+    }
+    WindowRule::Show(WinWindow.Get(), Kind::IdleHidden);
+    if (!HasAdsProvider() || _commonGameConfig.WinAdsMechanic == WinAdsMechanicType::None) {
+        WindowRule::PlayDirect(ContinueGroupWin.Get(), SHOW_WINDOW_STATE);
+        co_return;
+    }
+    switch (_commonGameConfig.WinAdsMechanic) {
+        case WinAdsMechanicType::CoinsMultiply: ShowCoinsMultiplyMechanic(); break;
+        case WinAdsMechanicType::Accumulation:
+            if (AccHelper) AccHelper->InitializePercent();
+            ShowAccumulationMechanic();
+            break;
+        case WinAdsMechanicType::BothMechanics:
+            if (BMAccHelper) BMAccHelper->InitializePercent();
+            ShowBothWinMechanic();
+            break;
+        default: break;  // an unknown mechanic leaves the window without a group
+    }
+}
+
+void GuiController::ShowCollectedCoins() {
+    GameManager* gm = GameManager::Instance();
+    std::string text = UiFormat::Apply(REWARD_TEXT_FORMAT, gm ? gm->CurrentCoinsCollected : 0);
+    if (RewardText) RewardText->SetText(text);
+    if (BMRewardText) BMRewardText->SetText(text);
+}
+
+void GuiController::ShowCoinsMultiplyMechanic() {
+    WindowRule::PlayDirect(RewardedAvailable() ? MultiplyCoinsGroup.Get() : ContinueGroupWin.Get(), SHOW_WINDOW_STATE);
+}
+
+void GuiController::ShowAccumulationMechanic() {
+    if (RewardedAvailable()) GenerateAccumulation();
+    else WindowRule::PlayDirect(ContinueGroupWin.Get(), SHOW_WINDOW_STATE);
+}
+
+void GuiController::ShowBothWinMechanic() { ShowAccumulationMechanic(); }
+
+void GuiController::GenerateAccumulation() {
+    WinAdsMechanicType mechanic = _commonGameConfig.WinAdsMechanic;
+    if (Seams.GetRandomSkinForAccumulation) {
+        skinForAccumulation = Seams.GetRandomSkinForAccumulation();
+    } else {
+        // Locked accumulation skins in catalogue order, one drawn uniformly.
+        skinForAccumulation = -1;
+        SkinsController* skins = SkinsController::Instance();
+        GameManager* gm = GameManager::Instance();
+        if (skins && gm) {
+            std::vector<int> locked;
+            for (const Skin& s : skins->GetSkins(SkinUniqueness::Accumulation))
+                if (!gm->IsSkinUnlocked(s.Index)) locked.push_back(s.Index);
+            if (!locked.empty()) skinForAccumulation = locked[engine::Random::Range(0, static_cast<int>(locked.size()))];
+        }
+    }
+    if (skinForAccumulation == -1) {
+        if (mechanic == WinAdsMechanicType::BothMechanics) {
+            SetActive(BMPrizeProgressGroup, false);
+            SetActive(BMPrizeLabelGroup, false);
+        } else if (mechanic == WinAdsMechanicType::Accumulation) {
+            WindowRule::PlayDirect(ContinueGroupWin.Get(), SHOW_WINDOW_STATE);
+            return;
+        }
+    } else if (GameManager* gm = GameManager::Instance()) {
+        int start = gm->CurrentAccumulationProgress;
+        int end = gm->AccumulatePoints();
+        engine::UiImage* image = nullptr;
+        AccumulationHelper* helper = nullptr;
+        if (mechanic == WinAdsMechanicType::BothMechanics) {
+            SetActive(BMPrizeProgressGroup, true);
+            SetActive(BMPrizeLabelGroup, true);
+            image = BMAccumulationSkinImage.Get();
+            helper = BMAccHelper.Get();
+        } else if (mechanic == WinAdsMechanicType::Accumulation) {
+            image = AccumulationSkinImage.Get();
+            helper = AccHelper.Get();
+        }
+        if (image && Seams.GetIconForSkin) {
+            std::string icon = Seams.GetIconForSkin(skinForAccumulation);
+            if (!icon.empty()) image->Sprite = icon;
+        }
+        if (helper) helper->StartAccumulation(start, end, skinForAccumulation);
+    }
+    WindowRule::PlayDirect(AccumulationPanel(), "ShowProgress");
+}
+
+engine::Animator* GuiController::AccumulationPanel() const {
+    switch (_commonGameConfig.WinAdsMechanic) {
+        case WinAdsMechanicType::BothMechanics: return BothMechanicsGroup.Get();
+        case WinAdsMechanicType::Accumulation: return AccumulationGroup.Get();
+        default: return nullptr;
+    }
+}
+
+void GuiController::UnlockAccumulationScreen() {
+    SetInteractable(AccumulationUnlockButton, true);
+    SetInteractable(BMAccumulationUnlockButton, true);
+}
+
+void GuiController::AccumulationGoalReached() {
+    if (_commonGameConfig.WinAdsMechanic == WinAdsMechanicType::BothMechanics) {
+        AccumulationGoalReady = true;
+        SetInteractable(BMAccumulationUnlockButton, false);
+    } else if (_commonGameConfig.WinAdsMechanic == WinAdsMechanicType::Accumulation) {
+        SetInteractable(AccumulationUnlockButton, false);
+        WindowRule::PlayUnlessIn(AccumulationGroup.Get(), "ShowPrize");
+    }
+}
+
+// ---- leaving the win window ----
+
+void GuiController::NextLevel(bool coinsMultiplied) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    gm->LevelRestart();
-    gm->NextLevel(true, false, false);
+    gm->LevelNext();
+    PlayTap();
+    if (coinsMultiplied) {
+        if (!RewardedAvailable()) {
+            engine::Animator* notice = _commonGameConfig.WinAdsMechanic == WinAdsMechanicType::BothMechanics
+                                           ? NoAdsGetX3BothView.Get()
+                                           : NoAdsGetX3MultiplyView.Get();
+            WindowRule::PlayDirect(notice, "NotEnoughShow");
+        }
+        RequestRewarded(AdsPlacement::mult_finish_reward, &GuiController::OnNextLevelMultipliedSuccess);
+        return;
+    }
+    gm->SaveCollectedCoins(false);
+    gm->SaveCollectedKeys();
+    FinishWinAfterSaves(false);
 }
 
-void GuiController::ShowHideRateApp(bool) {}           // TODO(gui)
-void GuiController::UpdateCoins(bool) {}               // TODO(gui)
-void GuiController::UpdateKeys() {}                    // TODO(gui)
-void GuiController::ShowCoinsForced(bool, bool) {}     // TODO(gui)
-void GuiController::ActionsAfterComplete() {}          // TODO(gui)
-void GuiController::ShowPrizeMachineOrDone() {}        // TODO(gui)
-void GuiController::ShowHideDailies(bool) {}           // TODO(gui)
-void GuiController::PlayCoinsEffect(const engine::Vec3&) {}  // TODO(gui): coin burst
-float GuiController::SummaryDelayForIncreaseCoins() const { return 0.0f; }  // TODO(gui): effect timing
-float GuiController::DelayBeforeIncreaseCoins() const { return 0.0f; }      // TODO(gui): effect timing
+void GuiController::OnNextLevelMultipliedSuccess() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->SaveCollectedCoins(true);
+    gm->SaveCollectedKeys();
+    FinishWinAfterSaves(true);
+    ReportRewarded(AdsPlacement::mult_finish_reward);
+}
+
+void GuiController::FinishWinAfterSaves(bool skipInterstitial) {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (AccumulationGoalReady) {
+        // The owed skin is offered first; the next level loads once it is taken or declined.
+        WindowRule::PlayUnlessIn(BothMechanicsGroup.Get(), "ShowPrize");
+        return;
+    }
+    int progression = gm->NextLevel(false, false, skipInterstitial);
+    if (ScoreController) ScoreController->ResetData(progression);
+    ShowPrizeMachineOrDone();
+}
+
+void GuiController::GetAccumulatedSkin() {
+    if (!RewardedAvailable()) {
+        engine::Animator* notice = _commonGameConfig.WinAdsMechanic == WinAdsMechanicType::BothMechanics
+                                       ? NoAdsGetSkinBothView.Get()
+                                       : NoAdsGetSkinAccumView.Get();
+        WindowRule::PlayDirect(notice, "NotEnoughShow");
+    }
+    RequestRewarded(AdsPlacement::skin, &GuiController::OnGetAccumulatedSkinSuccess);
+}
+
+void GuiController::OnGetAccumulatedSkinSuccess() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->UnlockAccumulatedSkin(skinForAccumulation);
+    AccumulationGoalReady = false;
+    int progression = gm->NextLevel(false, false, true);
+    if (ScoreController) ScoreController->ResetData(progression);
+    ShowPrizeMachineOrDone();
+    ReportRewarded(AdsPlacement::skin);
+}
+
+void GuiController::LoseAccumulatedSkin() {
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    gm->ResetAccumulationProgress();
+    AccumulationGoalReady = false;
+    int progression = gm->NextLevel(false, false, false);
+    if (ScoreController) ScoreController->ResetData(progression);
+    ShowPrizeMachineOrDone();
+}
+
+void GuiController::ShowPrizeMachineOrDone() {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->CanShowPrizeMachine()) ShowPrizeMachine();
+    else ActionsAfterComplete();
+}
+
+void GuiController::ShowPrizeMachine() {
+    if (!Seams.ShowPrizeMachine) {
+        // Without a prize machine window nothing would ever close it: go on to the main screen.
+        engine::Log::Warning("GuiController: no prize machine window to show; going on to the main screen");
+        ActionsAfterComplete();
+        return;
+    }
+    ShowCoinsForced(true, true);
+    Seams.ShowPrizeMachine();
+}
+
+void GuiController::PrizeMachineWasClosed() { ActionsAfterComplete(); }
+
+void GuiController::ActionsAfterComplete() {
+    ShowHideScore(true);
+    HideWinWindow();
+    ShowHideMainScreen(true);
+    if (ScoreController) ScoreController->ShowBestScore();
+}
+
+void GuiController::HideWinWindow() {
+    WindowRule::Hide(WinWindow.Get(), Kind::IdleHidden);
+    WindowRule::Hide(ContinueGroupWin.Get(), Kind::IdleHidden);
+    if (!HasAdsProvider()) return;
+    WinAdsMechanicType mechanic = _commonGameConfig.WinAdsMechanic;
+    if (mechanic == WinAdsMechanicType::CoinsMultiply) {
+        WindowRule::Hide(MultiplyCoinsGroup.Get(), Kind::IdleHidden);
+        return;
+    }
+    engine::Animator* group = AccumulationPanel();
+    if (!group) return;
+    std::string state = WindowRule::StateOf(group);
+    if (state != "HidePrize" && state != "HideProgress" && state != IDLE_WINDOW_STATE) {
+        if (state == "ShowProgress") group->Play("HideProgress", 0, 0.0f);
+        else if (state == "ShowPrize") group->Play("HidePrize", 0, 0.0f);
+    }
+    SetInteractable(mechanic == WinAdsMechanicType::BothMechanics ? BMAccumulationUnlockButton : AccumulationUnlockButton,
+                    false);
+}
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,11 +1,248 @@
 #include "ui/ScoreController.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/scene/Animator.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
+#include "flow/GameManager.h"
+#include "gameplay/PlayerController.h"
+#include "ui/ScoreIncreaseEffectController.h"
+#include "ui/UiFormat.h"
+
 namespace Quorlin::Casual::SDK {
 
-// TODO(score display): labels, progress looks and the praise window.
-void ScoreController::UpdateScore(int) {}
-void ScoreController::UpdateProgress(int) {}
-void ScoreController::InitializePlayerProgressionData(int) {}
-void ScoreController::ResetData(int) {}
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+void SetLabelActive(const engine::Ref<engine::UiText>& label, bool active) {
+    if (label) label->gameObject().SetActive(active);
+}
+void SetText(const engine::Ref<engine::UiText>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+}  // namespace
+
+ProgressTypeEnum ScoreController::Indicator() const {
+    GameManager* gm = GameManager::Instance();
+    return gm ? gm->ActiveConfig().GameProgressIndicator : ProgressTypeEnum::None;
+}
+
+void ScoreController::SetBar(float value) {
+    if (Progress) Progress->SetValue(value);
+}
+
+float ScoreController::BarValue() const { return Progress ? Progress->Value : 0.0f; }
+
+void ScoreController::InitializePlayerProgressionData(int maxProgressValue) {
+    ResetData(maxProgressValue);
+    ShowBestScore();
+}
+
+void ScoreController::ResetData(int maxProgressValue) {
+    GameManager* gm = GameManager::Instance();
+    SetText(Score, std::to_string(gm ? gm->CurrentScore : 0));
+    if (AdditionalScore && Score) AdditionalScore->SetText(Score->Text);
+    ResetProgress(maxProgressValue);
+    ShowHideAdditionalInfo(false);
+    ScoreInRow = 0;
+    StopAllRoutines();
+    PraiseRoutineStarted = false;
+}
+
+void ScoreController::SetupProgressView() {
+    ProgressTypeEnum indicator = Indicator();
+    auto bar = [this](bool on) {
+        if (Progress) Progress->gameObject().SetActive(on);
+    };
+    switch (indicator) {
+        case ProgressTypeEnum::None:
+            bar(false);
+            SetActive(ProgressPoints, false);
+            SetLabelActive(CurLevel, false);
+            SetLabelActive(NextLevel, false);
+            SetLabelActive(CurLevel2, false);
+            SetLabelActive(AdditionalInfo, false);
+            if (Score && ScoreSecondTransform) {
+                // Interface objects are placed by their rects; others by their transforms.
+                auto* from = ScoreSecondTransform->GetComponent<engine::RectTransform>();
+                auto* to = Score->GetComponent<engine::RectTransform>();
+                if (from && to) {
+                    to->AnchorMin = from->AnchorMin;
+                    to->AnchorMax = from->AnchorMax;
+                    to->AnchoredPosition = from->AnchoredPosition;
+                } else {
+                    Score->transform().SetPosition(ScoreSecondTransform->transform().Position());
+                }
+            }
+            break;
+        case ProgressTypeEnum::ProgressBar:
+            bar(true);
+            SetActive(ProgressPoints, false);
+            SetLabelActive(CurLevel, true);
+            SetLabelActive(NextLevel, true);
+            SetLabelActive(CurLevel2, false);
+            SetLabelActive(AdditionalInfo, true);
+            break;
+        case ProgressTypeEnum::Semaphore:
+            bar(false);
+            SetActive(ProgressPoints, true);
+            SetLabelActive(CurLevel, false);
+            SetLabelActive(NextLevel, false);
+            SetLabelActive(CurLevel2, true);
+            SetLabelActive(AdditionalInfo, true);
+            break;
+    }
+    GameManager* gm = GameManager::Instance();
+    bool hasScore = gm ? gm->ActiveConfig().GameHasScore : true;
+    SetLabelActive(Score, hasScore);
+    SetLabelActive(AdditionalScore, hasScore);
+    SetLabelActive(BestScore, hasScore);
+}
+
+void ScoreController::ResetProgress(int maxProgressValue) {
+    GameManager* gm = GameManager::Instance();
+    int level = gm ? gm->CurrentLevel : 1;
+    SetText(AdditionalCurLevel, UiFormat::Apply(LEVEL_FORMAT, level));
+    SetText(MainScreenLevel, UiFormat::Apply(LEVEL_FORMAT, level));
+    switch (Indicator()) {
+        case ProgressTypeEnum::ProgressBar:
+            SetText(CurLevel, std::to_string(level));
+            SetText(NextLevel, std::to_string(level + 1));
+            SetBar(0.0f);
+            break;
+        case ProgressTypeEnum::Semaphore: {
+            SetText(CurLevel2, UiFormat::Apply(LEVEL_FORMAT, level));
+            for (const auto& lit : ProgressPointsPassed)
+                if (lit && lit->transform().Parent()) lit->transform().Parent()->gameObject().SetActive(false);
+            if (maxProgressValue < 2) break;  // a one-stage level shows no dots
+            int stages = maxProgressValue;
+            if (stages > static_cast<int>(ProgressPointsPassed.size()) ||
+                stages > static_cast<int>(ProgressPointsNotPassed.size())) {
+                engine::Log::Error("ScoreController: the level has " + std::to_string(stages) +
+                                   " stages but the semaphore has dots for fewer; the extra stages are not drawn");
+                stages = static_cast<int>(std::min(ProgressPointsPassed.size(), ProgressPointsNotPassed.size()));
+            }
+            for (int i = 0; i < stages; ++i) {
+                SetActive(ProgressPointsPassed[i], i == 0);
+                SetActive(ProgressPointsNotPassed[i], true);
+                if (ProgressPointsPassed[i] && ProgressPointsPassed[i]->transform().Parent())
+                    ProgressPointsPassed[i]->transform().Parent()->gameObject().SetActive(true);
+            }
+            break;
+        }
+        case ProgressTypeEnum::None: break;
+    }
+}
+
+void ScoreController::UpdateProgress(int progress) {
+    switch (Indicator()) {
+        case ProgressTypeEnum::ProgressBar: SetBar(static_cast<float>(progress) / 100.0f); break;
+        case ProgressTypeEnum::Semaphore: {
+            GameManager* gm = GameManager::Instance();
+            int cleared = gm && gm->CurrentPlayerController ? gm->CurrentPlayerController->CurrentProgressionPoints : 0;
+            int last = std::min<int>(cleared, static_cast<int>(ProgressPointsPassed.size()) - 1);
+            for (int i = 0; i <= last; ++i) {
+                SetActive(ProgressPointsPassed[i], true);
+                if (i < static_cast<int>(ProgressPointsNotPassed.size())) SetActive(ProgressPointsNotPassed[i], false);
+            }
+            break;
+        }
+        case ProgressTypeEnum::None: break;
+    }
+}
+
+void ScoreController::UpdateProgress(float progress) {
+    switch (Indicator()) {
+        case ProgressTypeEnum::ProgressBar: SetBar(progress); break;
+        case ProgressTypeEnum::Semaphore:
+            engine::Log::Error("Error using method UpdateProgress(float) with Semaphore progress indicator");
+            break;
+        case ProgressTypeEnum::None: break;
+    }
+}
+
+void ScoreController::SetMaxProgress() { SetBar(1.0f); }
+
+void ScoreController::ShowBestScore() {
+    GameManager* gm = GameManager::Instance();
+    SetText(BestScore, UiFormat::Apply(BEST_SCORE_FORMAT, gm ? gm->BestScore : 0));
+}
+
+void ScoreController::ShowLevelPassed() { SetText(AdditionalInfo, LEVEL_PASSED_FORMAT); }
+
+void ScoreController::ShowPercentCompleted() {
+    if (Indicator() == ProgressTypeEnum::None) return;
+    SetText(AdditionalInfo, UiFormat::Apply(LEVEL_PERCENT_FORMAT, static_cast<int>(std::lround(BarValue() * 100.0f))));
+}
+
+void ScoreController::ShowHideAdditionalInfo(bool show) {
+    if (!AdditionalScoreGroup) return;
+    const std::string& state = AdditionalScoreGroup->GetCurrentStateName();
+    if (show && (state == "HideWindow" || state == "IdleWindow")) AdditionalScoreGroup->Play("ShowWindow", 0, 0.0f);
+    else if (!show && state == "ShowWindow") AdditionalScoreGroup->Play("HideWindow", 0, 0.0f);
+}
+
+void ScoreController::UpdateScore(int income) {
+    ScoreInRow += income;
+    if (ScoreEffectEnabled) SpawnScoreEffect(UiFormat::Apply(SCORE_INCREASE_FORMAT, income));
+    if (PraiseEffectEnabled && !PraiseRoutineStarted) {
+        // The increase that opens a window counts towards it but never earns a praise by itself.
+        PraiseRoutineStarted = true;
+        StartRoutine(PraiseCounter());
+    } else if (PraiseRoutineStarted && ScoreInRow >= ScoreInSecForPraise) {
+        PraisePlayer();
+        StopAllRoutines();
+        PraiseRoutineStarted = false;
+        ScoreInRow = 0;
+    }
+    GameManager* gm = GameManager::Instance();
+    SetText(Score, std::to_string(gm ? gm->CurrentScore : 0));
+    if (AdditionalScore && Score) AdditionalScore->SetText(Score->Text);
+    ResizeScore();
+}
+
+engine::Routine ScoreController::PraiseCounter() {
+    co_await engine::Wait{PRAISE_WINDOW_SEC};
+    ScoreInRow = 0;
+    PraiseRoutineStarted = false;
+}
+
+void ScoreController::PraisePlayer() {
+    if (!PraiseAnimator || !PraiseAnimator->IsName("PraiseTextIdle")) return;
+    if (PraiseText && !PraisePhrases.empty())
+        PraiseText->SetText(PraisePhrases[engine::Random::Range(0, static_cast<int>(PraisePhrases.size()))]);
+    PraiseAnimator->Play("PraiseTextShow", 0, 0.0f);
+}
+
+void ScoreController::ResizeScore() {
+    if (!ScoreAnimator) return;
+    const std::string& state = ScoreAnimator->GetCurrentStateName();
+    if (state == "ScoreIdleLow") ScoreAnimator->Play("ScoreScaleUp", 0, 0.0f);
+    else if (state != "ScoreScaleUp") ScoreAnimator->Play("ScoreIdleHigh");
+}
+
+void ScoreController::SpawnScoreEffect(const std::string& message) {
+    if (!ScoreEffect) return;
+    std::vector<engine::GameObject*> roots;
+    for (const auto& r : ScoreEffectRoots)
+        if (r) roots.push_back(r.Get());
+    if (roots.empty()) {
+        engine::Log::Error("ScoreController: ScoreEffectEnabled needs at least one ScoreEffectRoots entry");
+        return;
+    }
+    engine::GameObject* parent = roots[engine::Random::Range(0, static_cast<int>(roots.size()))];
+    engine::GameObject* label = engine::Instantiate(ScoreEffect, &parent->transform());
+    if (!label) return;
+    if (auto* effect = label->GetComponent<ScoreIncreaseEffectController>()) effect->StartEffect(message);
+}
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,0 +1,24 @@
+#include "ui/ScoreIncreaseEffectController.h"
+
+#include "engine/anim/scene/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/UiText.h"
+
+namespace Quorlin::Casual::SDK {
+
+namespace {
+engine::Routine DestroyAfter(engine::GameObject* object, float seconds) {
+    co_await engine::Wait{seconds};
+    // The routine belongs to a component of this object, so the object is alive when it resumes.
+    engine::GameObject::Destroy(object);
+}
+}  // namespace
+
+void ScoreIncreaseEffectController::StartEffect(const std::string& message) {
+    if (EffectText) EffectText->SetText(message);
+    if (EffectAnimator) EffectAnimator->Play("ScoreIncreaseFloating", 0, 0.0f);
+    StartRoutine(DestroyAfter(&gameObject(), LifeTime));
+}
+
+}  // namespace Quorlin::Casual::SDK

@@ -1,0 +1,14 @@
+#pragma once
+// Sits on the skip-or-revive countdown object; the countdown animation's last event lands here and
+// hands the lose window over to the retry group.
+#include "engine/core/Component.h"
+
+namespace Quorlin::Casual::SDK {
+
+class SkipOrReviveCountdownHandler : public engine::Component {
+public:
+    // Animation event at the end of "ReviveCountdown".
+    void CountdownEnded();
+};
+
+}  // namespace Quorlin::Casual::SDK

@@ -1,0 +1,176 @@
+// Score display, praise timing, counters and the settings switches on the shipped interface template.
+#include "WindowFixture.h"
+
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiText.h"
+#include "frame/GamePrefs.h"
+
+namespace uitest {
+namespace {
+
+// Score increases at given game times; how many praises they earn.
+struct PraiseCase {
+    const char* name;
+    std::vector<std::pair<float, int>> increases;  // (seconds after the previous one, income)
+    int praises;
+};
+
+class Praise : public WindowFixture, public ::testing::WithParamInterface<PraiseCase> {};
+
+TEST_P(Praise, NeedsTheThresholdWithinOneSecondAfterTheOpeningIncrease) {
+    Start();
+    int praises = 0;
+    for (const auto& [wait, income] : GetParam().increases) {
+        Run(wait);
+        // A praise still on screen would swallow the next one: let it finish first.
+        score->PraiseAnimator->Play("PraiseTextIdle", 0, 0.0f);
+        score->UpdateScore(income);
+        if (score->PraiseAnimator->GetCurrentStateName() == "PraiseTextShow") ++praises;
+    }
+    EXPECT_EQ(praises, GetParam().praises);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Praise,
+                         ::testing::Values(PraiseCase{"FiveAndFive", {{0, 5}, {0.3f, 5}}, 1},
+                                           PraiseCase{"SingleTwelve", {{0, 12}}, 0},
+                                           PraiseCase{"TwelveThenOne", {{0, 12}, {0.2f, 1}}, 1},
+                                           PraiseCase{"WindowClosesAfterOneSecond", {{0, 4}, {0.4f, 4}, {0.8f, 4}}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowFixture, ScoreLabelGrowsOnTheFirstIncreaseAndShowsTheScore) {
+    Start();
+    EXPECT_EQ(State(score->ScoreAnimator), "ScoreIdleLow");
+    gui->StartGame();
+    gm->IncreaseScore(3);
+    EXPECT_EQ(State(score->ScoreAnimator), "ScoreScaleUp");
+    EXPECT_EQ(score->Score->Text, std::to_string(gm->CurrentScore));
+    Run(1.0f);
+    gm->IncreaseScore(3);
+    EXPECT_EQ(State(score->ScoreAnimator), "ScoreIdleHigh");
+}
+
+TEST_F(WindowFixture, SemaphoreShowsOneDotPerStage) {
+    config->GameProgressIndicator = ProgressTypeEnum::Semaphore;
+    Start();
+    auto lit = [&](int i) { return score->ProgressPointsPassed[i]->activeSelf(); };
+    auto unlit = [&](int i) { return score->ProgressPointsNotPassed[i]->activeSelf(); };
+    auto stage = [&](int i) { return score->ProgressPointsPassed[i]->transform().Parent()->gameObject().activeSelf(); };
+    EXPECT_TRUE(lit(0));
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(lit(i)) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(stage(i) && unlit(i)) << i;
+    EXPECT_FALSE(stage(4));
+    player->CurrentProgressionPoints = 1;
+    gm->UpdateLevelProgress(25);
+    EXPECT_TRUE(lit(0) && lit(1));
+    EXPECT_FALSE(unlit(1));
+    EXPECT_FALSE(lit(2));
+    score->ResetData(1);  // a one-stage level shows no dots
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(stage(i)) << i;
+    EXPECT_EQ(score->CurLevel2->Text, "LEVEL 1");
+}
+
+TEST_F(WindowFixture, BarLookShowsTheLevelsAndThePercentOnALoss) {
+    config->GameProgressIndicator = ProgressTypeEnum::ProgressBar;
+    Start();
+    EXPECT_EQ(score->CurLevel->Text, "1");
+    EXPECT_EQ(score->NextLevel->Text, "2");
+    EXPECT_TRUE(score->Progress->gameObject().activeSelf());
+    EXPECT_FALSE(score->ProgressPoints->activeSelf());
+    gui->StartGame();
+    gm->UpdateLevelProgress(50);
+    gm->LevelCompleted(true, false);
+    Run(1.6f);
+    EXPECT_EQ(score->AdditionalInfo->Text, "50% COMPLETED");
+    EXPECT_EQ(State(score->AdditionalScoreGroup), "ShowWindow");
+}
+
+TEST_F(WindowFixture, CoinsCounterCountsCollectedCoinsUntilTheLevelIsLeft) {
+    config->GameCurrency = CurrencyTypeEnum::CoinsAndKeys;
+    Start();
+    EXPECT_TRUE(gui->CoinsObject->activeSelf());
+    EXPECT_TRUE(gui->KeysObject->activeSelf());
+    gm->CoinsCount = 20;
+    gui->StartGame();
+    gm->IncreaseCoins(6);
+    ASSERT_GT(gm->CurrentCoinsCollected, 0);
+    EXPECT_EQ(gui->CoinsCount->Text, std::to_string(20 + gm->CurrentCoinsCollected));
+    gm->NextLevel(true, false, false);  // left without saving
+    EXPECT_EQ(gui->CoinsCount->Text, "20");
+}
+
+TEST_F(WindowFixture, KeySlotsFollowStoredPlusCollectedKeys) {
+    config->GameCurrency = CurrencyTypeEnum::CoinsAndKeys;
+    Start();
+    struct Case {
+        int stored, collected, filled;
+    };
+    for (Case c : {Case{2, 2, 3}, Case{1, 0, 1}, Case{0, 0, 0}}) {
+        gm->KeysCount = c.stored;
+        gm->CurrentKeysCollected = c.collected;
+        gui->UpdateKeys();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(gui->KeysActive[i]->activeSelf(), i < c.filled) << c.stored << "+" << c.collected << " slot " << i;
+            EXPECT_EQ(gui->KeysInActive[i]->activeSelf(), i >= c.filled) << c.stored << "+" << c.collected << " slot " << i;
+        }
+    }
+}
+
+TEST_F(WindowFixture, SwitchesWriteThroughTheManagerAndMoveTheirAnimators) {
+    Start();
+    EXPECT_EQ(State(gui->SoundAnimator), "SwitcherTurnOnIdle");
+    gui->SwitchSounds();
+    EXPECT_TRUE(gm->SoundsMuted);
+    EXPECT_EQ(State(gui->SoundAnimator), "SwitcherTurnOff");
+    gui->SwitchVibration();
+    EXPECT_TRUE(gm->VibrationMuted);
+    EXPECT_EQ(State(gui->VibrationAnimator), "SwitcherTurnOff");
+    EXPECT_FALSE(gui->VibrationOn->activeSelf());
+    EXPECT_TRUE(gui->VibrationOff->activeSelf());
+    auto& store = Quorlin::AppSDK::Core::GamePrefs::Store();
+    int storedVibration = store.GetInt(GameManager::VIBRATION_KEY, -1);
+    gui->SwitchVibration();
+    EXPECT_NE(store.GetInt(GameManager::VIBRATION_KEY, -1), storedVibration);
+    EXPECT_EQ(State(gui->VibrationAnimator), "SwitcherTurnOn");
+    EXPECT_EQ(taps, 3);
+}
+
+TEST_F(WindowFixture, SettingsWindowSwapsWithTheMainPanels) {
+    Start();
+    gui->OpenSettings(true);
+    EXPECT_EQ(State(gui->SettingsAnimator), "ShowWindow");
+    EXPECT_EQ(State(gui->MainScreenAnimator), "HideWindow");
+    EXPECT_EQ(State(gui->CurrencyAnimator), "HideWindow");
+    gui->OpenSettings(false);
+    EXPECT_EQ(State(gui->SettingsAnimator), "HideWindow");
+    EXPECT_EQ(State(gui->MainScreenAnimator), "ShowWindow");
+}
+
+TEST_F(WindowFixture, FreeCoinsAreGrantedOnlyInsideTheRewardCallback) {
+    UseAds();
+    config->GameCurrency = CurrencyTypeEnum::Coins;
+    Start();
+    gui->GetFreeCoins_GUIAction();
+    EXPECT_EQ(State(gui->NoAdsFreeGold), "NotEnoughShow");
+    EXPECT_EQ(requests, std::vector<AdsPlacement>{AdsPlacement::coins});
+    EXPECT_EQ(gm->CoinsCount, 0);
+    GrantReward();
+    EXPECT_EQ(gm->CoinsCount, config->CoinsFromAds);
+    EXPECT_EQ(gui->CoinsCount->Text, std::to_string(config->CoinsFromAds));
+    EXPECT_EQ(reports, std::vector<AdsPlacement>{AdsPlacement::coins});
+}
+
+TEST_F(WindowFixture, DailiesWindowBringsThePanelsBackEvenWhenAlreadyHidden) {
+    Start();
+    gui->ShowHideDailies(true);
+    EXPECT_EQ(State(gui->DailiesAnimator), "ShowWindow");
+    Run(0.5f);
+    gui->ShowHideDailies(false);
+    Run(0.5f);
+    gui->ShowHideMainScreen(false);
+    gui->ShowHideDailies(false);  // the window already rests hidden
+    EXPECT_EQ(State(gui->DailiesAnimator), "IdleWindow");
+    EXPECT_EQ(State(gui->MainScreenAnimator), "ShowWindow");
+}
+
+}  // namespace
+}  // namespace uitest
