@@ -12,15 +12,14 @@
 #include "gameplay/LevelBridge.h"
 #include "gameplay/LevelWiringTypes.h"
 #include "gameplay/LevelZone.h"
-#include "ui/GuiController.h"
 
 namespace Quorlin::Casual::SDK {
 
-// TODO(assets): register the remaining editor-set fields (GameManager's DailyRewardActive, DailyRewards,
-// EliteSkinCost, VirtualCameras, _isTracking, _forceDefaultCamOnStart; GameStartHelper's OnPressedEvent;
-// AfterLevelDisabler's Level, Target).
 void RegisterFlowTypes() {
     using engine::TypeBuilder;
+    engine::StructFields<DailyRewardEntity>::Define("DailyRewardEntity", engine::Field("isSkin", &DailyRewardEntity::isSkin),
+                                                    engine::Field("Value", &DailyRewardEntity::Value),
+                                                    engine::Field("AlternativeValue", &DailyRewardEntity::AlternativeValue));
     Dunmarrow::RegisterLevelWiringTypes();
     // What scene and template events may bind on the manager: the score and coin sources that content
     // wires, the flow entry points and the switches.
@@ -28,6 +27,11 @@ void RegisterFlowTypes() {
         .Field("EnvironmentData", &GameManager::EnvironmentData)
         .Field("_debugLevel", &GameManager::_debugLevel)
         .Field("_isDebug", &GameManager::_isDebug)
+        .Field("_isTracking", &GameManager::_isTracking)
+        .Field("_forceDefaultCamOnStart", &GameManager::_forceDefaultCamOnStart)
+        .Field("DailyRewardActive", &GameManager::DailyRewardActive)
+        .Field("DailyRewards", &GameManager::DailyRewards)
+        .Field("EliteSkinCost", &GameManager::EliteSkinCost)
         .Method("StartGame", &GameManager::StartGame)
         .Method("LevelCompleted", &GameManager::LevelCompleted)
         .Method("UpdateLevelProgress", &GameManager::UpdateLevelProgress)
@@ -41,13 +45,17 @@ void RegisterFlowTypes() {
         .Method("SwitchVibration", &GameManager::SwitchVibration)
         .Method("SwitchMusic", &GameManager::SwitchMusic)
         .Method("SwitchSounds", &GameManager::SwitchSounds);
-    TypeBuilder<GameStartHelper>("GameStartHelper").Method("OnPointerDown", &GameStartHelper::OnPointerDown);
+    engine::Register<GameStartHelper>("GameStartHelper")
+        .Field("OnPressedEvent", &GameStartHelper::OnPressedEvent)
+        .Method("OnPointerDown", &GameStartHelper::OnPointerDown);
     engine::Register<GameEndHelper>("GameEndHelper")
         .Field("isFailed", &GameEndHelper::isFailed)
         .Field("Tag", &GameEndHelper::Tag)
         .Field("TriggeredEvent", &GameEndHelper::TriggeredEvent)
         .Method("ResetInvoker", &GameEndHelper::ResetInvoker);
-    TypeBuilder<AfterLevelDisabler>("AfterLevelDisabler");
+    engine::Register<AfterLevelDisabler>("AfterLevelDisabler")
+        .Field("Level", &AfterLevelDisabler::Level)
+        .Field("Target", &AfterLevelDisabler::Target);
     engine::Register<LevelController>("LevelController")
         .Field("GraphicsPreset", &LevelController::GraphicsPreset)
         .Field("NeededProgression", &LevelController::NeededProgression)
@@ -64,9 +72,6 @@ void RegisterFlowTypes() {
         .Field("UseBorder", &EnvironmentData::UseBorder)
         .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);
     // The start area's event is bound to these in the main scene.
-    TypeBuilder<GuiController>("GuiController")
-        .Method("StartGame", &GuiController::StartGame)
-        .Method("RestartGame", &GuiController::RestartGame);
 }
 
 }  // namespace Quorlin::Casual::SDK

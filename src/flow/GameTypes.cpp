@@ -10,6 +10,9 @@
 #include "frame/FrameTypes.h"
 #include "frame/SceneLoaderCanvas.h"
 #include "frame/ServicesInitializer.h"
+#include "gameplay/fighter/FighterTypes.h"
+#include "skins/SkinsTypes.h"
+#include "ui/WindowTypes.h"
 #include "services/ServicesTypes.h"
 
 namespace Quorlin::Casual::SDK {
@@ -25,6 +28,9 @@ void RegisterGameTypes() {
     RegisterDeformTypes();
     AppSDK::RegisterFrameTypes();
     RegisterFlowTypes();
+    Dunmarrow::RegisterFighterTypes();
+    RegisterSkinsTypes();
+    RegisterWindowTypes();
     AppSDK::Services::RegisterServicesTypes();
     using AppSDK::SceneLoaderCanvas;
     using AppSDK::Services::ServicesInitializer;

@@ -78,9 +78,9 @@ TEST_F(HeadlessRunTest, StartsThroughThePreloaderIntoPlayAndKeepsStoredProgress)
 }
 
 TEST_F(HeadlessRunTest, ASecondRunReadsWhatTheFirstWrote) {
-    // A tap on the play area starts the level, which counts the game as played in the store.
+    // A press on the play area starts the level, which counts the game as played in the store.
     std::string script = (dir / "tap.txt").string();
-    std::ofstream(script) << "0.5 tap JoystickArea\n";
+    std::ofstream(script) << "0.5 down 0.5 0.6\n0.7 up\n";
     for (int run = 1; run <= 2; ++run) {
         RunResult r = RunBinary("--headless --seconds 1 --dt 0.02 --prefs " + prefs + " --input " + script);
         ASSERT_EQ(r.status, 0) << r.output;
@@ -99,7 +99,7 @@ TEST_F(HeadlessRunTest, AKillRightAfterAWriteLosesNothing) {
         store->SetInt("coins", 75);
     }
     std::string script = (dir / "tap.txt").string();
-    std::ofstream(script) << "0.5 tap JoystickArea\n";
+    std::ofstream(script) << "0.5 down 0.5 0.6\n0.7 up\n";
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {

@@ -25,7 +25,6 @@ CharacterMover::~CharacterMover() = default;
 void CharacterMover::Construct(std::shared_ptr<IInputReader> inputReader) {
     _inputReader = std::move(inputReader);
     UnsubscribeAnimatorHandler();
-#if DM_HAS_CHARACTER_ANIMATOR_HANDLER
     if (CharacterAnimatorHandler) {
         _subscribedHandler = CharacterAnimatorHandler;
         engine::LifeWatch self(Life());
@@ -33,7 +32,6 @@ void CharacterMover::Construct(std::shared_ptr<IInputReader> inputReader) {
             if (self.Alive()) SetActive(endAnim);
         });
     }
-#endif
     UnsubscribeDamage();
     for (IDamageHandler* handler : gameObject().GetComponents<IDamageHandler>()) {
         auto* component = dynamic_cast<engine::Component*>(handler);
@@ -152,9 +150,7 @@ void CharacterMover::UnsubscribeDamage() {
 }
 
 void CharacterMover::UnsubscribeAnimatorHandler() {
-#if DM_HAS_CHARACTER_ANIMATOR_HANDLER
     if (_subscribedHandler) _subscribedHandler->OnAttack.RemoveListener(_attackListener);
-#endif
     _subscribedHandler.Reset();
     _attackListener = 0;
 }

@@ -43,9 +43,7 @@ void RegisterFighterTypes() {
         .Method("SetActive", &CharacterMover::SetActive)
         .Method("ResetCharacter", &CharacterMover::ResetCharacter)
         .Method("Paused", &CharacterMover::Paused);
-#if DM_HAS_CHARACTER_ANIMATOR_HANDLER
     mover.Field("CharacterAnimatorHandler", &CharacterMover::CharacterAnimatorHandler);
-#endif
 
     engine::Register<CharacterSceneData>("CharacterSceneData")
         .Field("CharacterCollider", &CharacterSceneData::CharacterCollider)

@@ -51,9 +51,7 @@ PlayerController::~PlayerController() = default;
 
 void PlayerController::OnStart() {
     _characterMover = GetComponent<Dunmarrow::CharacterMover>();
-#if DM_HAS_CHARACTER_ATTACK
     _characterAttack = GetComponent<Dunmarrow::CharacterAttack>();
-#endif
     GameManager* gm = GameManager::Instance();
     engine::FloatingJoystick* joystick = nullptr;
     if (gm && gm->Gui) joystick = gm->Gui->GetComponentInChildren<engine::FloatingJoystick>(true);
@@ -125,17 +123,11 @@ void PlayerController::IncreaseProgress() {
 }
 
 void PlayerController::IncrementPower(float power) {
-#if DM_HAS_CHARACTER_ATTACK
     if (_characterAttack) _characterAttack->IncrementPower(power);
-#else
-    (void)power;
-#endif
 }
 
 void PlayerController::ResetCombo() {
-#if DM_HAS_CHARACTER_ATTACK
     if (_characterAttack) _characterAttack->ResetCombo();
-#endif
 }
 
 void PlayerController::CallRegistered(engine::Component* target, const std::string& method) {
