@@ -199,7 +199,12 @@ int RunApp(const AppOptions& options) {
             }
         }
         if (engine.Input().QuitRequested() || engine.Input().GetKeyDown("Escape")) break;
-        if (window && options.dtGiven) std::this_thread::yield();
+        // The engine's target frame rate (set from the settings at start-up) caps a windowed run.
+        if (window && !options.dtGiven && engine.Time().targetFrameRate > 0) {
+            auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                       std::chrono::duration<double>(1.0 / engine.Time().targetFrameRate));
+            std::this_thread::sleep_until(frameEnd);
+        }
     }
     if (!screenshotTaken) {
         Log::Error("the run ended before the screenshot time");

@@ -170,3 +170,26 @@ TEST_F(HeadlessRunTest, BrokenSceneFileIsReportedWithFileAndPlace) {
               std::string::npos)
         << r.output;
 }
+
+TEST_F(HeadlessRunTest, ContentCheckPassesOnShippedContentAndNamesTheFaultInABrokenCopy) {
+    RunResult ok = RunBinary("--check-content");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+
+    fs::path content = dir / "content";
+    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    std::ofstream(content / "localization" / "localization_german.json") << R"({ "level": 3 })";
+    std::ofstream(content / "presets" / "common_control.json") << R"({ "CoinsPerLevel": "many" })";
+    RunResult bad = RunBinary("--check-content --content " + content.string());
+    EXPECT_NE(bad.status, 0);
+    EXPECT_NE(bad.output.find("localization_german"), std::string::npos) << bad.output;
+    EXPECT_NE(bad.output.find("common_control.json"), std::string::npos) << bad.output;
+}
+
+TEST_F(HeadlessRunTest, LanguageOptionLoadsThatTable) {
+    RunResult r = RunBinary("--headless --frames 5 --lang ukrainian --prefs " + prefs);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Quorlin localization loaded. Device lang -> Ukrainian"), std::string::npos) << r.output;
+    RunResult bad = RunBinary("--headless --frames 5 --lang klingon --prefs " + prefs);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--lang: no such language: klingon"), std::string::npos) << bad.output;
+}
