@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/FlowTypeRegistration.h"
+#include "flow/GameTypes.h"
 #include "flow/GameManager.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
@@ -43,8 +44,7 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         _oldRoot = engine::Resources::Root();
         engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
-        RegisterFlowTypes();
-        RegisterWindowTypes();
+        RegisterGameTypes();
         Quorlin::AppSDK::Core::GamePrefs::UseInMemory();
         GamesPlayedHelper::ResetCache();
         Quorlin::AppSDK::Services::Ads::QuorlinAdsManager::Reset();
