@@ -6,6 +6,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
+#include "engine/physics/scene/LayerMask.h"
+#include "engine/physics/scene/Physics.h"
 #include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Font.h"
@@ -43,6 +45,8 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
                          const AppOptions& options, engine::Renderer* renderer)
     : _engine(engine), _options(options), _renderer(renderer) {
     engine::PhysicsSystem::Install(engine);
+    // Heaved cells must reach the bots' triggers but never shove the fighter.
+    engine::Physics::IgnoreLayerCollision(engine::LayerMask::NameToLayer("Cell"), engine::LayerMask::NameToLayer("Player"));
     engine::TweenSystem::Install(engine);
     engine::AnimatorSystem::Install(engine);
     engine::ImpulseSystem::Install(engine);
