@@ -38,9 +38,9 @@ protected:
         Frames(1);
     }
     void Release() {
-        eng.Input().Queue({engine::InputEventType::PointerDown});
+        eng.Input().Queue({engine::InputEventType::PointerDown, {0.5f, 0.6f}, "", 0});
         Frames(1);
-        eng.Input().Queue({engine::InputEventType::PointerUp});
+        eng.Input().Queue({engine::InputEventType::PointerUp, {0.5f, 0.6f}, "", 0});
         Update();
     }
     void Update() {
