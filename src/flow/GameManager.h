@@ -31,8 +31,10 @@
 #include "services/LevelResult.h"
 
 namespace engine {
+class CameraBrainComponent;
 class GameObject;
 class Transform;
+class VirtualCameraComponent;
 }  // namespace engine
 
 namespace Quorlin::Casual::SDK {
@@ -65,11 +67,13 @@ public:
     static constexpr int DEFAULT_SKIN = 10;
     static constexpr int DEFAULT_SECONDARY_SKIN = 100;
 
-    // ---- camera (framing work) ----
-    std::vector<engine::Ref<engine::GameObject>> VirtualCameras;  // objects of the virtual cameras
-    bool _isTracking = true;
-    bool _forceDefaultCamOnStart = true;
-    int _currentCam = 0;
+    // ---- camera ----
+    // The scene's virtual cameras; entry 0 is the default camera. Activation is their objects' flag.
+    std::vector<engine::Ref<engine::VirtualCameraComponent>> VirtualCameras;
+    engine::Ref<engine::CameraBrainComponent> Brain;  // the scene's brain; the operations here do not need it
+    bool _isTracking = true;              // the cameras follow the player
+    bool _forceDefaultCamOnStart = true;  // each new level starts on camera 0
+    int _currentCam = 0;                  // the camera ActivateCam last made live
 
     // ---- environment ----
     std::string _currentEnvTemplateName;

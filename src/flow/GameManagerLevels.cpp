@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/vcam/scene/VirtualCameraComponent.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
 #include "flow/LevelController.h"
@@ -171,25 +172,30 @@ Casual::SDK::EnvironmentData* GameManager::InitializeEnvironment(const std::stri
 // ---- camera ----
 
 void GameManager::AddPlayerTransformToCam() {
-    if (!_isTracking || VirtualCameras.empty() || !CurrentPlayerController) return;
-    // TODO(camera): set each virtual camera's follow target to the player's transform.
+    if (!_isTracking || VirtualCameras.empty()) return;
+    // Without a fighter there is nothing to follow; the cameras keep their targets.
+    PlayerController* player = CurrentPlayerController.Get();
+    if (!player) return;
+    for (auto& cam : VirtualCameras)
+        if (cam) cam->SetFollow(&player->transform());
 }
 
 void GameManager::SetCamsActivations() {
     if (VirtualCameras.empty()) return;
     for (auto& cam : VirtualCameras)
-        if (cam) cam->SetActive(false);
-    if (VirtualCameras[0]) VirtualCameras[0]->SetActive(true);
+        if (cam) cam->gameObject().SetActive(false);
+    if (VirtualCameras[0]) VirtualCameras[0]->gameObject().SetActive(true);
+    // Camera 0 is the live one now; the next ActivateCam must switch away from it, not from a stale index.
     _currentCam = 0;
 }
 
-void GameManager::ActivateCam(int index) {
-    // TODO(camera): the blend rules of the framing work; this only switches the live camera.
-    if (index < 0 || index >= static_cast<int>(VirtualCameras.size())) return;
-    for (auto& cam : VirtualCameras)
-        if (cam) cam->SetActive(false);
-    if (VirtualCameras[index]) VirtualCameras[index]->SetActive(true);
-    _currentCam = index;
+void GameManager::ActivateCam(int cameraIndex) {
+    // Which camera the viewer sees, and the blend between the two, is the brain's business.
+    if (cameraIndex < 0 || cameraIndex >= static_cast<int>(VirtualCameras.size())) return;
+    if (_currentCam >= 0 && _currentCam < static_cast<int>(VirtualCameras.size()) && VirtualCameras[_currentCam])
+        VirtualCameras[_currentCam]->gameObject().SetActive(false);
+    if (VirtualCameras[cameraIndex]) VirtualCameras[cameraIndex]->gameObject().SetActive(true);
+    _currentCam = cameraIndex;
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,0 +1,64 @@
+#include "camera/IndependentImpulseListener.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/vcam/VcamMath.h"
+#include "engine/vcam/scene/ImpulseSystem.h"
+
+namespace Quorlin::Dunmarrow {
+
+namespace {
+bool IsIdentity(const engine::Quat& q) { return q.w == 1.0f && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f; }
+}  // namespace
+
+void IndependentImpulseListener::OnEnable() {
+    impulsePosLastFrame = engine::Vec3(0.0f);
+    impulseRotLastFrame = engine::math::Identity();
+    _position = transform().Position();
+    _written = _position;
+}
+
+void IndependentImpulseListener::TakeExternalMove() {
+    const engine::Vec3 now = transform().Position();
+    const engine::Vec3 moved = now - _written;
+    if (glm::dot(moved, moved) > EXTERNAL_MOVE_EPSILON * EXTERNAL_MOVE_EPSILON) _position += moved;
+}
+
+void IndependentImpulseListener::Draw() {
+    _correctedPosition = _position;
+    if (_correctedPosition.y < MinY) _correctedPosition.y = MinY;
+    if (_correctedPosition != transform().Position()) transform().SetPosition(_correctedPosition);
+    _written = transform().Position();
+}
+
+void IndependentImpulseListener::OnFrame() {
+    TakeExternalMove();
+    _position -= impulsePosLastFrame;
+    impulsePosLastFrame = engine::Vec3(0.0f);
+    Draw();
+    if (!IsIdentity(impulseRotLastFrame)) {
+        transform().SetRotation(transform().Rotation() * glm::inverse(impulseRotLastFrame));
+        impulseRotLastFrame = engine::math::Identity();
+    }
+}
+
+void IndependentImpulseListener::OnAfterFrame() {
+    engine::ImpulseSystem* system = engine::ImpulseSystem::Current();
+    engine::Vec3 pos(0.0f);
+    engine::Quat rot = engine::math::Identity();
+    // Most frames nothing is shaking: skip the query and leave the object to its other movers.
+    if (!system || system->Manager().ActiveCount() == 0 ||
+        !system->Manager().GetImpulseAt(transform().Position(), Use2DDistance, ChannelMask, pos, rot)) {
+        impulsePosLastFrame = engine::Vec3(0.0f);
+        impulseRotLastFrame = engine::math::Identity();
+        return;
+    }
+    TakeExternalMove();
+    impulsePosLastFrame = pos * Gain;
+    // The received turn, scaled by the gain in the reversed sense (an unclamped slerp from identity by -Gain).
+    impulseRotLastFrame = engine::vcam::ScaleRotation(rot, -Gain);
+    _position += impulsePosLastFrame;
+    Draw();
+    transform().SetRotation(transform().Rotation() * impulseRotLastFrame);
+}
+
+}  // namespace Quorlin::Dunmarrow
