@@ -2,6 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Reflection.h"
+#include "engine/vcam/scene/CameraBrainComponent.h"
+#include "engine/vcam/scene/VirtualCameraComponent.h"
 #include "flow/AfterLevelDisabler.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GameEndHelper.h"
@@ -32,6 +34,8 @@ void RegisterFlowTypes() {
         .Field("DailyRewardActive", &GameManager::DailyRewardActive)
         .Field("DailyRewards", &GameManager::DailyRewards)
         .Field("EliteSkinCost", &GameManager::EliteSkinCost)
+        .Field("VirtualCameras", &GameManager::VirtualCameras)
+        .Field("Brain", &GameManager::Brain)
         .Method("StartGame", &GameManager::StartGame)
         .Method("LevelCompleted", &GameManager::LevelCompleted)
         .Method("UpdateLevelProgress", &GameManager::UpdateLevelProgress)

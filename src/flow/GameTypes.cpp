@@ -1,5 +1,6 @@
 #include "flow/GameTypes.h"
 
+#include "camera/CameraTypes.h"
 #include "deform/DeformTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/scene/PhysicsSystem.h"
@@ -31,6 +32,7 @@ void RegisterGameTypes() {
     Dunmarrow::RegisterFighterTypes();
     RegisterSkinsTypes();
     RegisterWindowTypes();
+    Dunmarrow::RegisterCameraTypes();
     AppSDK::Services::RegisterServicesTypes();
     using AppSDK::SceneLoaderCanvas;
     using AppSDK::Services::ServicesInitializer;

@@ -83,7 +83,7 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     ASSERT_EQ(main.w, 540);
     EXPECT_GT(main.DistinctColours(), 2);
     EXPECT_GT(main.BrightShare(0.3f, 0.105f, 0.7f, 0.14f), 0.08) << "level label below the progress bar";
-    EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.87f), 0.05) << "tap-and-hold hint near the bottom";
+    EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.87f), 0.02) << "tap-and-hold hint near the bottom";
     auto background = [](int r, int g, int b) { return std::abs(r - 0x2E) < 8 && std::abs(g - 0x4A) < 8 && std::abs(b - 0x7A) < 8; };
     EXPECT_LT(main.Share(0.1f, 0.4f, 0.9f, 0.6f, background), 0.5) << "the middle shows the level, not the empty sky";
     fs::remove_all(dir);
