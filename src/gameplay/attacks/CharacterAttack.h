@@ -9,13 +9,15 @@
 // release plays PowerAttackID, resetting power; the end of that animation resets it again.
 // Combo: kills since the last release, shown on a ComboView label from the second kill.
 //
-// PlayerController drives OnUpdate every frame while play is on.
+// PlayerController drives OnUpdate every frame while play is on: it collects this component among the
+// fighter's IFrameMethodsListeners, so the controller sits on the fighter's root beside the mover.
 #include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "gameplay/fighter/IFrameMethodsListener.h"
 
 class EffectorVal;
 
@@ -27,7 +29,7 @@ class ComboView;
 class IFighterBody;
 class RayPredictor;
 
-class CharacterAttack : public engine::Component {
+class CharacterAttack : public engine::Component, public IFrameMethodsListener {
 public:
     engine::Ref<Dunmarrow::CharacterAnimatorHandler> CharacterAnimatorHandler;
     int AttackType = 0;  // index into Attacks of the next attack; also the animator's "AttackType"
@@ -54,8 +56,8 @@ public:
     void OnDestroy() override;
 
     // Every frame through PlayerController; nothing while inactive.
-    void OnUpdate();
-    void OnFixedUpdate() {}
+    void OnUpdate() override;
+    void OnFixedUpdate() override {}
     void SetActive(bool active) { _isActive = active; }
     bool IsActive() const { return _isActive; }
     // A kill's share of power (through PlayerController.IncrementPower).

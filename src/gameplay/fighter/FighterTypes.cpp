@@ -1,8 +1,10 @@
 #include "gameplay/fighter/FighterTypes.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Reflection.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/Rigidbody.h"
+#include "flow/FlowTypeRegistration.h"
 #include "flow/GameEndHelper.h"
 #include "gameplay/fighter/AnimatorRandomOffset.h"
 #include "gameplay/fighter/CharacterAnimator.h"
@@ -11,6 +13,7 @@
 #include "gameplay/fighter/FighterBody.h"
 #include "gameplay/fighter/FighterModuleLinks.h"
 #include "gameplay/fighter/PlayerController.h"
+#include "gameplay/zones/ArenaTypes.h"
 #include "gameplay/zones/LevelEffectorInitializer.h"
 
 namespace Quorlin::Dunmarrow {
@@ -20,6 +23,11 @@ void RegisterFighterTypes() {
     if (done) return;
     done = true;
     using Casual::SDK::PlayerController;
+    // The fighter template names the attack kinds, traversal handlers and the effector of the arena,
+    // and carries a lose trigger of the flow: a binary that registers only the fighter must still load
+    // it. The flow's registration is left alone when it already ran (it replaces what it registers).
+    RegisterArenaTypes();
+    if (!engine::TypeRegistry::Instance().Find("GameEndHelper")) Casual::SDK::RegisterFlowTypes();
     engine::StructFields<MovementSettings>::Define(
         "MovementSettings", engine::Field("CharacterMoveSpeed", &MovementSettings::CharacterMoveSpeed),
         engine::Field("IdleTrashholdInputMagnitude", &MovementSettings::IdleTrashholdInputMagnitude));
