@@ -49,8 +49,11 @@ std::optional<ShapeRayHit> RayBox(const WorldShape& s, const Vec3& origin, const
     float enterSign = 0.0f;
     for (int i = 0; i < 3; ++i) {
         float h = s.HalfExtents[i];
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < -h || o[i] > h) return std::nullopt;  // parallel and outside the slab
+        if (std::fabs(d[i]) < 1e-6f) {
+            // Parallel to this slab: inside it, boundary included. The tolerance keeps a ray along the shared
+            // face of two touching boxes (a seam between cells) from missing both through rounding.
+            float slack = 1e-5f * std::max(1.0f, h);
+            if (o[i] < -h - slack || o[i] > h + slack) return std::nullopt;
             continue;
         }
         float t1 = (-h - o[i]) / d[i];

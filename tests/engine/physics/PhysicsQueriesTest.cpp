@@ -32,6 +32,20 @@ TEST_F(Raycasts, NearestHitReportsColliderTagPointNormalDistance) {
     EXPECT_FALSE(World.Raycast({0, 0, 0}, {0, 0, 0}, 20.0f));  // no direction
 }
 
+TEST_F(Raycasts, ARayDownTheSeamOfTouchingCellsHitsOne) {
+    // A field of unit cells meets at x = 0.5 steps; a straight-down ray along a seam must still land.
+    Box(BodyType::Kinematic, {-0.5f, 0, 0}, {1, 1, 1}, false, "Cell");
+    Box(BodyType::Kinematic, {0.5f, 0, 0}, {1, 1, 1}, false, "Cell");
+    Box(BodyType::Kinematic, {1.5f, 0, 0.7f}, {1, 1, 1}, false, "Cell");
+    World.Step(0.02f);
+    // Directions that are "straight down" only up to rounding, as a rotated transform hands them over.
+    for (Vec3 origin : {Vec3(0, 5, 0), Vec3(1.0f, 5, 0.2f), Vec3(0.0f, 5, 0.5f), Vec3(1e-7f, 5, 0)}) {
+        auto hit = World.Raycast(origin, {3e-8f, -1, -2e-8f}, 20.0f);
+        ASSERT_TRUE(hit) << origin.x << "," << origin.z;
+        EXPECT_NEAR(hit->Distance, 4.5f, EPS);
+    }
+}
+
 TEST_F(Raycasts, LayerMaskAndTriggerMasking) {
     Box(BodyType::Static, {0, 0, 3}, {2, 2, 0.5f}, true, "Volume");
     Made wall = Box(BodyType::Static, {0, 0, 5}, {2, 2, 0.5f}, false, "Wall", 4);
