@@ -9,7 +9,7 @@
 #include "flow/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
 #include "gameplay/Building.h"
-#include "gameplay/GroupMover.h"
+#include "gameplay/bots/GroupMover.h"
 #include "gameplay/LevelBridge.h"
 #include "gameplay/LevelZone.h"
 #include "gameplay/PlayerController.h"

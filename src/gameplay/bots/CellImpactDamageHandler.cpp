@@ -1,0 +1,19 @@
+#include "gameplay/bots/CellImpactDamageHandler.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/scene/Collider.h"
+#include "flow/GameManager.h"
+#include "gameplay/fighter/PlayerController.h"
+
+namespace Quorlin::Dunmarrow {
+
+void CellImpactDamageHandler::OnTriggerEnter(engine::Collider& other) {
+    if (_isKilled || other.tag() != Tag) return;
+    _isKilled = true;
+    _onDamage.Invoke(other.transform().Position());
+    OnDamageDelayedEvent.Invoke();
+    Casual::SDK::GameManager* gm = Casual::SDK::GameManager::Instance();
+    if (gm && gm->CurrentPlayerController) gm->CurrentPlayerController->IncrementPower(FillPlayerFeverValue);
+}
+
+}  // namespace Quorlin::Dunmarrow

@@ -1,0 +1,48 @@
+#pragma once
+// Shared life of the bot's reaction components (material, ragdoll, death effect): when the component
+// starts it listens to the game state (handling the current one at once unless it is None); on Start it
+// listens to every IDamageHandler on its own object; the first damage runs React once; when destroyed it
+// stops listening to both. A reaction on an object without damage handlers never reacts.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "flow/GameManager.h"
+
+namespace Quorlin::Dunmarrow {
+
+class IDamageHandler;
+
+class DamageReaction : public engine::Component {
+public:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    void OnGameStateChanged(Casual::SDK::GameManager::GameState gameState);
+    // A damage report from one of the handlers; only the first one counts.
+    void OnDamage(const engine::Vec3& damagePoint);
+    bool IsKilled() const { return _isKilled; }
+    // Handlers listened to (tests and diagnostics).
+    size_t HandlerCount() const { return _damageHandlers.size(); }
+
+protected:
+    virtual void React(const engine::Vec3& damagePoint) = 0;
+
+private:
+    struct Subscription {
+        IDamageHandler* Handler;
+        engine::LifeWatch Alive;  // the handler's component
+        engine::ListenerId Listener;
+    };
+    void SubscribeHandlers();
+    void UnsubscribeHandlers();
+
+    std::vector<Subscription> _damageHandlers;
+    bool _isKilled = false;
+    engine::Ref<Casual::SDK::GameManager> _stateSource;
+    engine::ListenerId _stateListener = 0;
+};
+
+}  // namespace Quorlin::Dunmarrow

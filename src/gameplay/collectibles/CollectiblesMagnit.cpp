@@ -1,0 +1,13 @@
+#include "gameplay/collectibles/CollectiblesMagnit.h"
+
+#include "engine/core/Engine.h"
+#include "engine/tween/scene/TweenTransform.h"
+
+namespace Quorlin::Dunmarrow {
+
+void CollectiblesMagnit::OnFrame() {
+    if (engine::Engine::Current().Input().GetKeyDown(KEY))
+        engine::TweenTransform::Scale(transform(), engine::Vec3(MaxScale), SCALE_SEC);
+}
+
+}  // namespace Quorlin::Dunmarrow
