@@ -11,6 +11,7 @@
 #include "frame/FrameTypes.h"
 #include "frame/SceneLoaderCanvas.h"
 #include "frame/ServicesInitializer.h"
+#include "gameplay/bots/BotTypes.h"
 #include "gameplay/fighter/FighterTypes.h"
 #include "skins/SkinsTypes.h"
 #include "ui/WindowTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameTypes() {
     AppSDK::RegisterFrameTypes();
     RegisterFlowTypes();
     Dunmarrow::RegisterFighterTypes();
+    Dunmarrow::RegisterBotTypes();
     RegisterSkinsTypes();
     RegisterWindowTypes();
     Dunmarrow::RegisterCameraTypes();

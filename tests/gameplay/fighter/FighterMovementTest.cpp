@@ -115,6 +115,7 @@ TEST_P(SteeringTest, JoystickDirectionMovesAndTurnsTheFighterAndReleaseStopsIt) 
         eng.RunFrames(5, FighterFixture::DT);
         EXPECT_LT(glm::length(player->transform().Position() - stopped), 1e-4f);
         EXPECT_GT(glm::dot(Flat(Facing(*player)), c.world), 0.999f);  // facing is kept while standing
+        eng.RunFrames(50, FighterFixture::DT);  // the release's attack runs its course before the next case
     }
 }
 
