@@ -59,6 +59,18 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
     return best;
 }
 
+void Autoplayer::GoOn(engine::Input& input, double now) {
+    if (!_locate || now < _waitUntil) return;
+    for (const char* name : {"ContinueButton", "NoThanksButton", "RetryButton"}) {
+        if (auto at = _locate(name)) {
+            Press(input, *at);
+            _tapPending = true;
+            _waitUntil = now + 1.0;  // let the window play out before looking again
+            return;
+        }
+    }
+}
+
 void Autoplayer::Press(engine::Input& input, Vec2 at) {
     input.Queue({InputEventType::PointerDown, at, "", 0});
     _down = true;
@@ -78,9 +90,16 @@ void Autoplayer::Feed(engine::Engine& engine) {
         if (_down) Release(input);
         return;
     }
-    // Between levels the player taps to go on: the windows take presses like any button.
-    if (gm->GameOver && gm->CurrentGameState != Quorlin::Casual::SDK::GameManager::GameState::None) {
+    if (_tapPending) {
+        Release(input);
+        _tapPending = false;
+        return;
+    }
+    // Between levels the player presses the window's way on, once it is shown.
+    using State = Quorlin::Casual::SDK::GameManager::GameState;
+    if (gm->GameOver && (gm->CurrentGameState == State::Done || gm->CurrentGameState == State::Fail)) {
         if (_down) Release(input);
+        GoOn(input, now);
         return;
     }
     if (now < _waitUntil) return;

@@ -6,8 +6,11 @@
 // Each frame it picks a goal: the nearest live bot ahead while the current stretch of the level has
 // bots, otherwise the nearest crossing ahead (a jumper or an exit volume), otherwise the finish. It holds
 // the thumb down and drags towards the goal; close to bots it lifts the thumb to strike and waits for the
-// strike to play out before pressing again.
+// strike to play out before pressing again. After a level it presses the window's way on (continue,
+// no-thanks, retry) like a player would.
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/core/Engine.h"
 
@@ -15,6 +18,10 @@ namespace dunmarrow {
 
 class Autoplayer {
 public:
+    // Finds the window-fraction centre of an active interface element by name (the session's interface).
+    using ElementLocator = std::function<std::optional<engine::Vec2>(const std::string& name)>;
+    void SetLocator(ElementLocator locator) { _locate = std::move(locator); }
+
     // Queues this frame's pointer events.
     void Feed(engine::Engine& engine);
 
@@ -32,6 +39,11 @@ private:
     void Press(engine::Input& input, engine::Vec2 at);
     void Release(engine::Input& input);
 
+    // After a level: presses the window button a player would press to go on.
+    void GoOn(engine::Input& input, double now);
+
+    ElementLocator _locate;
+    bool _tapPending = false;
     bool _down = false;
     engine::Vec2 _anchor{0.5f, 0.72f};
     double _waitUntil = 0;

@@ -58,6 +58,7 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
     _boldFont = engine::Font::Load(FONT_BOLD, &fontError);
     _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get());
+    _autoplayer.SetLocator([ui = _ui](const std::string& name) { return ui->LocateElement(name); });
     // The scene is drawn by the render system; the interface draws over it into the same frame.
     _render = &engine::RenderSystem::Install(engine, renderer);
     _render->SetOverlay([ui = _ui](engine::Canvas2D& canvas) {

@@ -87,6 +87,10 @@ void GameManager::InitializeGameProfile(const std::function<void()>& callback) {
 // ---- state transitions ----
 
 void GameManager::RaiseState(GameState state) {
+    // The state trace in the log is what headless runs and their tests read to follow a level.
+    static const char* const NAMES[] = {"None", "Start", "Done", "Restart", "Fail", "Next"};
+    int index = static_cast<int>(state);
+    engine::Log::Info(std::string("Game state -> ") + (index >= 0 && index < 6 ? NAMES[index] : "?"));
     // Listeners see the new state while CurrentGameState still holds the previous one.
     OnGameStateChanged.Invoke(state);
     CurrentGameState = state;
