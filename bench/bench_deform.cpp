@@ -38,8 +38,7 @@ namespace {
 
 using engine::Vec3;
 
-constexpr int SIDE = 30;
-constexpr int CELLS = SIDE * SIDE;
+constexpr int DEFAULT_SIDE = 30;
 constexpr float DT = 1.0f / 60.0f;
 
 // An engine with one field (cells one unit apart, a renderer on each) and three effectors.
@@ -48,11 +47,14 @@ struct Field {
     engine::GameObject* Root = nullptr;
     std::vector<EffectorVal*> Effectors;
 
-    Field() {
+    int Side;
+    int Cells() const { return Side * Side; }
+
+    explicit Field(int side = DEFAULT_SIDE) : Side(side) {
         engine::Log::SetConsoleEnabled(false);
         Root = engine::GameObject::Create("Cells");
-        for (int x = 0; x < SIDE; ++x)
-            for (int z = 0; z < SIDE; ++z) {
+        for (int x = 0; x < Side; ++x)
+            for (int z = 0; z < Side; ++z) {
                 auto* cell = engine::GameObject::Create("Cell", &Root->transform());
                 cell->transform().SetPosition({float(x), 0, float(z)});
                 cell->AddComponent<engine::MeshRenderer>();
@@ -72,7 +74,7 @@ struct Field {
     void Sweep(int frame) {
         for (size_t i = 0; i < Effectors.size(); ++i) {
             const float s = float((frame + int(i) * 40) % 120) / 120.0f;
-            Effectors[i]->transform().SetPosition({s * SIDE, 0, float(SIDE) * (0.25f + 0.25f * float(i))});
+            Effectors[i]->transform().SetPosition({s * Side, 0, float(Side) * (0.25f + 0.25f * float(i))});
         }
     }
 };
@@ -88,19 +90,49 @@ void RunDeformer(benchmark::State& state, Field& field, D& deformer) {
         deformer.OnFrame();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
-    state.SetItemsProcessed(state.iterations() * CELLS);
+    state.SetItemsProcessed(state.iterations() * field.Cells());
+    state.counters["ns_per_cell"] =
+        benchmark::Counter(double(field.Cells()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 
 void BM_TransformDeformer(benchmark::State& state) {
-    Field field;
+    Field field(static_cast<int>(state.range(0)));
     auto* d = field.Root->AddComponent<ObjectTransformEffectorDeformer>();
     d->TranslateY = 10;
     d->SetEffector(field.Effectors[0]->transform());
     d->Activate(true);
     RunDeformer(state, field, *d);
 }
-BENCHMARK(BM_TransformDeformer);
+// 900, 3,600 and 10,000 cells.
+BENCHMARK(BM_TransformDeformer)->Arg(30)->Arg(60)->Arg(100);
+
+// The floor for the same work: a plain loop over the same positions in a flat array, with the same
+// distance, falloff and move-towards steps but no scene objects.
+void BM_PlainLoop(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    std::vector<Vec3> rest, pos;
+    for (int x = 0; x < side; ++x)
+        for (int z = 0; z < side; ++z) rest.push_back({float(x), 0, float(z)});
+    pos = rest;
+    const auto curve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
+    int frame = 0;
+    for (auto _ : state) {
+        const float s = float(frame++ % 120) / 120.0f;
+        const Vec3 effector{s * side, 0, side * 0.25f};
+        for (size_t i = 0; i < pos.size(); ++i) {
+            const float d = glm::length(rest[i] - effector) / 3.0f;
+            const float lift = d < 1.0f ? curve.Evaluate(d) * 10.0f : 0.0f;
+            const Vec3 target = rest[i] + Vec3(0, lift, 0);
+            pos[i] = engine::math::MoveTowards(pos[i], target, 20.0f * DT);
+        }
+        benchmark::DoNotOptimize(pos.data());
+    }
+    state.SetItemsProcessed(state.iterations() * side * side);
+    state.counters["ns_per_cell"] =
+        benchmark::Counter(double(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlainLoop)->Arg(30)->Arg(60)->Arg(100);
 
 void BM_EffectorsDeformerSummary3(benchmark::State& state) {
     Field field;
@@ -149,7 +181,9 @@ void BM_ColorByHeight(benchmark::State& state) {
         c->OnFrame();
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
-    state.SetItemsProcessed(state.iterations() * CELLS);
+    state.SetItemsProcessed(state.iterations() * field.Cells());
+    state.counters["ns_per_cell"] =
+        benchmark::Counter(double(field.Cells()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ColorByHeight);
