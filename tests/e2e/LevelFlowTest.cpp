@@ -1,0 +1,114 @@
+// Whole levels played by the real binary headless: lost through a failing volume, retried from the lose
+// window through an input script, and reported to the analytics log.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/device/PrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunOutput {
+    int status = -1;
+    std::string output;
+};
+
+RunOutput Binary(const std::string& args) {
+    std::string cmd = std::string(DM_BINARY) + " " + args + " 2>&1";
+    RunOutput r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+// A content copy whose level list starts with a short lane ending in a failing volume.
+class LevelFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dm_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        content = dir / "content";
+        fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+        std::ofstream(content / "levels" / "level_pit.json") << R"({ "name": "level_pit",
+  "components": [ { "type": "LevelController", "NeededProgression": 10 } ],
+  "children": [
+    { "name": "Floor", "position": [0, -0.5, 10], "scale": [10, 1, 24],
+      "components": [ { "type": "MeshRenderer", "Mesh": "Cube", "Material": "materials/floor" } ] },
+    { "name": "Pit", "position": [0, 1, 6], "scale": [10, 4, 1],
+      "components": [ { "type": "BoxCollider", "isTrigger": true },
+                      { "type": "GameEndHelper", "isFailed": true, "Tag": "Player" } ] } ] })";
+        std::ofstream(content / "presets" / "levels_control.json")
+            << R"({ "UseResourcesLoading": true, "Levels": ["level_pit", "level_1"] })";
+        prefs = (dir / "p.sqlite3").string();
+        analytics = (dir / "analytics.jsonl").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Args(const std::string& extra) {
+        return "--headless --dt 0.02 --content " + content.string() + " --prefs " + prefs + " --analytics-log " +
+               analytics + " " + extra;
+    }
+    fs::path dir, content;
+    std::string prefs, analytics;
+};
+
+}  // namespace
+
+TEST_F(LevelFlowTest, RunningIntoAFailingVolumeLosesAndRetryReportsTheLossOnce) {
+    std::string script = (dir / "script.txt").string();
+    // Hold the thumb and push up: the fighter runs ahead into the pit. Then, on the lose window, retry.
+    std::ofstream(script) << "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n7.0 tap RetryButton\n";
+    RunOutput r = Binary(Args("--seconds 9 --input " + script));
+    ASSERT_EQ(r.status, 0) << r.output;
+    size_t start = r.output.find("Game state -> Start");
+    size_t fail = r.output.find("Game state -> Fail");
+    size_t restart = r.output.find("Game state -> Restart");
+    ASSERT_NE(start, std::string::npos) << r.output;
+    ASSERT_NE(fail, std::string::npos) << r.output;
+    ASSERT_NE(restart, std::string::npos) << r.output;
+    EXPECT_LT(start, fail);
+    EXPECT_LT(fail, restart);
+    EXPECT_EQ(Count(r.output, "Game state -> Done"), 0);
+    EXPECT_EQ(Count(r.output, "Level index: 0"), 2) << "the same level is instantiated again";
+
+    std::string err;
+    auto store = engine::PrefsStore::Open(prefs, &err);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("cscore", -1), 0);
+    EXPECT_FALSE(store->HasKey("clevel")) << "a loss does not advance the level";
+
+    // One start, then exactly one lose report, sent by the retry; the retried level reports its own start
+    // only when it is started.
+    auto lines = Lines(analytics);
+    ASSERT_EQ(lines.size(), 2u) << r.output;
+    EXPECT_NE(lines[0].find("\"game_started\""), std::string::npos);
+    EXPECT_NE(lines[1].find("\"game_finished\""), std::string::npos);
+    EXPECT_NE(lines[1].find("\"level_complete\":false"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("\"score\":0"), std::string::npos) << lines[1];
+}
