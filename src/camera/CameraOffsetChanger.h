@@ -49,8 +49,10 @@ public:
     void SetOffset(engine::Vec3 targetValue, float delayAfterAttack, float durationAfterAttack);
     void SetDefaultDumping();
     void SetZeroDumping();
-    // The camera keeps its framing through jumps; kept so the jumper can tell it.
-    void Jump(bool jump) { (void)jump; }
+    // The camera keeps its framing through jumps; the mode is only recorded, so the jumper can tell it
+    // and others can see that a flight is being filmed.
+    void Jump(bool jump) { _jumpMode = jump; }
+    bool InJumpMode() const { return _jumpMode; }
 
     void ONVirtualUpdate(float value);
     void ONVirtualUpdate(engine::Vec3 value);
@@ -78,7 +80,8 @@ private:
     engine::Ref<engine::VirtualCameraComponent> _framingTransposer;
     float _currentFramingTransposerDumping = 0.0f;
     engine::TweenHandle _dumpingTween;
-    bool _reportedBadIndex = false;  // the bad DEV_attackType is logged once, not every frame
+    bool _reportedBadIndex = false;
+    bool _jumpMode = false;  // between the jumper's Jump(true) and Jump(false)  // the bad DEV_attackType is logged once, not every frame
 };
 
 }  // namespace Quorlin::Dunmarrow

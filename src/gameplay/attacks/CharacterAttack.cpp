@@ -10,6 +10,8 @@
 #include "gameplay/attacks/ComboView.h"
 #include "gameplay/attacks/IFighterBody.h"
 #include "gameplay/attacks/RayPredictor.h"
+#include "gameplay/collectibles/Fever.h"
+#include "gameplay/collectibles/GUIEffectSpawner.h"
 #include "ui/GuiController.h"
 
 namespace Quorlin::Dunmarrow {
@@ -57,23 +59,40 @@ void CharacterAttack::SetReach(float fraction) {
     if (RayPredictor) RayPredictor->MaxRaycastDistance = engine::math::Lerp(minRayPredictor, maxRayPredictor, fraction);
 }
 
+// The fever meter and the banners are scene singletons of the interface; a scene without them (tools,
+// tests of the attack cycle alone) still fights, so each call is skipped when the instance is absent.
+void CharacterAttack::ShowFever(float fraction) {
+    OnFeverProgress.Invoke(fraction);
+    if (Fever* fever = Fever::Instance()) fever->SetProgress(fraction);
+}
+
+void CharacterAttack::PlaySizeUpBanner() {
+    OnSizeUp.Invoke();
+    if (GUIEffectSpawner* banners = GUIEffectSpawner::Instance()) banners->PlaySizeUp();
+}
+
+void CharacterAttack::PlaySuperPowerBanner() {
+    OnSuperPower.Invoke();
+    if (GUIEffectSpawner* banners = GUIEffectSpawner::Instance()) banners->PlaySuperPower();
+}
+
 void CharacterAttack::CheckPower() {
     const float x = MaxPower > 0.0f ? _power / MaxPower : 0.0f;
     if (x >= FULL_POWER) {
         if (_message == 3) return;
         _message = 3;
-        OnSuperPower.Invoke();
+        PlaySuperPowerBanner();
         _nextAttack = PowerAttackID;
-        OnFeverProgress.Invoke(1.0f);
+        ShowFever(1.0f);
         SetReach(0.0f);  // the power attack is its own kind: the grown reach starts again from the minimum
     } else if (x >= SIZE_UP_SECOND) {
         if (_message == 2) return;
         _message = 2;
-        OnSizeUp.Invoke();
+        PlaySizeUpBanner();
     } else if (x >= SIZE_UP_FIRST) {
         if (_message == 1) return;
         _message = 1;
-        OnSizeUp.Invoke();
+        PlaySizeUpBanner();
     }
 }
 
@@ -83,11 +102,11 @@ void CharacterAttack::IncrementPower(float power) {
     if (_power >= MaxPower) {
         _power = MaxPower;
         _nextAttack = PowerAttackID;
-        OnFeverProgress.Invoke(1.0f);
+        ShowFever(1.0f);
         SetReach(0.0f);
     } else {
         const float f = MaxPower > 0.0f ? _power / MaxPower : 0.0f;
-        OnFeverProgress.Invoke(f);
+        ShowFever(f);
         SetReach(f);
     }
     ++_comboCount;
@@ -115,7 +134,7 @@ void CharacterAttack::Attack() {
         _message = 0;
         _power = 0.0f;
         _nextAttack = DefaultAttackID;
-        OnFeverProgress.Invoke(0.0f);
+        ShowFever(0.0f);
     }
     if (_body) _body->PlayAttack(AttackType);
 }
@@ -137,7 +156,7 @@ void CharacterAttack::OnAttack(bool endAnim) {
     if (AttackType != PowerAttackID) return;
     _power = 0.0f;
     _message = 0;
-    OnFeverProgress.Invoke(0.0f);
+    ShowFever(0.0f);
     AttackType = _nextAttack = DefaultAttackID;
 }
 
@@ -149,7 +168,7 @@ void CharacterAttack::ResetCombo() {
     _nextAttack = AttackType = DefaultAttackID;
     _comboCount = 0;
     SetReach(0.0f);
-    OnFeverProgress.Invoke(0.0f);
+    ShowFever(0.0f);
 }
 
 }  // namespace Quorlin::Dunmarrow

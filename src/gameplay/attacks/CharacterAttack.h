@@ -46,8 +46,8 @@ public:
     float maxRayPredictor = 8.0f;
     float LastAttackTimer = 3.0f;  // seconds without a kill after which the combo label leaves
 
-    // Feedback, bound to the fever meter and the interface banners (Fever.SetProgress,
-    // GUIEffectSpawner.PlaySizeUp / PlaySuperPower).
+    // Feedback beyond the scene's fever meter and banners, which are driven directly (Fever.SetProgress,
+    // GUIEffectSpawner.PlaySizeUp / PlaySuperPower) since the fighter template cannot name scene objects.
     engine::Event<float> OnFeverProgress;
     engine::Event<> OnSizeUp;
     engine::Event<> OnSuperPower;
@@ -80,6 +80,9 @@ public:
 
 private:
     void SetReach(float fraction);
+    void ShowFever(float fraction);  // the meter and OnFeverProgress
+    void PlaySizeUpBanner();
+    void PlaySuperPowerBanner();
     void LaunchCombo();
 
     IFighterBody* _body = nullptr;  // sibling seam, found at start

@@ -8,6 +8,8 @@
 #include "gameplay/attacks/CharacterAnimatorHandler.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/attacks/ComboView.h"
+#include "gameplay/attacks/ParticlesPool.h"
+#include "gameplay/attacks/PooledEffect.h"
 #include "gameplay/attacks/EffectorAttack.h"
 #include "gameplay/attacks/EffectorWithPathAttack.h"
 #include "gameplay/attacks/RayPredictor.h"
@@ -185,6 +187,11 @@ void RegisterAttackTypes() {
         .Field("MegaComboText", &ComboView::MegaComboText)
         .Field("CountModifier", &ComboView::CountModifier)
         .Method("Launch", &ComboView::Launch);
+    engine::StructFields<PooledTemplate>::Define("PooledTemplate", engine::Field("Name", &PooledTemplate::Name),
+                                                 engine::Field("Template", &PooledTemplate::Template),
+                                                 engine::Field("Prewarm", &PooledTemplate::Prewarm));
+    engine::Register<ParticlesPool>("ParticlesPool").Field("Effects", &ParticlesPool::Effects);
+    engine::Register<PooledEffect>("PooledEffect").Field("MaxLifetime", &PooledEffect::MaxLifetime);
     engine::Register<BakedAttack>("BakedAttack").Field("Animator", &BakedAttack::Animator).Field("KeyCode", &BakedAttack::KeyCode);
 }
 

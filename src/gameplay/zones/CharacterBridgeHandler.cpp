@@ -4,11 +4,18 @@
 #include "engine/physics/scene/Collider.h"
 #include "gameplay/GroupMover.h"
 #include "gameplay/attacks/CharacterAttack.h"
+#include "gameplay/collectibles/Fever.h"
 #include "gameplay/zones/ArenaLevel.h"
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelZone.h"
 
 namespace Quorlin::Dunmarrow {
+
+// The meter is a scene singleton of the interface; a scene without one still switches zones.
+void CharacterBridgeHandler::ShowFever(bool show) {
+    if (Fever* fever = Fever::Instance()) show ? fever->Show() : fever->Hide();
+    (show ? OnShowFever : OnHideFever).Invoke();
+}
 
 void CharacterBridgeHandler::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(InOutTrigger::TAG)) return;
@@ -25,11 +32,11 @@ void CharacterBridgeHandler::OnTriggerEnter(engine::Collider& other) {
 
     if (CharacterAttack) CharacterAttack->SetActive(entering);
     if (entering) {
-        OnShowFever.Invoke();
+        ShowFever(true);
         LevelZone::PlayBlocker(zone->InBlocker);
         return;
     }
-    OnHideFever.Invoke();
+    ShowFever(false);
     if (next == InOutTrigger::LAST_ZONE) return;
     LevelZone::PlayBlocker(zone->OutBlocker);
     if (LevelZone* nextZone = ArenaLevel::Zone(next); nextZone && nextZone->ZoneProxy)

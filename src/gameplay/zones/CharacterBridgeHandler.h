@@ -14,11 +14,14 @@ class CharacterAttack;
 class CharacterBridgeHandler : public engine::Component {
 public:
     engine::Ref<Dunmarrow::CharacterAttack> CharacterAttack;
-    // The fever meter is shown on entry and hidden on exit (templates bind these to Fever.Show / Hide).
+    // The scene's fever meter is shown on entry and hidden on exit; these are raised beside that.
     engine::Event<> OnShowFever;
     engine::Event<> OnHideFever;
 
     void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void ShowFever(bool show);
 };
 
 }  // namespace Quorlin::Dunmarrow

@@ -2,13 +2,16 @@
 
 #include <vector>
 
+#include "camera/CameraOffsetChanger.h"
 #include "deform/ObjectRippleDeformer.h"
 #include "deform/ObjectTransformEffectorDeformer.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/attacks/IFighterBody.h"
+#include "gameplay/collectibles/Fever.h"
 #include "gameplay/zones/ArenaLevel.h"
 #include "gameplay/zones/LevelJumper.h"
 #include "gameplay/zones/LevelZone.h"
@@ -24,6 +27,20 @@ constexpr float CAMERA_RETURN_SEC = 2.0f;
 
 void CharacterJumper::OnStart() { _body = GetComponent<IFighterBody>(); }
 
+// Looked up at each use rather than at start: the fighter is made by the skin switcher and may start
+// before (or outlive) the scene's camera rig.
+void CharacterJumper::CameraJump(bool jump) {
+    if (!_cameraOffsetChanger && engine::Engine::HasCurrent())
+        _cameraOffsetChanger = engine::Engine::Current().FindObjectOfType<CameraOffsetChanger>(true);
+    if (_cameraOffsetChanger) _cameraOffsetChanger->Jump(jump);
+    (jump ? OnCameraJumpStart : OnCameraJumpEnd).Invoke();
+}
+
+void CharacterJumper::ShowFever(bool show) {
+    if (Fever* fever = Fever::Instance()) show ? fever->Show() : fever->Hide();
+    (show ? OnShowFever : OnHideFever).Invoke();
+}
+
 void CharacterJumper::OnTriggerEnter(engine::Collider& other) {
     if (!other.CompareTag(LevelJumper::TAG)) return;
     auto* jumper = other.GetComponent<LevelJumper>();
@@ -36,12 +53,12 @@ void CharacterJumper::OnTriggerEnter(engine::Collider& other) {
     _jumping = true;
     if (CharacterAttack) CharacterAttack->SetActive(false);
     if (_body) _body->SetMovementActive(false);
-    OnHideFever.Invoke();
+    ShowFever(false);
     if (_body && _body->Body()) _body->Body()->SetKinematic(true);
 
     const engine::Vec3 from = transform().Position();
     const engine::Vec3 to = target->Spawner->transform().Position();
-    OnCameraJumpStart.Invoke();
+    CameraJump(true);
     _waypoints = {from, (from + to) * 0.5f, to};
     const engine::Vec3 direction = to - from;
     if (_body) _body->PlayJump();
@@ -78,13 +95,13 @@ engine::Routine CharacterJumper::GiveControlBack(float delaySec) {
     if (_body && _body->Body()) _body->Body()->SetKinematic(false);
     if (_body) _body->SetMovementActive(true);
     if (CharacterAttack) CharacterAttack->SetActive(true);
-    OnShowFever.Invoke();
+    ShowFever(true);
     _jumping = false;
 }
 
 engine::Routine CharacterJumper::EndCameraJump(float delaySec) {
     co_await engine::Wait{delaySec};
-    OnCameraJumpEnd.Invoke();
+    CameraJump(false);
 }
 
 }  // namespace Quorlin::Dunmarrow

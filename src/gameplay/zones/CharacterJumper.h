@@ -18,6 +18,7 @@
 
 namespace Quorlin::Dunmarrow {
 
+class CameraOffsetChanger;
 class CharacterAttack;
 class IFighterBody;
 
@@ -26,7 +27,8 @@ public:
     engine::Ref<Dunmarrow::CharacterAttack> CharacterAttack;
     float JumpDuration = 5.0f;  // seconds of flight
     float JumpDelay = 2.0f;     // seconds between the touch and take-off; also part of the wait after landing
-    // Camera jump mode (CameraOffsetChanger.Jump(true / false)) and the fever meter, bound in templates.
+    // Raised beside the direct calls to the scene's CameraOffsetChanger.Jump(true / false) and to the fever
+    // meter's Show / Hide (each skipped when the scene has none), for anything else that follows a jump.
     engine::Event<> OnCameraJumpStart;
     engine::Event<> OnCameraJumpEnd;
     engine::Event<> OnShowFever;
@@ -44,7 +46,11 @@ private:
     engine::Routine GiveControlBack(float delaySec);
     engine::Routine EndCameraJump(float delaySec);
 
+    void CameraJump(bool jump);
+    void ShowFever(bool show);
+
     IFighterBody* _body = nullptr;  // sibling seam, found at start
+    engine::Ref<CameraOffsetChanger> _cameraOffsetChanger;  // the scene's single one, looked up when needed
     std::array<engine::Vec3, 3> _waypoints{};
     int _toZoneId = 0;
     bool _jumping = false;
