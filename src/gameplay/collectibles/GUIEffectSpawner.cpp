@@ -1,5 +1,7 @@
 #include "gameplay/collectibles/GUIEffectSpawner.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/scene/TweenTransform.h"
@@ -43,6 +45,7 @@ void GUIEffectSpawner::ApplyTexts() {
 }
 
 void GUIEffectSpawner::PlayZoneCleaned() {
+    engine::Log::Info("Zone cleaned banner");
     _zoneCleanedSequence.Kill();
     if (!ZoneCleaned) return;
     engine::Ref<engine::CanvasGroup> group = ZoneCleaned;

@@ -8,6 +8,13 @@
 
 namespace Quorlin::Dunmarrow {
 
+void LevelBridge::Activate() {
+    // Logged so that a headless run's trace shows each cleaned zone opening its way on.
+    engine::Log::Info("Bridge activated: " + gameObject().name());
+    OnZoneCleaned.Invoke();
+}
+
+
 void LevelBridge::SwitchVisual(const Casual::SDK::EnvironmentData* environmentData) {
     if (!environmentData || BridgeVisual.empty() || environmentData->BridgeVisualID == 0) return;
     const int id = environmentData->BridgeVisualID;

@@ -19,7 +19,7 @@ public:
     engine::Event<> OnZoneCleaned;                              // raised when the zone behind is cleaned
 
     // Raises OnZoneCleaned (the level controller calls it from the zone's cleaned callback).
-    void Activate() { OnZoneCleaned.Invoke(); }
+    void Activate();
     // Shows look BridgeVisualID instead of the default, when environment data is present, there are looks
     // and the id is not 0. An id without a look is reported and leaves the default.
     void SwitchVisual(const Casual::SDK::EnvironmentData* environmentData);
