@@ -22,6 +22,10 @@ public:
     static inline const std::string GDPR_I_ACCEPT = "gdpr_accept_text";
     static inline const std::string GDPR_UPPER_TEXT_ATT_DISMISSED = "gdpr_upper_text_att_dismissed";
     static inline const std::string GDPR_I_UNDERSTAND = "gdpr_i_understand";
+    // The gameplay banners' texts (GUIEffectSpawner's default keys).
+    static inline const std::string ZONE_CLEANED = "zone_cleaned";
+    static inline const std::string SIZE_UP = "size_up";
+    static inline const std::string SUPER_POWER = "super_power";
 
     // Every key above, in declaration order.
     static const std::vector<std::string>& All() {
@@ -36,7 +40,10 @@ public:
                                                      GDPR_UPPER_TEXT_FORMAT,
                                                      GDPR_I_ACCEPT,
                                                      GDPR_UPPER_TEXT_ATT_DISMISSED,
-                                                     GDPR_I_UNDERSTAND};
+                                                     GDPR_I_UNDERSTAND,
+                                                     ZONE_CLEANED,
+                                                     SIZE_UP,
+                                                     SUPER_POWER};
         return all;
     }
 };
