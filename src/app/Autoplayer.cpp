@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Reflection.h"
 #include "flow/GameEndHelper.h"
@@ -59,9 +61,14 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
     return best;
 }
 
-void Autoplayer::GoOn(engine::Input& input, double now) {
+void Autoplayer::GoOn(engine::Input& input, double now, bool won) {
     if (!_locate || now < _waitUntil) return;
-    for (const char* name : {"ContinueButton", "NoThanksButton", "RetryButton"}) {
+    // A window may hold several groups, only one of them shown: try its ways on in turn, one a second.
+    static const std::vector<std::string> AFTER_WIN = {"ContinueButton", "NoThanksButton", "UnlockButton"};
+    static const std::vector<std::string> AFTER_LOSS = {"RetryButton", "NoThanksButton"};
+    const auto& names = won ? AFTER_WIN : AFTER_LOSS;
+    for (size_t tried = 0; tried < names.size(); ++tried) {
+        const std::string& name = names[_goOnIndex++ % names.size()];
         if (auto at = _locate(name)) {
             Press(input, *at);
             _tapPending = true;
@@ -99,7 +106,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
     using State = Quorlin::Casual::SDK::GameManager::GameState;
     if (gm->GameOver && (gm->CurrentGameState == State::Done || gm->CurrentGameState == State::Fail)) {
         if (_down) Release(input);
-        GoOn(input, now);
+        GoOn(input, now, gm->CurrentGameState == State::Done);
         return;
     }
     if (now < _waitUntil) return;
@@ -110,10 +117,18 @@ void Autoplayer::Feed(engine::Engine& engine) {
         if (_down) Release(input);
         return;
     }
-    if (goal->isBot && _down && FlatDistance(goal->position, from) < StrikeRange && now - _pressedAt > 0.3) {
-        Release(input);  // strike
-        _waitUntil = now + StrikeRecoverSec;
-        return;
+    if (goal->isBot && FlatDistance(goal->position, from) < StrikeRange) {
+        if (!_down) {
+            // Turn towards the bots with a short press, then strike on the next frames.
+            Press(input, _anchor);
+            _pressedAt = now;
+            return;
+        }
+        if (now - _pressedAt > 0.15) {
+            Release(input);  // strike
+            _waitUntil = now + StrikeRecoverSec;
+            return;
+        }
     }
     // The joystick follows the drag from where the thumb went down; the camera looks along +z, so
     // screen right is world +x and screen up is world +z.

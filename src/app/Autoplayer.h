@@ -26,7 +26,7 @@ public:
     void Feed(engine::Engine& engine);
 
     // Tuning, in world units and seconds.
-    float StrikeRange = 7.0f;       // lift the thumb when a bot is this close
+    float StrikeRange = 9.0f;       // strike when a bot is this close (the path reaches about 7 ahead)
     float StrikeRecoverSec = 0.9f;  // time the strike needs before the next press
     float SightAheadZ = 45.0f;      // bots farther ahead than this are not yet "in this stretch"
 
@@ -40,10 +40,11 @@ private:
     void Release(engine::Input& input);
 
     // After a level: presses the window button a player would press to go on.
-    void GoOn(engine::Input& input, double now);
+    void GoOn(engine::Input& input, double now, bool won);
 
     ElementLocator _locate;
     bool _tapPending = false;
+    size_t _goOnIndex = 0;
     bool _down = false;
     engine::Vec2 _anchor{0.5f, 0.72f};
     double _waitUntil = 0;

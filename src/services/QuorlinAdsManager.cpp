@@ -1,5 +1,7 @@
 #include "services/QuorlinAdsManager.h"
 
+#include "engine/core/Log.h"
+
 #include "engine/core/Engine.h"
 #include "engine/device/Network.h"
 #include "flow/GameManager.h"
@@ -158,6 +160,8 @@ void QuorlinAdsManager::ShowRewarded(std::function<void()> OnRewardedShown, AdsP
 // ---- interstitial ----
 
 void QuorlinAdsManager::ShowInterstitial() {
+    // Every request is logged, shown or not, so a run's trace tells requests from the ads that followed.
+    engine::Log::Info("Interstitial requested");
     AdsProvider provider = CurrentProvider();
     if (provider == AdsProvider::Halvane) {
         // The publisher SDK keeps its own timing; the facade's counter and clock are not used.

@@ -112,3 +112,44 @@ TEST_F(LevelFlowTest, RunningIntoAFailingVolumeLosesAndRetryReportsTheLossOnce) 
     EXPECT_NE(lines[1].find("\"level_complete\":false"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("\"score\":0"), std::string::npos) << lines[1];
 }
+
+// The shipped content, played by the built-in player: level 1 is won, the win window's way on banks the
+// level and brings level 2 with an interstitial requested, and the analytics log holds the reports in
+// order.
+TEST(AutoplayTest, WinsLevelOneAndGoesOnToLevelTwo) {
+    fs::path dir = fs::temp_directory_path() / "dm_autoplay";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string prefs = (dir / "p.sqlite3").string();
+    std::string analytics = (dir / "a.jsonl").string();
+    RunOutput r = Binary("--headless --autoplay --seconds 40 --dt 0.02 --seed 3 --prefs " + prefs +
+                         " --analytics-log " + analytics);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string& log = r.output;
+    size_t start = log.find("Game state -> Start");
+    size_t cleaned = log.find("Zone cleaned banner");
+    size_t bridge = log.find("Bridge activated");
+    size_t done = log.find("Game state -> Done");
+    size_t next = log.find("Game state -> Next");
+    size_t interstitial = log.find("Interstitial requested");
+    size_t level2 = log.find("Level index: 1");
+    for (size_t at : {start, cleaned, bridge, done, next, interstitial, level2}) ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_LT(start, cleaned);
+    EXPECT_LT(cleaned, bridge);
+    EXPECT_LT(bridge, done);
+    EXPECT_LT(done, next);
+    EXPECT_LT(next, level2);
+    EXPECT_EQ(Count(log, "Game state -> Fail"), 0);
+
+    std::string err;
+    auto store = engine::PrefsStore::Open(prefs, &err);
+    ASSERT_TRUE(store);
+    EXPECT_GE(store->GetInt("clevel", -1), 2) << "level 1 won and stored (the player may have won more)";
+
+    auto lines = Lines(analytics);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"event":"game_started","level":"Level 1"})");
+    EXPECT_NE(lines[1].find(R"("event":"game_finished","level":"Level 1","level_complete":true)"), std::string::npos)
+        << lines[1];
+    fs::remove_all(dir);
+}

@@ -21,10 +21,10 @@ void GroupMover::Initialize(bool waitTriggerForActivation) {
     EnsureInputReader();
 
     _characterMovers.clear();
-    for (CharacterMover* mover : GetComponentsInChildren<CharacterMover>(false))
+    for (CharacterMover* mover : GetComponentsInChildren<CharacterMover>(true))
         _characterMovers.emplace_back(mover);
 
-    std::vector<CellImpactDamageHandler*> handlers = GetComponentsInChildren<CellImpactDamageHandler>(false);
+    std::vector<CellImpactDamageHandler*> handlers = GetComponentsInChildren<CellImpactDamageHandler>(true);
     if (!handlers.empty()) {
         const float share = PercentPowerForGroup / static_cast<float>(handlers.size());
         for (CellImpactDamageHandler* handler : handlers) handler->FillPlayerFeverValue = share;

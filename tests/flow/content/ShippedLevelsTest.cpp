@@ -308,7 +308,7 @@ TEST_F(ShippedLevels, EveryZoneHasAGroupOfBotsWorthItsShareOfPower) {
 // shared its power over them. Zones after the first are switched off at that moment, and a group that
 // collects only active bots finds none there: its zone could never be cleaned and its kills would give
 // no power. Disabled until GroupMover::Initialize collects its inactive bots too.
-TEST_F(ShippedLevels, DISABLED_EveryGroupTakesItsBotsAtLevelSetUp) {
+TEST_F(ShippedLevels, EveryGroupTakesItsBotsAtLevelSetUp) {
     for (const std::string& name : LevelNames()) {
         SCOPED_TRACE(name);
         GameObject* root = Play(name);
