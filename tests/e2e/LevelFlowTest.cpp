@@ -113,6 +113,41 @@ TEST_F(LevelFlowTest, RunningIntoAFailingVolumeLosesAndRetryReportsTheLossOnce) 
     EXPECT_NE(lines[1].find("\"score\":0"), std::string::npos) << lines[1];
 }
 
+// A failed level paid off with a rewarded ad on the development ad screens: the control cohort skips the
+// level (no interstitial), the RushEconomy cohort revives the player in the same level.
+TEST_F(LevelFlowTest, ARewardedAdSkipsOrRevivesByCohort) {
+    struct Case {
+        const char* cohort;
+        bool skips;
+    };
+    for (const Case& c : {Case{"Control", true}, Case{"RushEconomy", false}}) {
+        SCOPED_TRACE(c.cohort);
+        fs::remove(prefs);
+        {
+            std::string err;
+            auto store = engine::PrefsStore::Open(prefs, &err);
+            ASSERT_TRUE(store);
+            store->SetString("cohort", c.cohort);
+        }
+        std::string script = (dir / "ads.txt").string();
+        std::ofstream(script) << "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"
+                                 "5.0 tap SkipOrReviveButton\n6.5 tap AdsCloseButton\n";
+        RunOutput r = Binary(Args("--dev-ads --seconds 8 --input " + script));
+        ASSERT_EQ(r.status, 0) << r.output;
+        size_t fail = r.output.find("Game state -> Fail");
+        size_t done = r.output.find("Game state -> Done");
+        ASSERT_NE(fail, std::string::npos) << r.output;
+        ASSERT_NE(done, std::string::npos) << "the reward arrives when the ad screen closes\n" << r.output;
+        EXPECT_LT(fail, done);
+        EXPECT_EQ(Count(r.output, "Interstitial requested"), 0) << "a paid skip or revive shows no interstitial";
+        EXPECT_EQ(Count(r.output, "Level index: 1") == 1, c.skips) << r.output;
+        std::string err;
+        auto store = engine::PrefsStore::Open(prefs, &err);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->GetInt("clevel", 1), c.skips ? 2 : 1);
+    }
+}
+
 // The shipped content, played by the built-in player: level 1 is won, the win window's way on banks the
 // level and brings level 2 with an interstitial requested, and the analytics log holds the reports in
 // order.
