@@ -1,4 +1,7 @@
 // Drawing half of UiSystem: turns laid-out elements into Canvas2D rectangles and text.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -41,8 +44,12 @@ void UiSystem::DrawElement(const Element& e) {
         if (!text->enabled() || text->Text.empty()) continue;
         Font* font = text->Bold && _boldFont ? _boldFont : _font;
         if (!font) continue;  // no font given: nothing to lay out with
+        // Text scales with its element (a banner popping from scale 0), not only with the canvas.
+        const Vec2& local = e.Rect->Frame().Scale;
+        const float elementScale = std::min(std::fabs(local.x), std::fabs(local.y));
+        if (elementScale < 1e-3f) continue;
         TextStyle style;
-        style.Size = text->FontSize * e.ScaleFactor;
+        style.Size = text->FontSize * e.ScaleFactor * elementScale;
         style.TextColor = text->TextColor;
         style.TextColor[3] *= e.Alpha;
         style.AlignH = text->AlignH();
