@@ -16,28 +16,15 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-RunResult RunBinary(const std::string& args) {
-    std::string cmd = std::string(DM_BINARY) + " " + args + " 2>&1";
-    RunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using e2e::RunBinary;
+using e2e::RunResult;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:

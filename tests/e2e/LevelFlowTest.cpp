@@ -10,28 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunOutput {
-    int status = -1;
-    std::string output;
-};
+using RunOutput = e2e::RunResult;
 
-RunOutput Binary(const std::string& args) {
-    std::string cmd = std::string(DM_BINARY) + " " + args + " 2>&1";
-    RunOutput r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+RunOutput Binary(const std::string& args) { return e2e::RunBinary(args); }
 
 int Count(const std::string& text, const std::string& what) {
     int n = 0;

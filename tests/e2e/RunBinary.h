@@ -1,0 +1,27 @@
+#pragma once
+// Runs the real dunmarrow binary with arguments and collects its exit status and everything it printed.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace e2e {
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+inline RunResult RunBinary(const std::string& args) {
+    std::string cmd = std::string(DM_BINARY) + " " + args + " 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+}  // namespace e2e
