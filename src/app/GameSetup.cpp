@@ -1,6 +1,8 @@
 #include "app/GameSetup.h"
 
 #include <cstdio>
+#include <map>
+#include <memory>
 
 #include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Resources.h"
@@ -11,6 +13,7 @@
 #include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Font.h"
+#include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/scene/RenderSystem.h"
@@ -58,6 +61,22 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
     _boldFont = engine::Font::Load(FONT_BOLD, &fontError);
     _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get());
+    // Interface sprites are image files under the content root ("skins/icons/skin_10.png"), each loaded
+    // once; a missing one is logged once and draws as a plain rectangle.
+    if (renderer)
+        _ui->SetSpriteResolver([renderer, cache = std::make_shared<std::map<std::string, engine::TextureId>>()](
+                                   const std::string& sprite) {
+            auto [it, fresh] = cache->try_emplace(sprite, engine::NO_TEXTURE);
+            if (fresh) {
+                // The 2D canvas samples top row first, so the picture goes up unflipped (unlike mesh textures).
+                std::string error;
+                engine::Image picture = engine::Image::Load(engine::Resources::Root() + "/" + sprite, &error);
+                if (!picture.Empty())
+                    it->second = renderer->CreateTexture(picture.Width, picture.Height, picture.Rgba.data());
+                if (it->second == engine::NO_TEXTURE) Log::Error("interface sprite '" + sprite + "': " + error);
+            }
+            return it->second;
+        });
     _autoplayer.SetLocator([ui = _ui](const std::string& name) { return ui->LocateElement(name); });
     // The scene is drawn by the render system; the interface draws over it into the same frame.
     _render = &engine::RenderSystem::Install(engine, renderer);

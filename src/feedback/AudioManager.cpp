@@ -7,4 +7,8 @@ void AudioManager::InitializeAudio() {}
 void AudioManager::MuteMusic() {}
 void AudioManager::MuteSounds() {}
 
+// ---- interface sound effects ----
+// Declared for the customize window's taps and selector steps; no clips are loaded yet, so nothing plays.
+void AudioManager::PlaySound(AudioClipsEnum soundType) { (void)soundType; }
+
 }  // namespace Quorlin::Casual::SDK

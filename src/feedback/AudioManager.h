@@ -9,6 +9,10 @@ public:
     void InitializeAudio();
     void MuteMusic();
     void MuteSounds();
+
+    // ---- interface sound effects (declared for the customize window; playback comes with the clips) ----
+    enum class AudioClipsEnum { CoinCollected = 0, Finish = 1, Tap = 2, SkinSelect = 3, SkinSelectFinish = 4 };
+    void PlaySound(AudioClipsEnum soundType);
 };
 
 }  // namespace Quorlin::Casual::SDK

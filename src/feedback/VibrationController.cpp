@@ -7,4 +7,8 @@ void VibrationController::Initialize(const VibrationConfig& config) { _vibration
 void VibrationController::VibrateCollect() {}
 void VibrationController::VibrateFailure() {}
 
+// ---- skin selector pulse ----
+// Declared for the customize window; sent once the pulses above are.
+void VibrationController::VibrateSkinSelector() {}
+
 }  // namespace Quorlin::Casual::SDK

@@ -11,6 +11,9 @@ public:
     void VibrateCollect();
     void VibrateFailure();
 
+    // ---- declared for the customize window's skin selector (one pulse per step) ----
+    void VibrateSkinSelector();
+
 private:
     VibrationConfig _vibrationConfig;
 };

@@ -218,14 +218,23 @@ public:
     bool BuySkin(bool elite);
     void UnlockSkin(int skinIndex, bool needApply);
     void SwitchCurrentSkin(int newSkinIndex, PlayerController* newController);
-    void SaveSkinsList();
+    // false when the write failed (logged by the store).
+    bool SaveSkinsList();
+
+    // ---- a skin bought with coins ----
+    // Takes the price and grants skinIndex in one store transaction, so a kill between the two loses
+    // neither: false (and nothing changed) when coins are short (the buy button is refreshed as
+    // BuySkin does), the skin is owned already, or the store refused the write. The unlock effect and
+    // the analytics report are left to AnnounceSkinUnlock, which the window plays when it reveals it.
+    bool BuySkin(bool elite, int skinIndex);
+    void AnnounceSkinUnlock(int skinIndex);
 
     // ---- skin colours ----
     bool IsColorUnlocked(int skinIndex, int colorNumber) const;
     void SwitchColor(int skinIndex, int newColorIndex);
     void UnlockColor(int skinIndex, int color);
     SkinState GetSkinState(int skinIndex) const;
-    void SaveSkinsDictionary();
+    bool SaveSkinsDictionary();
 
     // ---- skins text forms ----
     static std::string SkinsListToString(const std::vector<int>& skins);

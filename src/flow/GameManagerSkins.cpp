@@ -176,16 +176,48 @@ void GameManager::SwitchCurrentSkin(int newSkinIndex, PlayerController* newContr
     StoreInt(CURRENT_SKIN_KEY, CurrentSkin);
 }
 
-void GameManager::SaveSkinsList() {
+bool GameManager::SaveSkinsList() {
     // The list form has no room for colours: once any owned skin has a colour state of its own, the
     // dictionary form is kept, so unlocking a skin never throws away unlocked colours.
     bool coloured = std::any_of(SkinsStates.begin(), SkinsStates.end(),
                                 [&](const auto& e) { return IsSkinUnlocked(e.first) && !e.second.IsDefault(); });
-    if (coloured) {
-        SaveSkinsDictionary();
-        return;
+    if (coloured) return SaveSkinsDictionary();
+    return GamePrefs::Store().SetString(SKINS_KEY, SkinsListToString(UnlockedSkins));
+}
+
+// ---- a skin bought with coins ----
+
+bool GameManager::BuySkin(bool elite, int skinIndex) {
+    if (IsSkinUnlocked(skinIndex)) {
+        engine::Log::Error("Requested skin is already unlocked");
+        return false;
     }
-    GamePrefs::Store().SetString(SKINS_KEY, SkinsListToString(UnlockedSkins));
+    int cost = GetCurrentSkinCost(elite);
+    if (CoinsCount < cost) {
+        GuiUpdateCoins(true);
+        return false;
+    }
+    CoinsCount -= cost;
+    UnlockedSkins.push_back(skinIndex);
+    bool stored = GamePrefs::Store().WriteTogether([&] {
+        return GamePrefs::Store().SetInt(COINS_KEY, CoinsCount + _coinsPendingCountUp) && SaveSkinsList();
+    });
+    if (!stored) {
+        // Nothing reached the store, so memory goes back to match it.
+        CoinsCount += cost;
+        UnlockedSkins.pop_back();
+        engine::Log::Error("Buying skin " + std::to_string(skinIndex) + " failed: the preferences store refused it");
+    }
+    GuiUpdateCoins(false);
+    return stored;
+}
+
+void GameManager::AnnounceSkinUnlock(int skinIndex) {
+    if (ParticleController* particles = ParticleController::Instance()) particles->PlaySkinUnlocked();
+    if (SkinsController* skins = SkinsController::Instance()) {
+        auto [found, info] = skins->GetSkinInfo(skinIndex);
+        if (found) AppSDK::Services::QuorlinAnalytics::SkinUnlock(info);
+    }
 }
 
 // ---- colours ----
@@ -229,7 +261,7 @@ SkinState GameManager::GetSkinState(int skinIndex) const {
     return it == SkinsStates.end() ? SkinState{} : it->second;
 }
 
-void GameManager::SaveSkinsDictionary() {
+bool GameManager::SaveSkinsDictionary() {
     // Every owned skin gets an item (default state when it has none), so the owned list stays readable.
     std::map<int, SkinState> all;
     for (int id : UnlockedSkins) all[id] = GetSkinState(id);
@@ -238,7 +270,7 @@ void GameManager::SaveSkinsDictionary() {
         if (!text.empty()) text += ",";
         text += SkinStateToString(state, id);
     }
-    GamePrefs::Store().SetString(SKINS_KEY, text);
+    return GamePrefs::Store().SetString(SKINS_KEY, text);
 }
 
 }  // namespace Quorlin::Casual::SDK

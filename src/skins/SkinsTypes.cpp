@@ -1,7 +1,9 @@
 #include "skins/SkinsTypes.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/RectTransform.h"
 #include "skins/SkinAppearance.h"
+#include "skins/SkinPreviewCamera.h"
 #include "skins/SkinsController.h"
 #include "skins/SkinsPresetField.h"
 #include "ui/CustomizeWindowController.h"
@@ -32,6 +34,14 @@ void RegisterSkinsTypes() {
         .Field("BodyScale", &SkinAppearance::BodyScale)
         .Field("Model", &SkinAppearance::Model)
         .Method("Apply", &SkinAppearance::Apply);
+    engine::Register<SkinPreviewCamera>("SkinPreviewCamera")
+        .Field("Garage", &SkinPreviewCamera::Garage)
+        .Field("Turntable", &SkinPreviewCamera::Turntable)
+        .Field("PreviewArea", &SkinPreviewCamera::PreviewArea)
+        .Field("Distance", &SkinPreviewCamera::Distance)
+        .Field("ModelHeight", &SkinPreviewCamera::ModelHeight)
+        .Field("Fill", &SkinPreviewCamera::Fill)
+        .Field("TurnSpeed", &SkinPreviewCamera::TurnSpeed);
 }
 
 }  // namespace Quorlin::Casual::SDK

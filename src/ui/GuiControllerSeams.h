@@ -22,7 +22,7 @@ struct GuiControllerSeams {
     std::function<int()> GetRandomSkinForAccumulation;
     // Sprite of a skin's icon. Default: "" (the image keeps its sprite).
     std::function<std::string(int skinIndex)> GetIconForSkin;
-    // Skins window preview. Defaults: nothing until the skins preview exists.
+    // Skins window preview. Defaults: the scene's SkinsController.
     std::function<void(bool show)> ShowHidePreviewCamera;
     std::function<void(int skinIndex)> PreparePreview;
     std::function<void()> RemovePreviewObj;

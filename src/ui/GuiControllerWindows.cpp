@@ -7,6 +7,7 @@
 #include "engine/ui/CoinBurstEffect.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "skins/SkinsController.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/GuiController.h"
@@ -186,16 +187,20 @@ void GuiController::ShowHideError(bool show) {
 void GuiController::ShowHideSkins(bool show) {
     PlayTap();
     if (CustomizeUiController) CustomizeUiController->UpdateUnlockButtonState(-1);
+    SkinsController* skins = SkinsController::Instance();  // the preview, unless a seam stands in
     if (Seams.ShowHidePreviewCamera) Seams.ShowHidePreviewCamera(show);
+    else if (skins) skins->ShowHidePreviewCamera(show);
     if (CustomizeUiController) CustomizeUiController->ShowHideDetails(show);
     if (show) {
         if (CustomizeUiController) CustomizeUiController->UpdateAllButtons();
         GameManager* gm = GameManager::Instance();
         if (Seams.PreparePreview && gm) Seams.PreparePreview(gm->CurrentSkin);
+        else if (skins && gm) skins->PreparePreview(gm->CurrentSkin);
         if (CustomizeUiController) CustomizeUiController->OpenStartPage();
         WindowRule::Show(SkinsAnimator.Get(), Kind::IdleHidden);
     } else {
         if (Seams.RemovePreviewObj) Seams.RemovePreviewObj();
+        else if (skins) skins->RemovePreviewObj();
         WindowRule::Hide(SkinsAnimator.Get(), Kind::IdleHidden);
     }
     ShowHideMainScreen(!show);

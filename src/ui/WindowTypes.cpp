@@ -10,6 +10,7 @@
 #include "engine/ui/UiTypes.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/BlackScreenData.h"
+#include "ui/CustomizeTypes.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/FullScreenController.h"
@@ -125,7 +126,7 @@ void RegisterSmallTypes() {
     engine::Register<SkipOrReviveCountdownHandler>("SkipOrReviveCountdownHandler")
         .Base<engine::Component>()
         .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);
-    engine::Register<CustomizeWindowController>("CustomizeWindowController").Base<engine::Component>();
+    RegisterCustomizeTypes();  // the customize window's own types
     engine::Register<DailyWindowController>("DailyWindowController").Base<engine::Component>();
     using F = FullScreenController;
     engine::Register<F>("FullScreenController")

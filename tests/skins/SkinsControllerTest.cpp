@@ -7,6 +7,7 @@
 #include "engine/assets/Instantiate.h"
 #include "gameplay/fighter/FighterFixture.h"
 #include "ui/CustomizeWindowController.h"
+#include "ui/SkinButton.h"
 
 namespace fightertest {
 
@@ -126,14 +127,18 @@ TEST_F(FighterFixture, PreviewFollowsOnlyWhenAskedAndNamesTheSelectedSkin) {
 }
 
 TEST_F(FighterFixture, QueriesByKindAndRandomPicksSkipOwnedSkins) {
-    engine::GameObject::Create("Customize")->AddComponent<CustomizeWindowController>();
+    // The prize machine draws from the window's cells: a common one and two prize-machine ones.
+    engine::GameObject* window = engine::GameObject::Create("Customize");
+    for (int id : {11, 20, 21})
+        engine::GameObject::Create("Skin", &window->transform())->AddComponent<SkinButton>()->SkinIndex = id;
+    window->AddComponent<CustomizeWindowController>();
     ASSERT_NO_FATAL_FAILURE(Start());
     std::vector<int> accumulation;
     for (const Skin& s : skins->GetSkins(SkinUniqueness::Accumulation)) accumulation.push_back(s.Index);
-    EXPECT_EQ(accumulation, (std::vector<int>{40, 41}));
+    EXPECT_EQ(accumulation, (std::vector<int>{40, 41, 42, 43}));
     EXPECT_EQ(skins->GetSkins(SkinUniqueness::Common).front().Index, 10);
 
-    gm->UnlockedSkins.push_back(40);
+    for (int id : {40, 42, 43}) gm->UnlockedSkins.push_back(id);
     for (int i = 0; i < 20; ++i) EXPECT_EQ(skins->GetRandomSkinForAccumulation(), 41);
     gm->UnlockedSkins.push_back(41);
     EXPECT_EQ(skins->GetRandomSkinForAccumulation(), -1);

@@ -552,6 +552,22 @@ bool PrefsStore::DeleteAll() {
     return _impl->RunWrite(use, "deleting every key");
 }
 
+bool PrefsStore::WriteTogether(const std::function<bool()>& writes) {
+    sqlite3* db = _impl->Db.get();
+    if (!sqlite3_get_autocommit(db)) return writes();  // already inside one: the outer call commits
+    std::string problem;
+    if (!Exec(db, "BEGIN IMMEDIATE", &problem)) {
+        device::Log(device::LOG_ERROR, _impl->Where() + ": cannot start a transaction: " + problem);
+        return false;
+    }
+    bool ok = writes();
+    if (ok && Exec(db, "COMMIT", &problem)) return true;
+    if (!problem.empty()) device::Log(device::LOG_ERROR, _impl->Where() + ": commit failed: " + problem);
+    // A failed COMMIT may already have rolled back; a second ROLLBACK then only reports that.
+    if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", &problem);
+    return false;
+}
+
 void PrefsStore::Save() {
     if (_impl->Path == MEMORY_PATH) return;
     int rc =

@@ -18,6 +18,7 @@
 // Not thread-safe: use it from the main thread. Keys and values are bound as statement parameters, so any
 // bytes (quotes, unicode, NUL) are fine in both.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,6 +71,10 @@ public:
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
+    // Runs `writes` (Set/Delete calls on this store) as one committed transaction: after a crash or kill
+    // either every one of them is stored or none is. `writes` returns false to give them all up; a
+    // failed write or commit does the same. Inside another call of this it joins the outer transaction.
+    bool WriteTogether(const std::function<bool()>& writes);
     // Folds the write-ahead log into the main file. Not needed for durability.
     void Save();
 
