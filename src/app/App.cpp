@@ -62,6 +62,7 @@ engine::InputEvent FromWindowEvent(const engine::WindowEvent& w) {
         case T::KeyDown: e.type = engine::InputEventType::KeyDown; break;
         case T::KeyUp: e.type = engine::InputEventType::KeyUp; break;
         case T::Quit: e.type = engine::InputEventType::Quit; break;
+        case T::Text: e.type = engine::InputEventType::Text; break;
         case T::Resized: e.type = engine::InputEventType::PointerMove; break;  // filtered by the caller
     }
     return e;
