@@ -19,6 +19,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "flow/LocalDateTime.h"
+#include "frame/QUORLIN_DEV_CANVAS.h"
+#include "frame/QuorlinAlphaScreenshot.h"
 #include "frame/QuorlinLocalization.h"
 #include "services/MiravelWrapper.h"
 #include "services/QuorlinAdsManager.h"
@@ -156,6 +158,11 @@ int RunApp(const AppOptions& options) {
         Log::Error("cannot open the preloader scene: " + err);
         return 1;
     }
+
+    // Transparent screenshots go to the player's data folder (where the preferences live), never to
+    // whatever directory the game was started from.
+    Quorlin::AppSDK::Dev::QuorlinAlphaScreenshot::SetOutputFolder(fs::absolute(prefsPath).parent_path().string());
+    if (options.dev) Quorlin::Casual::SDK::QUORLIN_DEV_CANVAS::Create();
 
     std::optional<InputScriptPlayer> player;
     if (script) {

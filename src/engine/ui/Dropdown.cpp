@@ -80,7 +80,7 @@ void Dropdown::BuildItems() {
     // The list hangs below the control, one row per option.
     list->SizeDelta.y = ItemHeight * static_cast<float>(Options.size());
     for (size_t i = 0; i < Options.size(); ++i) {
-        GameObject* row = GameObject::Create("Item " + std::to_string(i) + ": " + Options[i], &list->transform());
+        GameObject* row = GameObject::Create("Item" + std::to_string(i), &list->transform());
         auto* rt = row->AddComponent<RectTransform>();
         rt->AnchorMin = {0, 1};
         rt->AnchorMax = {1, 1};

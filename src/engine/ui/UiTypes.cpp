@@ -13,6 +13,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -98,6 +99,10 @@ void RegisterUiTypes() {
             .Field("SelectedItemColor", &Dropdown::SelectedItemColor)
             .Field("ItemTextColor", &Dropdown::ItemTextColor).Field("OnValueChanged", &Dropdown::OnValueChanged)
             .Method("SetValue", &Dropdown::SetValue).Method("Show", &Dropdown::Show).Method("Hide", &Dropdown::Hide);
+        Register<Toggle>("Toggle").Base<Component>()
+            .Field("IsOn", &Toggle::IsOn).Field("Interactable", &Toggle::Interactable)
+            .Field("Graphic", &Toggle::Graphic).Field("OnValueChanged", &Toggle::OnValueChanged)
+            .Method("SetIsOn", &Toggle::SetIsOn);
         Register<CoinBurstEffect>("CoinBurstEffect").Base<Component>()
             .Field("Count", &CoinBurstEffect::Count).Field("IconSprite", &CoinBurstEffect::IconSprite)
             .Field("IconSize", &CoinBurstEffect::IconSize).Field("IconColor", &CoinBurstEffect::IconColor)

@@ -182,7 +182,7 @@ TEST_F(TextControls, DropdownSelectsByClickOverTheControlsBelowAndClosesOnAPress
     Tap("Dropdown");
     ASSERT_TRUE(dropdown->IsExpanded());
     e.Frame(0.02f);
-    Tap("Item 1: RushEconomy");
+    Tap("Item1");
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(belowClicks, 0);
     EXPECT_EQ(dropdown->Value, 1);
@@ -190,7 +190,7 @@ TEST_F(TextControls, DropdownSelectsByClickOverTheControlsBelowAndClosesOnAPress
     EXPECT_EQ(dropdown->CaptionString(), "RushEconomy");
     EXPECT_EQ(changes, std::vector<int>{1});
     e.Frame(0.02f);
-    EXPECT_FALSE(ui->LocateElement("Item 1: RushEconomy")) << "the closed list's items are gone";
+    EXPECT_FALSE(ui->LocateElement("Item1")) << "the closed list's items are gone";
 
     Tap("Dropdown");
     ASSERT_TRUE(dropdown->IsExpanded());
