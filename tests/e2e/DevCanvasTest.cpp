@@ -2,6 +2,7 @@
 // applied for the next launch, bad levels refused, the frame-time overlay and the transparent screenshot
 // on screen (under Xvfb), and none of it in a normal run.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -43,8 +44,9 @@ int Count(const std::string& text, const std::string& what) {
 class DevCanvasTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dm_dev_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps runs of the same suite from other checkouts out of each other's way.
+        dir = fs::temp_directory_path() / ("dm_dev_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         prefs = (dir / "p.sqlite3").string();
