@@ -17,7 +17,9 @@ void QuorlinGDPRCanvas::Accept(bool accept) {
     if (engine::Button* ok = _okBtn.Get()) ok->SetInteractable(accept);
 }
 
-void QuorlinGDPRCanvas::ShowHide(bool show) { (void)show; }
+void QuorlinGDPRCanvas::ShowHide(bool show) {
+    (void)show;
+}
 void QuorlinGDPRCanvas::OKClick_GUIAction() {}
 void QuorlinGDPRCanvas::OpenUrl_GUIAction() {}
 

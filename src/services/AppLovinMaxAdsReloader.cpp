@@ -5,7 +5,9 @@
 
 namespace Quorlin::AppSDK::Services::Ads {
 
-void AppLovinMaxAdsReloader::OnCreate() { engine::Engine::Current().MarkPersistent(gameObject()); }
+void AppLovinMaxAdsReloader::OnCreate() {
+    engine::Engine::Current().MarkPersistent(gameObject());
+}
 
 void AppLovinMaxAdsReloader::TryReloadRewardedAds(float retryDelay) {
     Invoke("TryReloadRewardedAds_InternalCall", retryDelay);
@@ -15,7 +17,11 @@ void AppLovinMaxAdsReloader::TryReloadInterstitialAds(float retryDelay) {
     Invoke("TryReloadInterstitialAds_InternalCall", retryDelay);
 }
 
-void AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall() { AppLovinMaxManager::LoadRewardedAd(); }
-void AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall() { AppLovinMaxManager::LoadInterstitial(); }
+void AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall() {
+    AppLovinMaxManager::LoadRewardedAd();
+}
+void AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall() {
+    AppLovinMaxManager::LoadInterstitial();
+}
 
 }  // namespace Quorlin::AppSDK::Services::Ads

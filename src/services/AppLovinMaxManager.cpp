@@ -28,8 +28,12 @@ void SdkCall(const std::string& name, const std::string& adUnitId = {}) {
 
 // ---- readiness and shows ----
 
-bool AppLovinMaxManager::IsRewardedVideoAvailable() { return DevelopmentAds::Enabled(); }
-bool AppLovinMaxManager::IsInterstitialAvailable() { return DevelopmentAds::Enabled(); }
+bool AppLovinMaxManager::IsRewardedVideoAvailable() {
+    return DevelopmentAds::Enabled();
+}
+bool AppLovinMaxManager::IsInterstitialAvailable() {
+    return DevelopmentAds::Enabled();
+}
 
 void AppLovinMaxManager::ShowRewarded(std::function<void()> onRewardedShown, AdsPlacement placement,
                                       std::function<void()> onRewardedDismissed) {
@@ -47,9 +51,10 @@ void AppLovinMaxManager::ShowRewarded(std::function<void()> onRewardedShown, Ads
     _waitRewardedImpression = true;
     const std::string unit = _applovinMaxSettings.RewardedAdUnitID;
     SdkCall("ShowRewardedAd", unit);
-    bool playing = !DevelopmentAds::Enabled() || DevelopmentAds::PlayRewarded(
-        PROVIDER, {[unit] { OnRewardedAdDisplayedEvent(unit); }, [unit] { OnRewardedAdReceivedRewardEvent(unit); },
-                   [unit] { OnRewardedAdDismissedEvent(unit); }});
+    bool playing = !DevelopmentAds::Enabled() ||
+                   DevelopmentAds::PlayRewarded(PROVIDER, {[unit] { OnRewardedAdDisplayedEvent(unit); },
+                                                           [unit] { OnRewardedAdReceivedRewardEvent(unit); },
+                                                           [unit] { OnRewardedAdDismissedEvent(unit); }});
     if (!playing) OnRewardedAdFailedToDisplayEvent(unit, DEVELOPMENT_DISPLAY_ERROR);
 }
 
@@ -60,8 +65,11 @@ void AppLovinMaxManager::ShowInterstitial(std::function<void()> callback) {
     _waitInterstitialImpression = true;
     const std::string unit = _applovinMaxSettings.InterstitialAdUnitID;
     SdkCall("ShowInterstitial", unit);
-    bool playing = !DevelopmentAds::Enabled() || DevelopmentAds::PlayInterstitial(
-        PROVIDER, {[unit] { OnInterstitialDisplayedEvent(unit); }, {}, [unit] { OnInterstitialDismissedEvent(unit); }});
+    bool playing =
+        !DevelopmentAds::Enabled() ||
+        DevelopmentAds::PlayInterstitial(PROVIDER, {[unit] { OnInterstitialDisplayedEvent(unit); },
+                                                    {},
+                                                    [unit] { OnInterstitialDismissedEvent(unit); }});
     if (!playing) InterstitialFailedToDisplayEvent(unit, DEVELOPMENT_DISPLAY_ERROR);
 }
 
@@ -99,7 +107,9 @@ void AppLovinMaxManager::CreateReloader() {
     _adsReloader = engine::Ref<AppLovinMaxAdsReloader>(reloader);
 }
 
-AppLovinMaxAdsReloader* AppLovinMaxManager::Reloader() { return _adsReloader.Get(); }
+AppLovinMaxAdsReloader* AppLovinMaxManager::Reloader() {
+    return _adsReloader.Get();
+}
 
 void AppLovinMaxManager::PreloadAds() {
     InitializeRewardedAds();
@@ -107,11 +117,21 @@ void AppLovinMaxManager::PreloadAds() {
     InitializeBannerAds();
 }
 
-void AppLovinMaxManager::InitializeRewardedAds() { LoadRewardedAd(); }
-void AppLovinMaxManager::InitializeInterstitialAds() { LoadInterstitial(); }
-void AppLovinMaxManager::InitializeBannerAds() { SdkCall("CreateBanner", _applovinMaxSettings.BannerAdUnitID); }
-void AppLovinMaxManager::LoadRewardedAd() { SdkCall("LoadRewardedAd", _applovinMaxSettings.RewardedAdUnitID); }
-void AppLovinMaxManager::LoadInterstitial() { SdkCall("LoadInterstitial", _applovinMaxSettings.InterstitialAdUnitID); }
+void AppLovinMaxManager::InitializeRewardedAds() {
+    LoadRewardedAd();
+}
+void AppLovinMaxManager::InitializeInterstitialAds() {
+    LoadInterstitial();
+}
+void AppLovinMaxManager::InitializeBannerAds() {
+    SdkCall("CreateBanner", _applovinMaxSettings.BannerAdUnitID);
+}
+void AppLovinMaxManager::LoadRewardedAd() {
+    SdkCall("LoadRewardedAd", _applovinMaxSettings.RewardedAdUnitID);
+}
+void AppLovinMaxManager::LoadInterstitial() {
+    SdkCall("LoadInterstitial", _applovinMaxSettings.InterstitialAdUnitID);
+}
 
 float AppLovinMaxManager::RetryDelaySec(int attempt) {
     return static_cast<float>(1 << std::clamp(attempt, 0, 6));
@@ -140,13 +160,16 @@ void AppLovinMaxManager::ReleaseInterstitialCallback() {
 
 // ---- SDK callbacks: rewarded ----
 
-void AppLovinMaxManager::OnRewardedAdLoadedEvent(const std::string&) { _rewardedRetryAttempt = 0; }
+void AppLovinMaxManager::OnRewardedAdLoadedEvent(const std::string&) {
+    _rewardedRetryAttempt = 0;
+}
 
 void AppLovinMaxManager::OnRewardedAdFailedEvent(const std::string&, int) {
     _waitRewardedImpression = false;
     WaitingForRewardedShown = false;
     _rewardedRetryAttempt += 1;
-    if (AppLovinMaxAdsReloader* reloader = Reloader()) reloader->TryReloadRewardedAds(RetryDelaySec(_rewardedRetryAttempt));
+    if (AppLovinMaxAdsReloader* reloader = Reloader())
+        reloader->TryReloadRewardedAds(RetryDelaySec(_rewardedRetryAttempt));
 }
 
 void AppLovinMaxManager::OnRewardedAdFailedToDisplayEvent(const std::string&, int) {
@@ -192,10 +215,13 @@ void AppLovinMaxManager::OnRewardedAdDismissedEvent(const std::string&) {
 // ---- SDK callbacks: banner and interstitial ----
 
 void AppLovinMaxManager::OnBannerAdLoadedEvent(const std::string&) {
-    QuorlinAdsManager::InvokeAdsEvent(AdsEventType::watched, AdsType::banner, AdsPlacement::banner, AdsStatus::watched);
+    QuorlinAdsManager::InvokeAdsEvent(AdsEventType::watched, AdsType::banner, AdsPlacement::banner,
+                                      AdsStatus::watched);
 }
 
-void AppLovinMaxManager::OnInterstitialLoadedEvent(const std::string&) { _interstitialRetryAttempt = 0; }
+void AppLovinMaxManager::OnInterstitialLoadedEvent(const std::string&) {
+    _interstitialRetryAttempt = 0;
+}
 
 void AppLovinMaxManager::OnInterstitialFailedEvent(const std::string&, int) {
     _waitInterstitialImpression = false;

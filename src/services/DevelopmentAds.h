@@ -10,9 +10,9 @@
 namespace Quorlin::AppSDK::Services::Ads {
 
 struct DevelopmentAdHooks {
-    std::function<void()> Displayed;    // the screen went up
-    std::function<void()> RewardEarned; // a rewarded screen was closed (watched to the end)
-    std::function<void()> Closed;       // the screen was closed
+    std::function<void()> Displayed;     // the screen went up
+    std::function<void()> RewardEarned;  // a rewarded screen was closed (watched to the end)
+    std::function<void()> Closed;        // the screen was closed
 };
 
 class DevelopmentAds {

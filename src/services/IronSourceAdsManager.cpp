@@ -29,7 +29,9 @@ void RaiseInterstitial(AdsEventType type, AdsStatus status) {
 
 // ---- readiness and shows ----
 
-bool IronSourceAdsManager::RewardedReady() { return !RewardedPluginFailed && (GetRewardedStatus() || DevelopmentAds::Enabled()); }
+bool IronSourceAdsManager::RewardedReady() {
+    return !RewardedPluginFailed && (GetRewardedStatus() || DevelopmentAds::Enabled());
+}
 
 bool IronSourceAdsManager::InterstitialReady() {
     return !InterstitialPluginFailed && (GetInterstitialStatus() || DevelopmentAds::Enabled());
@@ -45,8 +47,9 @@ void IronSourceAdsManager::ShowRewarded(std::function<void()> callback) {
     WaitingForRewardedShown = true;
     _waitRewardedStarted = true;
     SdkCall("ShowRewardedVideo");
-    if (DevelopmentAds::Enabled() && !DevelopmentAds::PlayRewarded(PROVIDER, {&OnRewardedVideoAdOpened, &OnRewardedVideoAdRewarded,
-                                                 &OnRewardedVideoAdClosed}))
+    if (DevelopmentAds::Enabled() &&
+        !DevelopmentAds::PlayRewarded(
+            PROVIDER, {&OnRewardedVideoAdOpened, &OnRewardedVideoAdRewarded, &OnRewardedVideoAdClosed}))
         OnRewardedVideoAdShowFailed(DEVELOPMENT_DISPLAY_ERROR);
 }
 
@@ -57,21 +60,26 @@ void IronSourceAdsManager::ShowInterstitial(std::function<void()> callback) {
     _interstitialOnScreen = true;
     _waitInterstitialStarted = true;
     SdkCall("ShowInterstitial");
-    if (DevelopmentAds::Enabled() && !DevelopmentAds::PlayInterstitial(PROVIDER, {&OnInterstitialAdShowSucceeded, {}, &OnInterstitialAdClosed}))
+    if (DevelopmentAds::Enabled() &&
+        !DevelopmentAds::PlayInterstitial(PROVIDER,
+                                          {&OnInterstitialAdShowSucceeded, {}, &OnInterstitialAdClosed}))
         OnInterstitialAdShowFailed(DEVELOPMENT_DISPLAY_ERROR);
 }
 
 void IronSourceAdsManager::StopStartBanner(bool stop) {
     _bannerHidden = stop;
     SdkCall(stop ? "HideBanner" : "DisplayBanner");
-    if (stop) DevelopmentAds::HideBanner();
-    else DevelopmentAds::ShowBanner();
+    if (stop)
+        DevelopmentAds::HideBanner();
+    else
+        DevelopmentAds::ShowBanner();
 }
 
 // ---- set-up and SDK calls ----
 
-void IronSourceAdsManager::InitializeService(const std::string& appKey, bool isDebug, float bannerRetryFrequency,
-                                             float interstitialRetryFrequency, bool preloaderSceneEnabled) {
+void IronSourceAdsManager::InitializeService(const std::string& appKey, bool isDebug,
+                                             float bannerRetryFrequency, float interstitialRetryFrequency,
+                                             bool preloaderSceneEnabled) {
     DebugEnabled = isDebug;
     _bannerRetryFrequency = bannerRetryFrequency;
     _interstitialRetryFrequency = interstitialRetryFrequency;
@@ -97,12 +105,22 @@ void IronSourceAdsManager::CreateReloader() {
     _adsReloader = engine::Ref<IronSourceAdsReloader>(reloader);
 }
 
-IronSourceAdsReloader* IronSourceAdsManager::Reloader() { return _adsReloader.Get(); }
+IronSourceAdsReloader* IronSourceAdsManager::Reloader() {
+    return _adsReloader.Get();
+}
 
-void IronSourceAdsManager::SetConsent(bool status) { SdkCall("SetConsent", {{"status", status}}); }
-void IronSourceAdsManager::ApplicationOnPaused(bool onPaused) { SdkCall("OnApplicationPause", {{"paused", onPaused}}); }
-void IronSourceAdsManager::LoadBanner() { SdkCall("LoadBanner"); }
-void IronSourceAdsManager::LoadInterstitial() { SdkCall("LoadInterstitial"); }
+void IronSourceAdsManager::SetConsent(bool status) {
+    SdkCall("SetConsent", {{"status", status}});
+}
+void IronSourceAdsManager::ApplicationOnPaused(bool onPaused) {
+    SdkCall("OnApplicationPause", {{"paused", onPaused}});
+}
+void IronSourceAdsManager::LoadBanner() {
+    SdkCall("LoadBanner");
+}
+void IronSourceAdsManager::LoadInterstitial() {
+    SdkCall("LoadInterstitial");
+}
 
 void IronSourceAdsManager::ReleaseInterstitialCallback() {
     _interstitialOnScreen = false;

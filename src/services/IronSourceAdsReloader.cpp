@@ -18,9 +18,13 @@ engine::Routine RetryInterstitial(float delaySec) {
 }
 }  // namespace
 
-void IronSourceAdsReloader::OnCreate() { engine::Engine::Current().MarkPersistent(gameObject()); }
+void IronSourceAdsReloader::OnCreate() {
+    engine::Engine::Current().MarkPersistent(gameObject());
+}
 
-void IronSourceAdsReloader::BannerRetry() { StartRoutine(RetryBanner(IronSourceAdsManager::BannerRetryFrequency())); }
+void IronSourceAdsReloader::BannerRetry() {
+    StartRoutine(RetryBanner(IronSourceAdsManager::BannerRetryFrequency()));
+}
 
 void IronSourceAdsReloader::InterstitialRetry() {
     StartRoutine(RetryInterstitial(IronSourceAdsManager::InterstitialRetryFrequency()));

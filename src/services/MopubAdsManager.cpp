@@ -33,7 +33,9 @@ bool RunOut(float& timer, float dt) {
 }
 }  // namespace
 
-bool MopubAdsManager::RewardedReady() const { return !RewardedPluginFailed && (_rewardedLoaded || DevelopmentAds::Enabled()); }
+bool MopubAdsManager::RewardedReady() const {
+    return !RewardedPluginFailed && (_rewardedLoaded || DevelopmentAds::Enabled());
+}
 
 bool MopubAdsManager::InterstitialReady() const {
     return !InterstitialPluginFailed && (_interstitialLoaded || DevelopmentAds::Enabled());
@@ -56,7 +58,8 @@ void MopubAdsManager::ShowRewarded(std::function<void()> callback) {
             if (MopubAdsManager* m = self.Get()) (m->*callback)(unit);
         };
     };
-    if (DevelopmentAds::Enabled() && !DevelopmentAds::PlayRewarded(PROVIDER, {on(&MopubAdsManager::OnRewardedVideoShown),
+    if (DevelopmentAds::Enabled() &&
+        !DevelopmentAds::PlayRewarded(PROVIDER, {on(&MopubAdsManager::OnRewardedVideoShown),
                                                  on(&MopubAdsManager::OnRewardedVideoReceivedReward),
                                                  on(&MopubAdsManager::OnRewardedVideoClosed)}))
         OnRewardedVideoFailedToPlay(unit, "the ad could not be displayed");
@@ -70,10 +73,16 @@ void MopubAdsManager::ShowInterstitial(std::function<void()> callback) {
     const std::string unit = FirstUnit(GetIntestitialAdUnits());
     SdkCall("ShowInterstitialAd", unit);
     engine::Ref<MopubAdsManager> self(this);
-    bool playing = !DevelopmentAds::Enabled() || DevelopmentAds::PlayInterstitial(
-        PROVIDER, {[self, unit] { if (MopubAdsManager* m = self.Get()) m->OnInterstitialShown(unit); },
-                   {},
-                   [self, unit] { if (MopubAdsManager* m = self.Get()) m->OnInterstitialDismissed(unit); }});
+    bool playing = !DevelopmentAds::Enabled() ||
+                   DevelopmentAds::PlayInterstitial(PROVIDER, {[self, unit] {
+                                                                   if (MopubAdsManager* m = self.Get())
+                                                                       m->OnInterstitialShown(unit);
+                                                               },
+                                                               {},
+                                                               [self, unit] {
+                                                                   if (MopubAdsManager* m = self.Get())
+                                                                       m->OnInterstitialDismissed(unit);
+                                                               }});
     if (!playing) {
         // The SDK reports a failed show as a failed interstitial: the facade still counts it as shown.
         if (_waitInterstitialStarted) {
@@ -86,13 +95,21 @@ void MopubAdsManager::ShowInterstitial(std::function<void()> callback) {
 
 void MopubAdsManager::StopStartBanner(bool stop) {
     SdkCall(stop ? "HideBanner" : "ShowBanner", GetBannerAdUnit());
-    if (stop) DevelopmentAds::HideBanner();
-    else DevelopmentAds::ShowBanner();
+    if (stop)
+        DevelopmentAds::HideBanner();
+    else
+        DevelopmentAds::ShowBanner();
 }
 
-void MopubAdsManager::LoadRewarded() { SdkCall("RequestRewardedVideo", FirstUnit(GetRewardedAdUnits())); }
-void MopubAdsManager::LoadInterstitial() { SdkCall("RequestInterstitialAd", FirstUnit(GetIntestitialAdUnits())); }
-void MopubAdsManager::LoadBanner() { SdkCall("RequestBanner", GetBannerAdUnit()); }
+void MopubAdsManager::LoadRewarded() {
+    SdkCall("RequestRewardedVideo", FirstUnit(GetRewardedAdUnits()));
+}
+void MopubAdsManager::LoadInterstitial() {
+    SdkCall("RequestInterstitialAd", FirstUnit(GetIntestitialAdUnits()));
+}
+void MopubAdsManager::LoadBanner() {
+    SdkCall("RequestBanner", GetBannerAdUnit());
+}
 
 void MopubAdsManager::ReleaseInterstitialCallback() {
     _interstitialOnScreen = false;
@@ -167,8 +184,12 @@ void MopubAdsManager::OnInterstitialDismissed(const std::string&) {
     LoadInterstitial();
 }
 
-void MopubAdsManager::OnAdLoaded(const std::string&) { BannerRetryTimer = 0.0f; }
-void MopubAdsManager::OnAdFailed(const std::string&, const std::string&) { BannerRetryTimer = BannerRetryFrequency; }
+void MopubAdsManager::OnAdLoaded(const std::string&) {
+    BannerRetryTimer = 0.0f;
+}
+void MopubAdsManager::OnAdFailed(const std::string&, const std::string&) {
+    BannerRetryTimer = BannerRetryFrequency;
+}
 
 void MopubAdsManager::OnFrame() {
     const float dt = engine::Engine::Current().Time().deltaTime;

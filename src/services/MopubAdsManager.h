@@ -73,7 +73,9 @@ public:
 
 private:
     void ReleaseInterstitialCallback();
-    std::string FirstUnit(const std::vector<std::string>& units) const { return units.empty() ? std::string() : units.front(); }
+    std::string FirstUnit(const std::vector<std::string>& units) const {
+        return units.empty() ? std::string() : units.front();
+    }
     void LoadRewarded();
     void LoadInterstitial();
     void LoadBanner();

@@ -7,11 +7,12 @@ using namespace dunmarrow;
 
 TEST(InputScriptText, ParsesQuotedTextAndQueuesItAsTyping) {
     std::string err;
-    auto events = ParseInputScript("1.0 text \"7\"\n"
-                                   "1.5 text \"Rush # Економіка\"  # a comment after the text\n"
-                                   "2.0 text \"say \\\"hi\\\" \\\\ ok\"\n"
-                                   "2.5 text \"\"\n",
-                                   "s.txt", err);
+    auto events = ParseInputScript(
+        "1.0 text \"7\"\n"
+        "1.5 text \"Rush # Економіка\"  # a comment after the text\n"
+        "2.0 text \"say \\\"hi\\\" \\\\ ok\"\n"
+        "2.5 text \"\"\n",
+        "s.txt", err);
     ASSERT_TRUE(events) << err;
     ASSERT_EQ(events->size(), 4u);
     EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Text);

@@ -69,13 +69,14 @@ protected:
 };
 
 TEST_F(DevCanvasTest, ALevelAndACohortAppliedInThePanelStartTheNextLaunch) {
-    auto r = Run("1.0 tap DevButton\n"
-                 "1.3 tap LevelInput\n"
-                 "1.4 text \"7\"\n"
-                 "1.6 tap ApplyLevelButton\n"
-                 "1.9 tap CohortDropdown\n"
-                 "2.2 tap Item1\n",
-                 "--headless --dev --dt 0.02 --seconds 3");
+    auto r =
+        Run("1.0 tap DevButton\n"
+            "1.3 tap LevelInput\n"
+            "1.4 text \"7\"\n"
+            "1.6 tap ApplyLevelButton\n"
+            "1.9 tap CohortDropdown\n"
+            "2.2 tap Item1\n",
+            "--headless --dev --dt 0.02 --seconds 3");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(Count(r.output, "no element named"), 0) << r.output;
     auto store = Store();
@@ -84,16 +85,19 @@ TEST_F(DevCanvasTest, ALevelAndACohortAppliedInThePanelStartTheNextLaunch) {
     EXPECT_FALSE(store->HasKey("cohort")) << "picking a cohort stores nothing before it is applied";
     store.reset();
 
-    r = Run("1.0 tap DevButton\n"
+    r =
+        Run("1.0 tap DevButton\n"
             "1.3 tap CohortDropdown\n"
             "1.6 key Down\n"  // from Control to RushEconomy with the keyboard
             "1.8 key Return\n"
             "2.0 tap ApplyCohortV2Button\n",
             "--headless --dev --dt 0.02 --seconds 3");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("Developer canvas: cohort \"RushEconomy\" stored for the next launch"), std::string::npos)
+    EXPECT_NE(r.output.find("Developer canvas: cohort \"RushEconomy\" stored for the next launch"),
+              std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("Active Cohort -> 0 - Control"), std::string::npos) << "this launch keeps its cohort";
+    EXPECT_NE(r.output.find("Active Cohort -> 0 - Control"), std::string::npos)
+        << "this launch keeps its cohort";
 
     // The next launch: a press on the joystick starts the game, which reports the level it plays.
     const std::string analytics = (dir / "a.jsonl").string();
@@ -101,7 +105,8 @@ TEST_F(DevCanvasTest, ALevelAndACohortAppliedInThePanelStartTheNextLaunch) {
             "--headless --dt 0.02 --seconds 2 --analytics-log " + analytics);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Active Cohort -> 1 - RushEconomy"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Level index: 1"), std::string::npos) << "the cohort's five levels loop: the 7th is its 2nd";
+    EXPECT_NE(r.output.find("Level index: 1"), std::string::npos)
+        << "the cohort's five levels loop: the 7th is its 2nd";
     std::ifstream in(analytics);
     std::string first;
     std::getline(in, first);
@@ -127,12 +132,14 @@ TEST_F(DevCanvasTest, LevelsThatAreNoPositiveWholeNumberAreRefusedAndStoreNothin
 }
 
 TEST_F(DevCanvasTest, ANormalRunHasNoPanel) {
-    auto r = Run("1.0 tap DevButton\n1.2 key F2\n1.4 tap ApplyLevelButton\n", "--headless --dt 0.02 --seconds 2");
+    auto r =
+        Run("1.0 tap DevButton\n1.2 key F2\n1.4 tap ApplyLevelButton\n", "--headless --dt 0.02 --seconds 2");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(Count(r.output, "no element named 'DevButton'"), 1) << r.output;
     EXPECT_EQ(Count(r.output, "no element named 'ApplyLevelButton'"), 1) << "F2 opens nothing either";
     EXPECT_EQ(r.output.find("Developer canvas"), std::string::npos);
-    EXPECT_NE(e2e::RunBinary("--help").output.find("--dev "), std::string::npos) << "the option is documented";
+    EXPECT_NE(e2e::RunBinary("--help").output.find("--dev "), std::string::npos)
+        << "the option is documented";
 }
 
 TEST_F(DevCanvasTest, FrameTimeOverlayShowsAcrossTheTopOfTheScreen) {

@@ -23,10 +23,12 @@ TEST_F(ConsentTest, WithdrawingTwiceHidesTheBannerTwiceAndChangesNothingElse) {
     config->CurrentAdsProvider = AdsProvider::ApplovinMax;
     uitest::GuiController& g = Start();
     ASSERT_TRUE(g.WithdrawConsentButton);
-    EXPECT_TRUE(g.WithdrawConsentButton->activeSelf()) << "the consent service never answers: authored visibility";
+    EXPECT_TRUE(g.WithdrawConsentButton->activeSelf())
+        << "the consent service never answers: authored visibility";
     auto& store = Quorlin::AppSDK::Core::GamePrefs::Store();
     std::vector<std::pair<std::string, std::string>> before;
-    for (const auto& key : store.Keys()) before.emplace_back(key, store.GetString(key, "") + "/" + std::to_string(store.GetInt(key, -1)));
+    for (const auto& key : store.Keys())
+        before.emplace_back(key, store.GetString(key, "") + "/" + std::to_string(store.GetInt(key, -1)));
     const auto stateBefore = gm->CurrentGameState;
     const std::string mainBefore = State(g.MainScreenAnimator);
 
@@ -39,12 +41,14 @@ TEST_F(ConsentTest, WithdrawingTwiceHidesTheBannerTwiceAndChangesNothingElse) {
         eng.Input().Queue({engine::InputEventType::PointerUp, at, {}, 0});
         eng.Frame(0.02f);
     }
-    EXPECT_EQ(calls.Names(), (std::vector<std::string>{"AppLovinMaxManager.HideBanner", "AppLovinMaxManager.HideBanner"}));
+    EXPECT_EQ(calls.Names(),
+              (std::vector<std::string>{"AppLovinMaxManager.HideBanner", "AppLovinMaxManager.HideBanner"}));
     EXPECT_TRUE(g.WithdrawConsentButton->activeSelf());
     EXPECT_EQ(gm->CurrentGameState, stateBefore);
     EXPECT_EQ(State(g.MainScreenAnimator), mainBefore);
     std::vector<std::pair<std::string, std::string>> after;
-    for (const auto& key : store.Keys()) after.emplace_back(key, store.GetString(key, "") + "/" + std::to_string(store.GetInt(key, -1)));
+    for (const auto& key : store.Keys())
+        after.emplace_back(key, store.GetString(key, "") + "/" + std::to_string(store.GetInt(key, -1)));
     EXPECT_EQ(after, before) << "nothing stored changes";
 }
 

@@ -56,7 +56,8 @@ TEST_F(AdaptersTest, AppLovinRetriesFailedLoadsAfterDoublingDelaysThatASuccessRe
         void (*fail)(const std::string&, int);
         void (*loaded)(const std::string&);
     };
-    for (const Kind& k : {Kind{"AppLovinMaxManager.LoadRewardedAd", &AL::OnRewardedAdFailedEvent, &AL::OnRewardedAdLoadedEvent},
+    for (const Kind& k : {Kind{"AppLovinMaxManager.LoadRewardedAd", &AL::OnRewardedAdFailedEvent,
+                               &AL::OnRewardedAdLoadedEvent},
                           Kind{"AppLovinMaxManager.LoadInterstitial", &AL::OnInterstitialFailedEvent,
                                &AL::OnInterstitialLoadedEvent}}) {
         SCOPED_TRACE(k.load);

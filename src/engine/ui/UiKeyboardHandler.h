@@ -17,7 +17,10 @@ public:
     // A key pressed while focused ("Backspace", "Return", "Left", ...).
     virtual void OnUiKey(const std::string& key) { (void)key; }
     // Whether a press on `pressed` (a part of this control, such as a list item) leaves the focus here.
-    virtual bool KeepsFocusFor(const Component& pressed) const { (void)pressed; return false; }
+    virtual bool KeepsFocusFor(const Component& pressed) const {
+        (void)pressed;
+        return false;
+    }
     // Text fields take the typing: while one is focused, character keys are no game shortcuts.
     virtual bool WantsText() const { return false; }
     // Non-interactable controls refuse the focus.

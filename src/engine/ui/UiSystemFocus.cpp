@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-UiKeyboardHandler* AsKeyboard(Component* c) { return c ? dynamic_cast<UiKeyboardHandler*>(c) : nullptr; }
+UiKeyboardHandler* AsKeyboard(Component* c) {
+    return c ? dynamic_cast<UiKeyboardHandler*>(c) : nullptr;
+}
 }  // namespace
 
 void UiSystem::SetFocus(Component* control) {
@@ -35,7 +37,8 @@ void UiSystem::MoveFocusToNext() {
     std::vector<Component*> controls;
     for (const Element& e : _elements)
         for (const auto& c : e.Rect->gameObject().Components())
-            if (UiKeyboardHandler* k = AsKeyboard(c.get()); k && k->AcceptsFocus() && c->IsActiveAndEnabled() && e.Interactable)
+            if (UiKeyboardHandler* k = AsKeyboard(c.get());
+                k && k->AcceptsFocus() && c->IsActiveAndEnabled() && e.Interactable)
                 controls.push_back(c.get());
     if (controls.empty()) return;
     size_t at = 0;
@@ -59,8 +62,10 @@ void UiSystem::DeliverTyped() {
         }
         if (!focused) continue;
         UiKeyboardHandler* k = AsKeyboard(focused);
-        if (entry.IsText) k->OnUiText(entry.Value);
-        else k->OnUiKey(entry.Value);
+        if (entry.IsText)
+            k->OnUiText(entry.Value);
+        else
+            k->OnUiKey(entry.Value);
         focused = _focused.Get();  // a handler may have dropped the focus
         if (focused && !focused->IsActiveAndEnabled()) focused = nullptr;
     }
