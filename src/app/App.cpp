@@ -19,6 +19,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "flow/LocalDateTime.h"
+#include "frame/QUORLIN_DEV_CANVAS.h"
+#include "frame/QuorlinAlphaScreenshot.h"
 #include "frame/QuorlinLocalization.h"
 #include "services/MiravelWrapper.h"
 #include "services/QuorlinAdsManager.h"
@@ -62,6 +64,7 @@ engine::InputEvent FromWindowEvent(const engine::WindowEvent& w) {
         case T::KeyDown: e.type = engine::InputEventType::KeyDown; break;
         case T::KeyUp: e.type = engine::InputEventType::KeyUp; break;
         case T::Quit: e.type = engine::InputEventType::Quit; break;
+        case T::Text: e.type = engine::InputEventType::Text; break;
         case T::Resized: e.type = engine::InputEventType::PointerMove; break;  // filtered by the caller
     }
     return e;
@@ -155,6 +158,11 @@ int RunApp(const AppOptions& options) {
         Log::Error("cannot open the preloader scene: " + err);
         return 1;
     }
+
+    // Transparent screenshots go to the player's data folder (where the preferences live), never to
+    // whatever directory the game was started from.
+    Quorlin::AppSDK::Dev::QuorlinAlphaScreenshot::SetOutputFolder(fs::absolute(prefsPath).parent_path().string());
+    if (options.dev) Quorlin::Casual::SDK::QUORLIN_DEV_CANVAS::Create();
 
     std::optional<InputScriptPlayer> player;
     if (script) {

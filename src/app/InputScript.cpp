@@ -9,6 +9,58 @@ namespace dunmarrow {
 using engine::InputEvent;
 using engine::InputEventType;
 
+namespace {
+
+// Cuts a '#' comment, leaving any '#' inside a quoted text alone.
+void StripComment(std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '#' && !quoted) {
+            line.erase(i);
+            return;
+        }
+    }
+}
+
+// Reads `"..."` (with \" and \\ escapes) from the rest of a line; nothing but blanks may follow.
+std::optional<std::string> ParseQuoted(std::istringstream& words, std::string& problem) {
+    std::string rest;
+    std::getline(words, rest);
+    size_t i = rest.find_first_not_of(" \t");
+    if (i == std::string::npos || rest[i] != '"') {
+        problem = "text needs a quoted text, e.g. text \"7\"";
+        return std::nullopt;
+    }
+    std::string out;
+    for (++i; i < rest.size(); ++i) {
+        char c = rest[i];
+        if (c == '\\') {
+            if (i + 1 >= rest.size() || (rest[i + 1] != '"' && rest[i + 1] != '\\')) {
+                problem = "text: only \\\" and \\\\ may be escaped";
+                return std::nullopt;
+            }
+            out += rest[++i];
+        } else if (c == '"') {
+            if (rest.find_first_not_of(" \t\r", i + 1) != std::string::npos) {
+                problem = "unexpected '" + rest.substr(i + 1) + "' after the text";
+                return std::nullopt;
+            }
+            return out;
+        } else {
+            out += c;
+        }
+    }
+    problem = "text: the closing quote is missing";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text, const std::string& fileName,
                                                          std::string& error) {
     std::vector<ScriptEvent> out;
@@ -22,7 +74,7 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
     };
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        StripComment(line);
         std::istringstream words(line);
         std::string timeText, verb;
         if (!(words >> timeText)) continue;  // blank or comment
@@ -49,6 +101,14 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         } else if (verb == "key" || verb == "tap") {
             e.kind = verb == "key" ? ScriptEvent::Kind::Key : ScriptEvent::Kind::Tap;
             if (!(words >> e.name)) return fail(verb + " needs a name");
+        } else if (verb == "text") {
+            e.kind = ScriptEvent::Kind::Text;
+            std::string problem;
+            auto text = ParseQuoted(words, problem);
+            if (!text) return fail(problem);
+            e.name = std::move(*text);
+            out.push_back(std::move(e));
+            continue;
         } else {
             return fail("unknown event '" + verb + "'");
         }
@@ -74,6 +134,7 @@ void InputScriptPlayer::Feed(engine::Input& input, double timeSec) {
                 input.Queue({InputEventType::KeyDown, {}, e.name, 0});
                 input.Queue({InputEventType::KeyUp, {}, e.name, 0});
                 break;
+            case ScriptEvent::Kind::Text: input.Queue({InputEventType::Text, {}, e.name, 0}); break;
             case ScriptEvent::Kind::Tap: {
                 auto at = _locator ? _locator(e.name) : std::nullopt;
                 if (!at) {

@@ -5,7 +5,8 @@
 //   T up           release it
 //   T key NAME     press and release a key
 //   T tap NAME     press and release at the centre of the interface element named NAME
-// '#' starts a comment; blank lines are ignored. Times must not decrease.
+//   T text "..."   type the quoted UTF-8 text into the focused text field (\" and \\ escape)
+// '#' outside a quoted text starts a comment; blank lines are ignored. Times must not decrease.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,10 +17,10 @@
 namespace dunmarrow {
 
 struct ScriptEvent {
-    enum class Kind { Down, Move, Up, Key, Tap } kind;
+    enum class Kind { Down, Move, Up, Key, Tap, Text } kind;
     double timeSec = 0;
     engine::Vec2 position{0, 0};
-    std::string name;  // key name or element name
+    std::string name;  // key name, element name or typed text
     int line = 0;
 };
 

@@ -42,6 +42,9 @@ std::string UsageText() {
   --now DATETIME        the local clock at start, "YYYY-MM-DD HH:MM:SS"
   --size WxH            window size in pixels (default 540x960)
   --dev-ads             development ad provider: ads are ready and shown as placeholder screens
+  --dev                 developer tools: the DEV button (or F2) opens a panel that sets the cohort or
+                        level for the next launch, shows frame times and saves transparent screenshots
+                        (under Screenshots/ beside the preferences file)
   --check-content       validate settings, templates and localization tables, then exit
   --help                show this text
 )";
@@ -51,7 +54,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
     using Handler = std::function<bool(const std::string&)>;
     std::map<std::string, bool*> flags = {
         {"--headless", &o.headless}, {"--help", &o.help},         {"--autoplay", &o.autoplay},
-        {"--check-content", &o.checkContent}, {"--dev-ads", &o.devAds},
+        {"--check-content", &o.checkContent}, {"--dev-ads", &o.devAds}, {"--dev", &o.dev},
     };
     std::map<std::string, Handler> values = {
         {"--content", [&](const std::string& v) { o.contentDir = v; return !v.empty(); }},

@@ -11,6 +11,7 @@ struct AppOptions {
     bool autoplay = false;
     bool checkContent = false;
     bool devAds = false;
+    bool dev = false;                // the developer panel and tools
     std::string contentDir;          // empty: the installed/source content folder
     std::string prefsPath;           // empty: the user's data folder
     std::string lang;                // overrides the device language

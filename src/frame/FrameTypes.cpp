@@ -1,6 +1,7 @@
 #include "frame/FrameTypes.h"
 
 #include "engine/assets/Fields.h"
+#include "frame/DevToolsTypes.h"
 #include "frame/LocalizationController.h"
 #include "frame/LocalizationUIEntity.h"
 #include "frame/RemindNotificationSender.h"
@@ -25,6 +26,7 @@ void RegisterFrameTypes() {
         .Field("LocalizationUiEntities", &LocalizationController::LocalizationUiEntities)
         .Method("SetLocalizationTexts", &LocalizationController::SetLocalizationTexts);
     engine::Register<RemindNotificationSender>("RemindNotificationSender").Base<engine::Component>();
+    RegisterDevToolsTypes();
 }
 
 }  // namespace Quorlin::AppSDK

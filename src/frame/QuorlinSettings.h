@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/CohortData.h"
+#include "services/ApplovinMaxSettings.h"
 
 namespace Quorlin::AppSDK {
 
@@ -29,6 +30,10 @@ struct QuorlinSettings {
     float InterstitialRetryFrequency = 0.0f;
     bool FakeEditorAdsEnabled = false;
     bool Ios14Compatible = false;
+    // The one ad-mediation service whose settings the asset carries. The record's SDK key is a
+    // credential: it stays in the settings and goes to the SDK only.
+    bool ApplovinMaxEnabled = false;
+    Services::Ads::ApplovinMaxSettings ApplovinMaxSettings;
 
     // Authoring-time validation of the cohort list; reports to the engine's log, never stops anything.
     // Returns the number of errors found; each error line is also appended to `errors` when given.

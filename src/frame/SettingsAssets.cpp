@@ -170,7 +170,15 @@ void DefineRecordFields() {
         Field("PercentPerCohort", &S::PercentPerCohort), Field("Cohorts", &S::Cohorts),
         Field("BannerRetryFrequency", &S::BannerRetryFrequency),
         Field("InterstitialRetryFrequency", &S::InterstitialRetryFrequency),
-        Field("FakeEditorAdsEnabled", &S::FakeEditorAdsEnabled), Field("Ios14Compatible", &S::Ios14Compatible));
+        Field("FakeEditorAdsEnabled", &S::FakeEditorAdsEnabled), Field("Ios14Compatible", &S::Ios14Compatible),
+        Field("ApplovinMaxEnabled", &S::ApplovinMaxEnabled), Field("ApplovinMaxSettings", &S::ApplovinMaxSettings));
+
+    using A = Services::Ads::ApplovinMaxSettings;
+    engine::StructFields<A>::Define("ApplovinMaxSettings", Field("SDKKey", &A::SDKKey), Field("IsDebug", &A::IsDebug),
+                                    Field("RewardedAdUnitID", &A::RewardedAdUnitID),
+                                    Field("InterstitialAdUnitID", &A::InterstitialAdUnitID),
+                                    Field("BannerAdUnitID", &A::BannerAdUnitID),
+                                    Field("BannerBGColor", &A::BannerBGColor));
 
     using C = CohortData;
     engine::StructFields<C>::Define("CohortData", Field("CohortName", &C::CohortName),

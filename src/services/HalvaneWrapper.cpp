@@ -2,6 +2,7 @@
 
 #include "services/AdsPlacement.h"
 #include "services/DevelopmentAds.h"
+#include "services/QuorlinAdsManager.h"
 #include "services/SdkCallRecorder.h"
 
 namespace Quorlin::AppSDK::Services {
@@ -22,12 +23,30 @@ void HalvaneWrapper::OnGameFinished(bool levelComplete, int score, const std::st
 void HalvaneWrapper::ShowRewarded(std::function<void()> callback) {
     SdkCallRecorder::Note("HalvaneWrapper.ShowRewarded");
     // The publisher SDK reports rewarded ads without a placement.
-    Ads::DevelopmentAds::ShowRewarded(PROVIDER, Ads::AdsPlacement::none, std::move(callback));
+    using namespace Ads;
+    auto raise = [](AdsEventType type, AdsStatus status) {
+        QuorlinAdsManager::InvokeAdsEvent(type, AdsType::rewarded, AdsPlacement::none, status);
+    };
+    DevelopmentAds::PlayRewarded(PROVIDER, {[raise] { raise(AdsEventType::started, AdsStatus::start); },
+                                            [raise, callback = std::move(callback)] {
+                                                raise(AdsEventType::watched, AdsStatus::watched);
+                                                if (callback) callback();
+                                            },
+                                            {}});
 }
 
 void HalvaneWrapper::ShowInterstitial(std::function<void()> callback) {
     SdkCallRecorder::Note("HalvaneWrapper.ShowInterstitial");
-    Ads::DevelopmentAds::ShowInterstitial(PROVIDER, std::move(callback));
+    using namespace Ads;
+    // Adapters report every interstitial under after_level.
+    auto raise = [](AdsEventType type, AdsStatus status) {
+        QuorlinAdsManager::InvokeAdsEvent(type, AdsType::interstitial, AdsPlacement::after_level, status);
+    };
+    DevelopmentAds::PlayInterstitial(PROVIDER, {[raise] { raise(AdsEventType::started, AdsStatus::start); }, {},
+                                                [raise, callback = std::move(callback)] {
+                                                    raise(AdsEventType::watched, AdsStatus::watched);
+                                                    if (callback) callback();
+                                                }});
 }
 
 bool HalvaneWrapper::IsRewardedVideoAvailable() { return Ads::DevelopmentAds::Enabled(); }

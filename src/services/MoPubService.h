@@ -1,6 +1,6 @@
 #pragma once
-// The banner side of the MoPub SDK, as the ads facade uses it. The SDK is not part of this build: the
-// banner shows only on the development route.
+// The banner and consent side of the MoPub SDK, as the ads facade and the consent service use it. The
+// SDK is not part of this build: the banner shows only on the development route.
 
 namespace Quorlin::AppSDK::Services {
 
@@ -10,6 +10,7 @@ public:
 
     static void ShowBanner();
     static void HideBanner();
+    static void SetConsent(bool consent);
 };
 
 }  // namespace Quorlin::AppSDK::Services

@@ -260,6 +260,10 @@ void QuorlinAdsManager::Reset() {
     OnAdsStarted.RemoveAllListeners();
     OnAdsWatch.RemoveAllListeners();
     YandexAppMetricaService::ResetSubscription();
+    // The static adapters' bookkeeping belongs to the run too (the scene adapter goes with its scene).
+    IronSourceAdsManager::Reset();
+    AppLovinMaxManager::Reset();
+    DevelopmentAds::SetFailDisplay(false);
 }
 
 }  // namespace Quorlin::AppSDK::Services::Ads

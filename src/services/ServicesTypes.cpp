@@ -4,6 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
+#include "services/AppLovinMaxAdsReloader.h"
+#include "services/IronSourceAdsReloader.h"
 #include "services/MopubAdsManager.h"
 #include "services/QuorlinFakeBannerEditorAdsCanvas.h"
 #include "services/QuorlinFakeFSEditorAdsCanvas.h"
@@ -28,7 +30,27 @@ void RegisterServicesTypes() {
         .Field("Canvas", &QuorlinFakeBannerEditorAdsCanvas::Canvas)
         .Method("ShowBanner", &QuorlinFakeBannerEditorAdsCanvas::ShowBanner)
         .Method("HideBanner", &QuorlinFakeBannerEditorAdsCanvas::HideBanner);
-    engine::Register<Ads::MopubAdsManager>("MopubAdsManager").Base<engine::Component>();
+    using Ads::MopubAdsManager;
+    engine::Register<MopubAdsManager>("MopubAdsManager")
+        .Base<engine::Component>()
+        .Field("DebugEnabled", &MopubAdsManager::DebugEnabled)
+        .Field("ShowBanner", &MopubAdsManager::ShowBanner)
+        .Field("InterstitialAdUnitsAndroid", &MopubAdsManager::InterstitialAdUnitsAndroid)
+        .Field("RewardedAdUnitsAndroid", &MopubAdsManager::RewardedAdUnitsAndroid)
+        .Field("BannerAdUnitAndroid", &MopubAdsManager::BannerAdUnitAndroid)
+        .Field("InterstitialAdUnitsIos", &MopubAdsManager::InterstitialAdUnitsIos)
+        .Field("RewardedAdUnitsIos", &MopubAdsManager::RewardedAdUnitsIos)
+        .Field("BannerAdUnitIos", &MopubAdsManager::BannerAdUnitIos)
+        .Field("InterstitialRetryFrequency", &MopubAdsManager::InterstitialRetryFrequency)
+        .Field("RewardedRetryFrequency", &MopubAdsManager::RewardedRetryFrequency)
+        .Field("BannerRetryFrequency", &MopubAdsManager::BannerRetryFrequency);
+    // The reloaders' delayed calls are made by name.
+    using Ads::AppLovinMaxAdsReloader;
+    engine::Register<AppLovinMaxAdsReloader>("AppLovinMaxAdsReloader")
+        .Base<engine::Component>()
+        .Method("TryReloadRewardedAds_InternalCall", &AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall)
+        .Method("TryReloadInterstitialAds_InternalCall", &AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall);
+    engine::Register<Ads::IronSourceAdsReloader>("IronSourceAdsReloader").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::AppSDK::Services

@@ -9,6 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "frame/QuorlinGDPR.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
 #include "skins/SkinsController.h"
@@ -100,8 +101,16 @@ void GuiController::InitializeGui(const CommonGameConfig& activeConfig, int prog
     }
     if (HasAdsProvider()) SetActive(BannersBG, true);
     PrepareWinLoseWindows();
-    SetActive(WithdrawConsentButton, Seams.GdprApplies ? Seams.GdprApplies() : false);
+    // The consent service answers only when consent rules apply; until then the button keeps its
+    // authored visibility.
+    if (Seams.GdprApplies) {
+        SetActive(WithdrawConsentButton, Seams.GdprApplies());
+    } else {
+        AppSDK::QuorlinGDPR::RequestGdprApplicability(
+            [button = WithdrawConsentButton](bool applies) { SetActive(button, applies); });
+    }
     if (Seams.CheckGdpr) Seams.CheckGdpr();
+    else AppSDK::QuorlinGDPR::CheckGDPR();
     ShowCoinsOnMainScreen();
 }
 
@@ -157,6 +166,7 @@ void GuiController::ShowHideMainScreen(bool show) {
     if (!RateAppShowned) SetActive(GameStartHelper, show);
     if (show) {
         if (Seams.CheckGdpr) Seams.CheckGdpr();
+        else AppSDK::QuorlinGDPR::CheckGDPR();
         QuorlinAdsManager::ShowCrossPromo();
     } else {
         QuorlinAdsManager::HideCrossPromo();

@@ -28,7 +28,8 @@ struct GuiControllerSeams {
     std::function<void()> RemovePreviewObj;
     // Opens the prize machine window. Default: none, and the flow goes straight on to the main screen.
     std::function<void()> ShowPrizeMachine;
-    // Consent service. Defaults: consent rules do not apply; checking and withdrawing do nothing.
+    // Consent service. Defaults: QuorlinGDPR (never answers whether rules apply, so the withdraw button
+    // keeps its authored visibility; checking does nothing; withdrawing hides the banner).
     std::function<bool()> GdprApplies;
     std::function<void()> CheckGdpr;
     std::function<void()> WithdrawConsent;

@@ -7,6 +7,7 @@
 #include "engine/ui/CoinBurstEffect.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "frame/QuorlinGDPR.h"
 #include "skins/SkinsController.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"
@@ -233,6 +234,7 @@ void GuiController::ShowHideBannersBg(bool show) { SetActive(BannersBG, show); }
 
 void GuiController::WithdrawConsentClick_GUIAction() {
     if (Seams.WithdrawConsent) Seams.WithdrawConsent();
+    else AppSDK::QuorlinGDPR::WithdrawConsent();
 }
 
 }  // namespace Quorlin::Casual::SDK

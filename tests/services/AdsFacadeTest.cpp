@@ -160,7 +160,8 @@ TEST_F(AdsFixture, DevelopmentRouteGrantsTheRewardOnlyWhenTheScreenIsClosed) {
 
     ASSERT_EQ(events.size(), 3u);
     const AdsEventType order[] = {AdsEventType::availability, AdsEventType::started, AdsEventType::watched};
-    const AdsStatus results[] = {AdsStatus::success, AdsStatus::start, AdsStatus::watched};
+    // The AppLovin adapter reports the closing of a rewarded ad as its watched event, "canceled".
+    const AdsStatus results[] = {AdsStatus::success, AdsStatus::start, AdsStatus::canceled};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(events[i].Type, order[i]);
         EXPECT_EQ(events[i].Params.Result, results[i]);

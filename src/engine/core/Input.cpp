@@ -7,6 +7,7 @@ void Input::BeginFrame() {
     _pointerUp = false;
     _keysDown.clear();
     _keysUp.clear();
+    _typed.clear();
     // Touches that ended last frame are gone; the others are stationary until they move.
     std::erase_if(_touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended; });
     for (auto& t : _touches) t.phase = Touch::Phase::Stationary;
@@ -41,12 +42,16 @@ void Input::BeginFrame() {
             case InputEventType::KeyDown:
                 _keysDown.insert(e.key);
                 _keysHeld.insert(e.key);
+                _typed.push_back({false, e.key});
                 break;
             case InputEventType::KeyUp:
                 _keysUp.insert(e.key);
                 _keysHeld.erase(e.key);
                 break;
             case InputEventType::Quit: _quit = true; break;
+            case InputEventType::Text:
+                if (!e.key.empty()) _typed.push_back({true, e.key});
+                break;
         }
     }
     _queue.clear();

@@ -11,13 +11,20 @@
 
 namespace engine {
 
-enum class InputEventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit };
+enum class InputEventType { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Quit, Text };
 
 struct InputEvent {
     InputEventType type;
     Vec2 position{0, 0};  // window fraction, pointer events only
-    std::string key;      // key name, key events only ("1", "Escape", "Space", "A" ...)
+    std::string key;      // key name, key events only ("1", "Escape", "Space", "A" ...); Text: the typed UTF-8
     int pointerId = 0;    // 0 is the primary pointer (mouse or first finger)
+};
+
+// One entry of what was typed this frame, in order: text, or a key pressed (for editing keys such as
+// "Backspace" that must apply between the characters typed around them).
+struct TypedEntry {
+    bool IsText = false;
+    std::string Value;  // UTF-8 text, or the key name
 };
 
 struct Touch {
@@ -39,10 +46,16 @@ public:
     Vec2 ScreenPosition() const;                              // pixels, y up
     const std::vector<Touch>& Touches() const { return _touches; }
 
-    bool GetKeyDown(const std::string& key) const { return _keysDown.count(key) > 0; }
-    bool GetKey(const std::string& key) const { return _keysHeld.count(key) > 0; }
-    bool GetKeyUp(const std::string& key) const { return _keysUp.count(key) > 0; }
+    // While a text field takes the typing, keys that type a character are not reported as key presses,
+    // so typing "2" into a field does not also fire a game shortcut on "2".
+    bool GetKeyDown(const std::string& key) const { return !Captured(key) && _keysDown.count(key) > 0; }
+    bool GetKey(const std::string& key) const { return !Captured(key) && _keysHeld.count(key) > 0; }
+    bool GetKeyUp(const std::string& key) const { return !Captured(key) && _keysUp.count(key) > 0; }
+    void SetTextCapture(bool capture) { _textCapture = capture; }
+    bool TextCapture() const { return _textCapture; }
     bool QuitRequested() const { return _quit; }
+    // Text typed and keys pressed this frame, in the order they came.
+    const std::vector<TypedEntry>& Typed() const { return _typed; }
 
     void SetScreenSize(int width, int height) {
         _width = width;
@@ -57,6 +70,9 @@ private:
     Vec2 _pointer{0.5f, 0.5f};
     std::vector<Touch> _touches;
     std::unordered_set<std::string> _keysDown, _keysHeld, _keysUp;
+    std::vector<TypedEntry> _typed;
+    bool _textCapture = false;
+    bool Captured(const std::string& key) const { return _textCapture && (key.size() == 1 || key == "Space"); }
     int _width = 540, _height = 960;
 };
 

@@ -39,6 +39,8 @@ struct FrameSettings {
     DirectionalLightParams Light;
     FogParams Fog;
     Color Ambient = math::Rgba(0.21f, 0.23f, 0.26f, 1);
+    // Clear to the camera background's own alpha instead of opaque (transparent screenshots).
+    bool KeepBackgroundAlpha = false;
 };
 
 }  // namespace engine

@@ -127,7 +127,7 @@ void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, c
     glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
     glViewport(0, 0, FbWidth, FbHeight);
     const Color& bg = Settings.Camera.Background;
-    glClearColor(bg.x, bg.y, bg.z, 1.0f);
+    glClearColor(bg.x, bg.y, bg.z, Settings.KeepBackgroundAlpha ? bg.w : 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);

@@ -106,6 +106,13 @@ std::vector<WindowEvent> Window::PollEvents() {
                 out.push_back(k);
                 break;
             }
+            case SDL_TEXTINPUT: {
+                WindowEvent t;
+                t.Kind = WindowEvent::Type::Text;
+                t.Key = e.text.text;
+                out.push_back(t);
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _impl->Pointer.Cancel(out);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -169,6 +169,7 @@ void UiSystem::RoutePointer(float dt) {
         }
         int hit = HitAt(px);
         Component* handler = HandlerFor(hit);
+        UpdateFocusOnPress(handler && _elements[hit].Interactable ? handler : nullptr);
         // Non-interactable groups still block: the press is taken by nobody.
         if (handler && _elements[hit].Interactable) SendDown(handler, _elements[hit], px);
     }
@@ -209,6 +210,7 @@ void UiSystem::RoutePointer(float dt) {
 void UiSystem::Animate(float, float unscaledDt) {
     Layout();
     RoutePointer(unscaledDt);
+    DeliverTyped();
     std::vector<Ref<Component>> tickers;
     for (const Element& e : _elements)
         for (const auto& c : e.Rect->gameObject().Components())

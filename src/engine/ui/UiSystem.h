@@ -42,6 +42,9 @@ public:
     std::optional<Vec2> LocateElement(const std::string& name);
     // Whether the pointer is over a control (button, slider, page view) that would take a press.
     bool IsPointerOverInteractable();
+    // The control with the keyboard focus (see UiKeyboardHandler), or null. SetFocus(nullptr) clears it.
+    Component* FocusedControl() const { return _focused.Get(); }
+    void SetFocus(Component* control);
 
     // One element in drawing order (after Layout).
     struct Element {
@@ -71,6 +74,10 @@ private:
     void RoutePointer(float unscaledDt);
     void SendDown(Component* handler, const Element& e, const Vec2& pixels);
     void DrawElement(const Element& e);
+    // Keyboard focus (UiSystemFocus.cpp).
+    void UpdateFocusOnPress(Component* pressed);
+    void DeliverTyped();
+    void MoveFocusToNext();
 
     Engine& _engine;
     Canvas2D* _canvas2d;
@@ -79,6 +86,7 @@ private:
     std::function<TextureId(const std::string&)> _sprites;
     std::vector<Element> _elements;
     std::optional<Capture> _capture;
+    Ref<Component> _focused;
 };
 
 }  // namespace engine

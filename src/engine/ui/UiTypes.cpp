@@ -7,10 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CoinBurstEffect.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 
@@ -83,6 +86,23 @@ void RegisterUiTypes() {
             .Field("SnapSpeed", &PageView::SnapSpeed).Field("OnPageTarget", &PageView::OnPageTarget)
             .Method("GoToPage", &PageView::GoToPage).Method("NextPage", &PageView::NextPage)
             .Method("PreviousPage", &PageView::PreviousPage);
+        Register<InputField>("InputField").Base<Component>()
+            .Field("Text", &InputField::Text).Field("CharacterLimit", &InputField::CharacterLimit)
+            .Field("Interactable", &InputField::Interactable).Field("TextComponent", &InputField::TextComponent)
+            .Field("Placeholder", &InputField::Placeholder).Field("OnValueChanged", &InputField::OnValueChanged)
+            .Field("OnEndEdit", &InputField::OnEndEdit).Method("SetText", &InputField::SetText);
+        Register<Dropdown>("Dropdown").Base<Component>()
+            .Field("Options", &Dropdown::Options).Field("Value", &Dropdown::Value)
+            .Field("Interactable", &Dropdown::Interactable).Field("CaptionText", &Dropdown::CaptionText)
+            .Field("Template", &Dropdown::Template).Field("ItemHeight", &Dropdown::ItemHeight)
+            .Field("ItemFontSize", &Dropdown::ItemFontSize).Field("ItemColor", &Dropdown::ItemColor)
+            .Field("SelectedItemColor", &Dropdown::SelectedItemColor)
+            .Field("ItemTextColor", &Dropdown::ItemTextColor).Field("OnValueChanged", &Dropdown::OnValueChanged)
+            .Method("SetValue", &Dropdown::SetValue).Method("Show", &Dropdown::Show).Method("Hide", &Dropdown::Hide);
+        Register<Toggle>("Toggle").Base<Component>()
+            .Field("IsOn", &Toggle::IsOn).Field("Interactable", &Toggle::Interactable)
+            .Field("Graphic", &Toggle::Graphic).Field("OnValueChanged", &Toggle::OnValueChanged)
+            .Method("SetIsOn", &Toggle::SetIsOn);
         Register<CoinBurstEffect>("CoinBurstEffect").Base<Component>()
             .Field("Count", &CoinBurstEffect::Count).Field("IconSprite", &CoinBurstEffect::IconSprite)
             .Field("IconSize", &CoinBurstEffect::IconSize).Field("IconColor", &CoinBurstEffect::IconColor)

@@ -46,6 +46,11 @@ public:
     void Animate(float dtSec, float unscaledDtSec) override;
     void Render() override;
 
+    // Renders the scene (no overlay) from `camera` into a width x height image off screen, the
+    // background keeping its alpha when keepBackgroundAlpha. Empty without a renderer. The next
+    // Render() draws at the viewport size again.
+    Image RenderCameraImage(const CameraParams& camera, int width, int height, bool keepBackgroundAlpha);
+
     // Gathers this frame's settings and draws without submitting (Render calls it; tests read it).
     void Collect();
     const FrameSettings& Settings() const { return _settings; }
