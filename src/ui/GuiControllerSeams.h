@@ -20,13 +20,14 @@ struct GuiControllerSeams {
     std::function<void()> PlayTap;
     // A locked accumulation skin, or -1. Default: drawn from SkinsController's catalogue.
     std::function<int()> GetRandomSkinForAccumulation;
-    // Sprite of a skin's icon. Default: "" (the image keeps its sprite).
+    // Sprite of a skin's icon. Default: SkinsController's catalogue icon.
     std::function<std::string(int skinIndex)> GetIconForSkin;
     // Skins window preview. Defaults: nothing until the skins preview exists.
     std::function<void(bool show)> ShowHidePreviewCamera;
     std::function<void(int skinIndex)> PreparePreview;
     std::function<void()> RemovePreviewObj;
-    // Opens the prize machine window. Default: none, and the flow goes straight on to the main screen.
+    // Opens the prize machine window. Default: PrizeMachineController; without one the flow goes
+    // straight on to the main screen.
     std::function<void()> ShowPrizeMachine;
     // Consent service. Defaults: consent rules do not apply; checking and withdrawing do nothing.
     std::function<bool()> GdprApplies;

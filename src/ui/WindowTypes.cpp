@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
+#include "skins/RewardTypes.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CustomizeWindowController.h"
@@ -126,7 +127,6 @@ void RegisterSmallTypes() {
         .Base<engine::Component>()
         .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);
     engine::Register<CustomizeWindowController>("CustomizeWindowController").Base<engine::Component>();
-    engine::Register<DailyWindowController>("DailyWindowController").Base<engine::Component>();
     using F = FullScreenController;
     engine::Register<F>("FullScreenController")
         .Base<engine::Component>()
@@ -158,6 +158,7 @@ void RegisterWindowTypes() {
     RegisterGuiController();
     RegisterScoreTypes();
     RegisterSmallTypes();
+    RegisterRewardTypes();
 }
 
 }  // namespace Quorlin::Casual::SDK
