@@ -165,6 +165,7 @@ void PrizeMachineController::SkinRewarding() {
     if (Seams.GetIconForSkin) icon = Seams.GetIconForSkin(skin);
     else if (SkinsController* skins = SkinsController::Instance()) icon = skins->GetIconForSkin(skin);
     if (_activePrizeComponent) _activePrizeComponent->SkinRewarding(icon);
+    SdkLogger::Info("Prize machine box: skin " + std::to_string(skin));
     if (GameManager* gm = GameManager::Instance()) gm->UnlockSkin(skin, true);
     _skinWasRewarded = true;
     _openedChests += 1;
@@ -172,6 +173,7 @@ void PrizeMachineController::SkinRewarding() {
 
 void PrizeMachineController::GoldRewarding(PrizeMachineReward& reward) {
     reward.MarkAsUsed();
+    SdkLogger::Info("Prize machine box: " + std::to_string(reward.CoinsCount) + " coins");
     if (_activePrizeComponent) _activePrizeComponent->GoldRewarding(reward.CoinsCount);
     GameManager* gm = GameManager::Instance();
     if (gm && _activePrizeComponent) gm->IncreaseCoinsAndSaveDelayed(reward.CoinsCount, _activePrizeComponent->GetTransform());
