@@ -58,6 +58,7 @@ void PrizeMachineWindowController::SwitchMainToAds() {
 }
 
 void PrizeMachineWindowController::SwitchAdsToMain() {
+    StopAllRoutines();  // a pending skip reveal belongs to the offer just left
     DefaultSetupProgressBarValue();
     if (State() != MAIN_IDLE_STATE) Play(_animator, SWITCH_ADS_TO_MAIN_STATE);
     Play(_cancelAnimation, CANCEL_HIDDEN_STATE);
@@ -97,6 +98,9 @@ void PrizeMachineWindowController::ShowAds_GUIAction() {
     GameManager* gm = GameManager::Instance();
     if (!(gm && gm->AdsIsAvailable())) Play(NoAdsAvailable, NOT_ENOUGH_SHOW_STATE);
     if (gm) gm->ShowKeysRewarded();
+    // An ad that is never watched calls nothing back: the skip control still comes, so the player is
+    // never left on the offer with no way out. A watched ad hides it again (SwitchAdsToMain).
+    if (State() == ADS_IDLE_STATE || State() == SWITCH_MAIN_TO_ADS_STATE) StartRoutine(ShowSkipButtonRoutine(SkipButtonDelay));
 }
 
 void PrizeMachineWindowController::Skip_GUIAction() {

@@ -154,6 +154,11 @@ TEST_F(PrizeMachineTest, SavedKeysGoFirstThenAdKeysThenTheAdOfferOrContinue) {
     Run(0.5f);
     EXPECT_EQ(WindowState(), "AdsIdle");
 
+    // An ad asked for but never watched: the skip control still comes, so the offer can be left.
+    window->ShowAds_GUIAction();
+    Run(window->SkipButtonDelay + 0.2f);
+    EXPECT_EQ(window->_cancelAnimation->GetCurrentStateName(), "ShowCancel");
+
     // Two refills are offered per visit; the ad is granted once however often the network reports it.
     for (int refill = 1; refill <= 2; ++refill) {
         window->ShowAds_GUIAction();
@@ -164,6 +169,7 @@ TEST_F(PrizeMachineTest, SavedKeysGoFirstThenAdKeysThenTheAdOfferOrContinue) {
         EXPECT_EQ(controller->RewardedAdsShownCount(), refill);
         EXPECT_EQ(gm->AdsKeysCount, 3);
         EXPECT_FALSE(window->_lockUiObject->activeSelf()) << "a refill unlocks the boxes";
+        EXPECT_EQ(window->_cancelAnimation->GetCurrentStateName(), "CancelHidden");
         Run(0.5f);
         EXPECT_EQ(WindowState(), "MainIdle");
         for (int k = 0; k < 3; ++k) OpenBox(refill * 3 + k);
