@@ -102,6 +102,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
         _tapPending = false;
         return;
     }
+    if (HandleRewardWindows(engine, input, now)) return;
     // Between levels the player presses the window's way on, once it is shown.
     using State = Quorlin::Casual::SDK::GameManager::GameState;
     if (gm->GameOver && (gm->CurrentGameState == State::Done || gm->CurrentGameState == State::Fail)) {

@@ -7,7 +7,7 @@
 // bots, otherwise the nearest crossing ahead (a jumper or an exit volume), otherwise the finish. It holds
 // the thumb down and drags towards the goal; close to bots it lifts the thumb to strike and waits for the
 // strike to play out before pressing again. After a level it presses the window's way on (continue,
-// no-thanks, retry) like a player would.
+// no-thanks, retry) like a player would, and deals with the reward windows between levels.
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +41,10 @@ private:
 
     // After a level: presses the window button a player would press to go on.
     void GoOn(engine::Input& input, double now, bool won);
+    // The reward windows (daily rewards, ads chest, prize machine) stand between levels: collects the
+    // daily reward, opens prize boxes while keys last, declines ads. True while one of them is up.
+    bool HandleRewardWindows(engine::Engine& engine, engine::Input& input, double now);
+    bool TapElement(engine::Input& input, double now, const std::string& name);
 
     ElementLocator _locate;
     bool _tapPending = false;
@@ -49,6 +53,7 @@ private:
     engine::Vec2 _anchor{0.5f, 0.72f};
     double _waitUntil = 0;
     double _pressedAt = 0;
+    double _rewardWindowSince = -1;  // when the current reward window was first seen up (its show plays first)
 };
 
 }  // namespace dunmarrow

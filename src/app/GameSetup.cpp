@@ -61,23 +61,8 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
     _boldFont = engine::Font::Load(FONT_BOLD, &fontError);
     _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get());
-    // Interface sprites are image files under the content root ("skins/icons/skin_10.png"), each loaded
-    // once; a missing one is logged once and draws as a plain rectangle.
-    if (renderer)
-        _ui->SetSpriteResolver([renderer, cache = std::make_shared<std::map<std::string, engine::TextureId>>()](
-                                   const std::string& sprite) {
-            auto [it, fresh] = cache->try_emplace(sprite, engine::NO_TEXTURE);
-            if (fresh) {
-                // The 2D canvas samples top row first, so the picture goes up unflipped (unlike mesh textures).
-                std::string error;
-                engine::Image picture = engine::Image::Load(engine::Resources::Root() + "/" + sprite, &error);
-                if (!picture.Empty())
-                    it->second = renderer->CreateTexture(picture.Width, picture.Height, picture.Rgba.data());
-                if (it->second == engine::NO_TEXTURE) Log::Error("interface sprite '" + sprite + "': " + error);
-            }
-            return it->second;
-        });
     _autoplayer.SetLocator([ui = _ui](const std::string& name) { return ui->LocateElement(name); });
+    if (_renderer) _ui->SetSpriteResolver([this](const std::string& name) { return Sprite(name); });
     // The scene is drawn by the render system; the interface draws over it into the same frame.
     _render = &engine::RenderSystem::Install(engine, renderer);
     _render->SetOverlay([ui = _ui](engine::Canvas2D& canvas) {
@@ -89,6 +74,29 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
 }
 
 GameSession::~GameSession() { SavePrefs(); }
+
+// ---- interface sprites ----
+// A sprite is a PNG under the content folder named by its path there ("skins/icons/skin_10.png"). Names
+// come from content, so anything that could leave the folder is refused rather than opened.
+engine::TextureId GameSession::Sprite(const std::string& name) {
+    if (auto it = _sprites.find(name); it != _sprites.end()) return it->second;
+    engine::TextureId id = engine::NO_TEXTURE;
+    bool safe = !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
+                name.find('\\') == std::string::npos && name.find(':') == std::string::npos;
+    if (name.find('.') == std::string::npos) {
+        // Not a file name (the coin burst's default "coin"): a plain shape in the image's colour.
+    } else if (!safe) {
+        Log::Error("interface sprite '" + name + "' is not a path inside the content folder; drawn as a plain shape");
+    } else {
+        std::string error;
+        // Kept top row first: the interface's quads map v = 0 to the top of the picture.
+        engine::Image image = engine::Image::Load(engine::Resources::Root() + "/" + name, &error);
+        if (!image.Empty()) id = _renderer->CreateTexture(image.Width, image.Height, image.Rgba.data(), {false, true});
+        if (id == engine::NO_TEXTURE) Log::Error("interface sprite '" + name + "': " + error);
+    }
+    _sprites.emplace(name, id);
+    return id;
+}
 
 void GameSession::SavePrefs() { Quorlin::AppSDK::Core::GamePrefs::Store().Save(); }
 

@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "app/Autoplayer.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
+#include "engine/render/RenderTypes.h"
 
 namespace engine {
 class Font;
@@ -53,6 +55,9 @@ private:
     engine::UiSystem* _ui = nullptr;
     engine::RenderSystem* _render = nullptr;
     Autoplayer _autoplayer;
+    // Interface sprites (skin icons) by resource name, loaded on first use; a failed load is kept too.
+    std::unordered_map<std::string, engine::TextureId> _sprites;
+    engine::TextureId Sprite(const std::string& name);
 };
 
 }  // namespace dunmarrow

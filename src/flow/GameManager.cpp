@@ -136,6 +136,7 @@ void GameManager::LevelCompleted(bool failed, bool skipOrRevive) {
     if (!skipOrRevive) {
         SendEndLevel(CurrentLevel, CurrentScore, GetLevelTime(), 100, LevelResult::win);
         CurrentLevel += 1;
+        StorePendingBank(CurrentLevel);  // before the level number: see GameManagerBanking.cpp
         StoreInt(LEVEL_KEY, CurrentLevel);
         StoreInt(SCORE_KEY, CurrentScore);
         return;

@@ -7,7 +7,7 @@
 // Sources: GameManager.cpp (start-up and level flow), GameManagerLevels.cpp (level list and
 // instantiation, camera), GameManagerProgress.cpp (loading, score, coins, keys, switches),
 // GameManagerSkins.cpp (skins, colours, their text forms), GameManagerRewards.cpp (daily reward,
-// accumulation).
+// accumulation), GameManagerBanking.cpp (a win's coins and keys until they are banked).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,6 +64,8 @@ public:
     static inline const std::string VIBRATION_KEY = "vibration";
     static inline const std::string SOUND_KEY = "sound";
     static inline const std::string MUSIC_KEY = "music";
+    // What a win still owes the player until the win window banks it (GameManagerBanking.cpp).
+    static inline const std::string PENDING_BANK_KEY = "pbank";
     static constexpr int DEFAULT_SKIN = 10;
     static constexpr int DEFAULT_SECONDARY_SKIN = 100;
 
@@ -250,6 +252,8 @@ public:
     bool IsDailyRewardAvailable() const;
     void GetDailyReward(bool multiplied);
     int GetTotalDailyRewards() const { return static_cast<int>(DailyRewards.size()); }
+    // The local clock the daily reward runs on (the --now clock, or a test's).
+    LocalDateTime LocalNow() const { return Now(); }
 
     // ---- accumulation ----
     int AccumulatePoints();
@@ -269,6 +273,9 @@ private:
     void StoreCoins();
     void GuiUpdateCoins(bool updateCustomizeBuyButton);
     void GuiUpdateKeys();
+    void StorePendingBank(int levelAfterWin);
+    void ClearPendingBank();
+    void RecoverPendingBank();
 
     float _startLevelTime = 0.0f;  // engine time (s) of the level's start report
     int _levelProgress = 0;        // last progress percent reported by gameplay

@@ -7,6 +7,7 @@
 #include "feedback/ParticleController.h"
 #include "feedback/VibrationController.h"
 #include "flow/GameManager.h"
+#include "flow/RewardOnce.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
 #include "services/QuorlinAdsManager.h"
@@ -66,6 +67,8 @@ void GameManager::InitializePlayerSettings() {
     UnlockedSkins = hasSkins ? StringToSkinsList(skinsText) : std::vector<int>{DEFAULT_SKIN};
     SkinsStates.clear();
     if (hasSkins && skinsText.find('-') != std::string::npos) SkinsStates = StringToSkinsDictionary(skinsText);
+
+    RecoverPendingBank();
 
     CurrentAccumulationProgress = std::clamp(StoredValues::ReadInt(ACCUMULATION_KEY, 0), 0, 100);
     CurrentDay = StoredValues::ReadInt(DAY_KEY, 1);
@@ -211,6 +214,8 @@ void GameManager::SaveCollectedKeys() {
     CurrentKeysCollected = 0;
     GuiUpdateKeys();
     StoreInt(KEYS_KEY, KeysCount);
+    // Keys are banked after coins on every way out of a win, so the win's note is settled here.
+    ClearPendingBank();
 }
 
 void GameManager::DecreaseKeys() {
@@ -225,7 +230,9 @@ void GameManager::DecreaseKeys() {
 
 void GameManager::ShowKeysRewarded() {
     engine::Ref<GameManager> self(this);
-    QuorlinAdsManager::ShowRewarded([self] { if (self) self->OnKeysRewardedSuccess(); }, AdsPlacement::keys, nullptr);
+    auto onRewarded = RewardOnce([self] { if (self) self->OnKeysRewardedSuccess(); });
+    if (Seams.ShowRewarded) Seams.ShowRewarded(onRewarded, AdsPlacement::keys);
+    else QuorlinAdsManager::ShowRewarded(onRewarded, AdsPlacement::keys, nullptr);
 }
 
 void GameManager::OnKeysRewardedSuccess() {
@@ -245,8 +252,9 @@ void GameManager::DecreaseAdsKeys() {
 
 void GameManager::ShowAdsChestsRewarded() {
     engine::Ref<GameManager> self(this);
-    QuorlinAdsManager::ShowRewarded([self] { if (self) self->OnAdsChestsRewardedSuccess(); },
-                                    AdsPlacement::ads_chests, nullptr);
+    auto onRewarded = RewardOnce([self] { if (self) self->OnAdsChestsRewardedSuccess(); });
+    if (Seams.ShowRewarded) Seams.ShowRewarded(onRewarded, AdsPlacement::ads_chests);
+    else QuorlinAdsManager::ShowRewarded(onRewarded, AdsPlacement::ads_chests, nullptr);
 }
 
 void GameManager::OnAdsChestsRewardedSuccess() {

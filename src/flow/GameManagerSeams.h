@@ -6,6 +6,7 @@
 #include <string>
 
 #include "flow/LocalDateTime.h"
+#include "services/AdsPlacement.h"
 #include "services/LevelInfo.h"
 #include "services/LevelResult.h"
 
@@ -33,6 +34,8 @@ struct GameManagerSeams {
     std::function<LocalDateTime()> LocalNow;
     // Whether a rewarded ad is ready. Default: QuorlinAdsManager::RewardedAdsIsAvailable.
     std::function<bool()> RewardedAdsIsAvailable;
+    // The prize machine's and the ads chests' rewarded ads. Default: QuorlinAdsManager::ShowRewarded.
+    std::function<void(std::function<void()> onRewarded, AppSDK::Services::Ads::AdsPlacement placement)> ShowRewarded;
     // Shows the rate-app window. Default: GuiController::ShowHideRateApp(true).
     std::function<void()> ShowRateApp;
     // Level reports. Default: QuorlinAnalytics::StartLevel / EndLevel.

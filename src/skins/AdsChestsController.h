@@ -1,12 +1,38 @@
 #pragma once
-// The ads chests window's driver. Unfinished: only what GameManager calls.
+// The ads chests: an after-level offer whose one reward, drawn from a weighted table, is unlocked by a
+// rewarded ad. Skins the player owns drop out of the table before each draw, so none is given twice.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "frame/GenericMBSingletone.h"
+#include "skins/AdsChestReward.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
 
+class AdsChestsWindowController;
+
 class AdsChestsController : public AppSDK::Core::GenericMBSingletone<AdsChestsController> {
 public:
+    std::vector<AdsChestReward> Rewards;  // table order builds the ranges
+
+    // Where the controller reaches the skins catalogue; empty uses SkinsController.
+    std::function<std::string(int skinIndex)> GetIconForSkinSeam;
+
+    void ShowWindow();
+    void InitializeChances();
+    void GenerateReward();
     void OnRewardedSuccess();
+    void OnRewardedFailure();
+
+    int LastDraw() const { return _lastDraw; }  // -1 before the first draw
+
+private:
+    AdsChestsWindowController* Window();
+
+    engine::Ref<AdsChestsWindowController> _adsChestsWindowController;
+    int _lastDraw = -1;
 };
 
 }  // namespace Quorlin::Casual::SDK::Mechanics

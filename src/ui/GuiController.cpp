@@ -12,6 +12,8 @@
 #include "frame/QuorlinGDPR.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
+#include "skins/AdsChestsController.h"
+#include "skins/PrizeMachineController.h"
 #include "skins/SkinsController.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/CustomizeWindowController.h"
@@ -302,8 +304,10 @@ void GuiController::GenerateAccumulation() {
             image = AccumulationSkinImage.Get();
             helper = AccHelper.Get();
         }
-        if (image && Seams.GetIconForSkin) {
-            std::string icon = Seams.GetIconForSkin(skinForAccumulation);
+        if (image) {
+            std::string icon;
+            if (Seams.GetIconForSkin) icon = Seams.GetIconForSkin(skinForAccumulation);
+            else if (SkinsController* skins = SkinsController::Instance()) icon = skins->GetIconForSkin(skinForAccumulation);
             if (!icon.empty()) image->Sprite = icon;
         }
         if (helper) helper->StartAccumulation(start, end, skinForAccumulation);
@@ -375,7 +379,7 @@ void GuiController::FinishWinAfterSaves(bool skipInterstitial) {
     }
     int progression = gm->NextLevel(false, false, skipInterstitial);
     if (ScoreController) ScoreController->ResetData(progression);
-    ShowPrizeMachineOrDone();
+    ShowAdsChestsOrPrizeMachine();
 }
 
 void GuiController::GetAccumulatedSkin() {
@@ -395,7 +399,7 @@ void GuiController::OnGetAccumulatedSkinSuccess() {
     AccumulationGoalReady = false;
     int progression = gm->NextLevel(false, false, true);
     if (ScoreController) ScoreController->ResetData(progression);
-    ShowPrizeMachineOrDone();
+    ShowAdsChestsOrPrizeMachine();
     ReportRewarded(AdsPlacement::skin);
 }
 
@@ -406,7 +410,7 @@ void GuiController::LoseAccumulatedSkin() {
     AccumulationGoalReady = false;
     int progression = gm->NextLevel(false, false, false);
     if (ScoreController) ScoreController->ResetData(progression);
-    ShowPrizeMachineOrDone();
+    ShowAdsChestsOrPrizeMachine();
 }
 
 void GuiController::ShowPrizeMachineOrDone() {
@@ -416,14 +420,26 @@ void GuiController::ShowPrizeMachineOrDone() {
 }
 
 void GuiController::ShowPrizeMachine() {
-    if (!Seams.ShowPrizeMachine) {
+    auto* prize = Mechanics::PrizeMachineController::Instance();
+    if (!Seams.ShowPrizeMachine && !prize) {
         // Without a prize machine window nothing would ever close it: go on to the main screen.
         engine::Log::Warning("GuiController: no prize machine window to show; going on to the main screen");
         ActionsAfterComplete();
         return;
     }
     ShowCoinsForced(true, true);
-    Seams.ShowPrizeMachine();
+    if (Seams.ShowPrizeMachine) Seams.ShowPrizeMachine();
+    else prize->ShowPrizeMachine();
+}
+
+// ---- the ads chests offer ----
+// Offered after a won level, before the prize machine; closing it hands on to ShowPrizeMachineOrDone.
+
+void GuiController::ShowAdsChestsOrPrizeMachine() {
+    GameManager* gm = GameManager::Instance();
+    auto* chests = Mechanics::AdsChestsController::Instance();
+    if (gm && chests && gm->CanShowAdsChests()) chests->ShowWindow();
+    else ShowPrizeMachineOrDone();
 }
 
 void GuiController::PrizeMachineWasClosed() { ActionsAfterComplete(); }

@@ -150,6 +150,8 @@ public:
     void AccumulationGoalReached();
     void UnlockAccumulationScreen();
     void ShowPrizeMachineOrDone();
+    // The ads chests when GameManager allows them, else ShowPrizeMachineOrDone.
+    void ShowAdsChestsOrPrizeMachine();
     void ActionsAfterComplete();
     void UpdateScore(int income);
     void UpdateProgress(int progress);

@@ -20,13 +20,14 @@ struct GuiControllerSeams {
     std::function<void()> PlayTap;
     // A locked accumulation skin, or -1. Default: drawn from SkinsController's catalogue.
     std::function<int()> GetRandomSkinForAccumulation;
-    // Sprite of a skin's icon. Default: "" (the image keeps its sprite).
+    // Sprite of a skin's icon. Default: SkinsController's catalogue icon.
     std::function<std::string(int skinIndex)> GetIconForSkin;
     // Skins window preview. Defaults: the scene's SkinsController.
     std::function<void(bool show)> ShowHidePreviewCamera;
     std::function<void(int skinIndex)> PreparePreview;
     std::function<void()> RemovePreviewObj;
-    // Opens the prize machine window. Default: none, and the flow goes straight on to the main screen.
+    // Opens the prize machine window. Default: PrizeMachineController; without one the flow goes
+    // straight on to the main screen.
     std::function<void()> ShowPrizeMachine;
     // Consent service. Defaults: QuorlinGDPR (never answers whether rules apply, so the withdraw button
     // keeps its authored visibility; checking does nothing; withdrawing hides the banner).

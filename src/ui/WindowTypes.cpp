@@ -8,6 +8,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
+#include "skins/RewardTypes.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CustomizeTypes.h"
@@ -127,7 +128,6 @@ void RegisterSmallTypes() {
         .Base<engine::Component>()
         .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);
     RegisterCustomizeTypes();  // the customize window's own types
-    engine::Register<DailyWindowController>("DailyWindowController").Base<engine::Component>();
     using F = FullScreenController;
     engine::Register<F>("FullScreenController")
         .Base<engine::Component>()
@@ -159,6 +159,7 @@ void RegisterWindowTypes() {
     RegisterGuiController();
     RegisterScoreTypes();
     RegisterSmallTypes();
+    RegisterRewardTypes();
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
@@ -68,6 +69,7 @@ TEST_F(HeadlessRunTest, ASecondRunReadsWhatTheFirstWrote) {
     // A press on the play area starts the level, which counts the game as played in the store.
     std::string script = (dir / "tap.txt").string();
     std::ofstream(script) << "0.5 down 0.5 0.6\n0.7 up\n";
+    e2e::MarkDailyRewardCollected(prefs);
     for (int run = 1; run <= 2; ++run) {
         RunResult r = RunBinary("--headless --seconds 1 --dt 0.02 --prefs " + prefs + " --input " + script);
         ASSERT_EQ(r.status, 0) << r.output;
@@ -85,6 +87,7 @@ TEST_F(HeadlessRunTest, AKillRightAfterAWriteLosesNothing) {
         ASSERT_TRUE(store);
         store->SetInt("coins", 75);
     }
+    e2e::MarkDailyRewardCollected(prefs);
     std::string script = (dir / "tap.txt").string();
     std::ofstream(script) << "0.5 down 0.5 0.6\n0.7 up\n";
     pid_t pid = fork();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
@@ -56,6 +57,7 @@ protected:
             << R"({ "UseResourcesLoading": true, "Levels": ["level_pit", "level_1"] })";
         prefs = (dir / "p.sqlite3").string();
         analytics = (dir / "analytics.jsonl").string();
+        e2e::MarkDailyRewardCollected(prefs);
     }
     void TearDown() override { fs::remove_all(dir); }
     std::string Args(const std::string& extra) {
@@ -117,6 +119,7 @@ TEST_F(LevelFlowTest, ARewardedAdSkipsOrRevivesByCohort) {
             ASSERT_TRUE(store);
             store->SetString("cohort", c.cohort);
         }
+        e2e::MarkDailyRewardCollected(prefs);
         std::string script = (dir / "ads.txt").string();
         std::ofstream(script) << "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"
                                  "5.0 tap SkipOrReviveButton\n6.5 tap AdsCloseButton\n";

@@ -9,6 +9,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
+#include "e2e/PrefsSeed.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -68,6 +70,7 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string prefs = (dir / "p.sqlite3").string();
+    e2e::MarkDailyRewardCollected(prefs);
 
     ASSERT_EQ(Shoot((dir / "load.png").string(), 0.1, prefs), 0);
     Png load = Load((dir / "load.png").string());
@@ -120,6 +123,7 @@ TEST(ScreenshotTest, WinAndLoseWindowsShowTheirTitlesAndButtons) {
                       { "type": "GameEndHelper", "isFailed": )" << (c.failed ? "true" : "false") << R"(, "Tag": "Player" } ] } ] })";
         std::string png = (dir / c.png).string();
         std::string prefs = (dir / (std::string(c.png) + ".sqlite3")).string();
+        e2e::MarkDailyRewardCollected(prefs);
         std::string cmd = std::string(DM_BINARY) + " --dt 0.02 --seconds 6.2 --screenshot " + png +
                           " --screenshot-at 6 --input " + script + " --content " + content.string() + " --prefs " +
                           prefs + " > /dev/null 2>&1";

@@ -51,7 +51,7 @@ TEST_F(ConfigAssetsTest, ShippedSettingsLoadEveryCohortWithItsOwnPresets) {
     EXPECT_NE(control.LevelsPreset->Levels, other.LevelsPreset->Levels);
     EXPECT_NE(control.PrizeMachinePreset->WeightForSkin, other.PrizeMachinePreset->WeightForSkin);
     EXPECT_EQ(control.MainPreset->GameCurrency, CurrencyTypeEnum::CoinsAndKeys);  // named enum values read
-    EXPECT_EQ(control.PrizeMachinePreset->GoldRewards.size(), 5u);
+    EXPECT_EQ(control.PrizeMachinePreset->GoldRewards.size(), 9u);  // one per box of the window
     // Cohorts naming the same preset share one loaded asset.
     EXPECT_EQ(settings->Cohorts[0].MainPreset, settings->Cohorts[2].MainPreset);
     EXPECT_EQ(settings->CheckingSettings(), 0);

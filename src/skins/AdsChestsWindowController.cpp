@@ -1,0 +1,105 @@
+#include "skins/AdsChestsWindowController.h"
+
+#include "engine/anim/scene/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "flow/GameManager.h"
+
+namespace Quorlin::Casual::SDK::Mechanics {
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+}  // namespace
+
+void AdsChestsWindowController::Show() {
+    ResetReveal();
+    ShowHide(true);
+    ShowAdsButton(true);
+    ShowSkipButton(true);
+}
+
+void AdsChestsWindowController::ResetReveal() {
+    // A new offer starts closed: the last offer's reward must not show through.
+    SetActive(_closedChest, true);
+    SetActive(_coinsReward, false);
+    if (_skinRewardIcon) _skinRewardIcon->gameObject().SetActive(false);
+    SetActive(_tapToContinueButton, false);
+    SetActive(_skipButton, false);
+}
+
+void AdsChestsWindowController::ShowHide(bool show) {
+    if (!_animator) return;
+    const std::string& state = _animator->GetCurrentStateName();
+    if (show) {
+        if (state == IDLE_WINDOW_STATE) _animator->Play(SHOW_WINDOW_STATE, 0, 0.0f);
+        return;
+    }
+    if (state == IDLE_WINDOW_STATE || state == HIDE_WINDOW_STATE) return;
+    _animator->Play(HIDE_WINDOW_STATE, 0, 0.0f);
+}
+
+void AdsChestsWindowController::Close() {
+    ShowHide(false);
+    SetActive(_skipButton, false);
+    SetActive(_tapToContinueButton, false);
+    if (GameManager* gm = GameManager::Instance()) gm->AdsChestsWasClosed();
+}
+
+void AdsChestsWindowController::ShowSkipButton(bool show) {
+    if (!show) {
+        StopAllRoutines();
+        SetActive(_skipButton, false);
+        return;
+    }
+    StopAllRoutines();
+    StartRoutine(ShowSkipButtonRoutine(SKIP_BUTTON_DELAY_SEC));
+}
+
+engine::Routine AdsChestsWindowController::ShowSkipButtonRoutine(float delay) {
+    co_await engine::Wait{delay};
+    SetActive(_skipButton, true);
+}
+
+void AdsChestsWindowController::ShowTapToContinue(bool show) {
+    // Once the reward is in, continuing replaces skipping.
+    if (show) ShowSkipButton(false);
+    SetActive(_tapToContinueButton, show);
+}
+void AdsChestsWindowController::ShowAdsButton(bool show) { SetActive(_adsButton, show); }
+
+void AdsChestsWindowController::RewardGold(int currentRewardValue) {
+    if (_coinsCountText) _coinsCountText->SetText(std::to_string(currentRewardValue));
+    SetActive(_closedChest, false);
+    SetActive(_coinsReward, true);
+}
+
+void AdsChestsWindowController::RewardSkin(const std::string& iconForSkin) {
+    if (!_skinRewardIcon) return;
+    if (!iconForSkin.empty()) _skinRewardIcon->Sprite = iconForSkin;
+    SetActive(_closedChest, false);
+    _skinRewardIcon->gameObject().SetActive(true);
+}
+
+void AdsChestsWindowController::ShowAds_GUIAction() {
+    ShowAdsButton(false);
+    ShowSkipButton(false);
+    // An ad that is never watched calls nothing back; the skip control comes back after its delay so
+    // the player is never left in front of a closed chest with no way out.
+    ShowSkipButton(true);
+    if (GameManager* gm = GameManager::Instance()) gm->ShowAdsChestsRewarded();
+}
+
+void AdsChestsWindowController::Skip_GUIAction() {
+    StopAllRoutines();
+    Close();
+}
+
+void AdsChestsWindowController::TapToContinue_GUIAction() {
+    StopAllRoutines();
+    Close();
+}
+
+}  // namespace Quorlin::Casual::SDK::Mechanics
