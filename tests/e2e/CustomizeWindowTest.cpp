@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "e2e/RunBinary.h"
+#include "e2e/PrefsSeed.h"
 #include "engine/device/PrefsStore.h"
 
 // Static, so it does not clash with the screenshot suite linked into the same binary.
@@ -29,6 +30,7 @@ struct CustomizeRun {
         fs::remove_all(dir);
         fs::create_directories(dir);
         prefs = (dir / "p.sqlite3").string();
+        e2e::MarkDailyRewardCollected(prefs);  // keep the daily window from taking the first press
     }
     ~CustomizeRun() { fs::remove_all(dir); }
 

@@ -13,6 +13,7 @@
 #include <stb/stb_image.h>
 
 #include "e2e/RunBinary.h"
+#include "e2e/PrefsSeed.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +51,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         prefs = (dir / "p.sqlite3").string();
+        e2e::MarkDailyRewardCollected(prefs);  // keep the daily window from taking the first press
     }
     void TearDown() override { fs::remove_all(dir); }
 
