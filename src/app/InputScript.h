@@ -5,7 +5,8 @@
 //   T up           release it
 //   T key NAME     press and release a key
 //   T tap NAME     press and release at the centre of the interface element named NAME
-// '#' starts a comment; blank lines are ignored. Times must not decrease.
+// '#' starts a comment; blank lines are ignored. Times are finite seconds from 0 to MAX_TIME_SEC and
+// must not decrease.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@
 #include "engine/core/Engine.h"
 
 namespace dunmarrow {
+
+// About eleven days of game time: far past any run, and small enough that adding a frame still moves it.
+constexpr double MAX_TIME_SEC = 1e6;
 
 struct ScriptEvent {
     enum class Kind { Down, Move, Up, Key, Tap } kind;

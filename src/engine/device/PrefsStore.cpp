@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -14,6 +16,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/device/DeviceLog.h"
 
 namespace engine {
@@ -72,7 +75,22 @@ struct Row {
     std::string Text;
 };
 
-enum class Outcome { Ok, Damaged, Failed };
+// What a row of a damaged file holds, as SQLite hands it back: a value of the wrong storage class (text
+// in the int column, a kind out of range) is a damaged row, kept aside rather than trusted.
+struct RowScan {
+    std::vector<Row> Good;
+    std::vector<std::string> DamagedKeys;
+    bool Complete = true;  // false when SQLite stopped reading part way (the file itself is damaged)
+};
+
+// A row's own check, the same one the table's CHECK makes; rows that fail it are the quarantined ones.
+constexpr const char* VALID_ROW =
+    "((kind = 1 AND typeof(int_value) = 'integer' AND text_value IS NULL) OR "
+    "(kind = 2 AND typeof(text_value) = 'text' AND int_value IS NULL))";
+
+// ReadOnly: a valid store that this process cannot write (write-protected, in a read-only folder, or held
+// by another process); it is read, never set aside.
+enum class Outcome { Ok, Damaged, ReadOnly, Failed };
 
 // SQLite adopts and, on close, deletes a log file next to a database it is handed, so a file that is not
 // SQLite at all is told apart by its header before SQLite touches it or its log.
@@ -115,18 +133,43 @@ std::string TimeStamp() {
 }
 
 // A result that says the file itself is bad, as opposed to the disk or another process being in the way.
-bool IsDamage(int rc, bool fileExisted) {
+bool IsDamage(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
             return true;
+        default:
+            return false;
+    }
+}
+
+// A result that says the file is there but this process may not change it (or not now).
+bool IsWriteRefusal(int rc, bool fileExisted) {
+    switch (rc & 0xff) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
             return fileExisted;
         default:
             return false;
     }
+}
+
+// quick_check reports a row that breaks the table's CHECK or NOT NULL by naming the constraint; anything
+// else it reports is damage to the file's structure.
+bool OnlyRowConstraints(const std::string& report) {
+    size_t start = 0;
+    while (start < report.size()) {
+        size_t end = report.find('\n', start);
+        if (end == std::string::npos) end = report.size();
+        const std::string line = report.substr(start, end - start);
+        if (line.rfind("CHECK constraint failed", 0) != 0 && line.rfind("NULL value in", 0) != 0) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 bool Exec(sqlite3* db, const char* sql, std::string* problem) {
@@ -172,23 +215,84 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     return bytes ? std::string(bytes, sqlite3_column_bytes(stmt, column)) : std::string();
 }
 
-std::vector<Row> ReadRows(sqlite3* db) {
-    std::vector<Row> rows;
+RowScan ReadRows(sqlite3* db) {
+    RowScan scan;
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs", -1, &raw, nullptr) !=
-        SQLITE_OK) {
-        return rows;
+    const std::string sql = std::string("SELECT key, kind, int_value, text_value, ") + VALID_ROW + " FROM prefs";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        scan.Complete = false;
+        return scan;
     }
     StmtPtr stmt(raw);
-    while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         Row row;
         row.Key = ColumnText(stmt.get(), 0);
+        if (sqlite3_column_int(stmt.get(), 4) == 0) {
+            scan.DamagedKeys.push_back(row.Key);
+            continue;
+        }
         row.Kind = sqlite3_column_int(stmt.get(), 1);
         row.Int = sqlite3_column_int64(stmt.get(), 2);
         row.Text = ColumnText(stmt.get(), 3);
-        rows.push_back(std::move(row));
+        scan.Good.push_back(std::move(row));
     }
-    return rows;
+    scan.Complete = rc == SQLITE_DONE;
+    return scan;
+}
+
+// Copies the file and its log to a private folder, for reading a store another process holds locked.
+std::string PrivateCopy(const std::string& path) {
+    std::error_code ec;
+    std::string pattern = (fs::temp_directory_path(ec) / "dunmarrow-prefs-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return "";
+    const fs::path copy = fs::path(pattern) / "prefs.sqlite3";
+    fs::copy_file(path, copy, ec);
+    if (!ec && Exists(path + "-wal")) fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+    if (ec) {
+        fs::remove_all(pattern, ec);
+        return "";
+    }
+    return copy.string();
+}
+
+// Reads every row of a store this process cannot write: straight from the file when SQLite can open it
+// for reading, else from a private copy (a lock held by another process stops reads too).
+bool ReadWithoutWriting(const std::string& path, RowScan* scan, std::string* problem) {
+    auto readFrom = [&](const std::string& uri, int flags) {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+        DbPtr db(raw);
+        if (rc != SQLITE_OK) return false;
+        sqlite3_busy_timeout(db.get(), 200);
+        int64_t appId = 0;
+        if (QueryInt(db.get(), "PRAGMA application_id", &appId) != SQLITE_OK) return false;
+        if (appId != PrefsStore::APPLICATION_ID) return false;
+        *scan = ReadRows(db.get());
+        return scan->Complete || !scan->Good.empty();
+    };
+    // A URI spells the path with %-escapes, so no character of the path can act as a parameter.
+    std::string escaped;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            escaped += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof(hex), "%%%02X", c);
+            escaped += hex;
+        }
+    }
+    if (readFrom("file:" + escaped + "?mode=ro", SQLITE_OPEN_READONLY)) return true;
+    const std::string copy = PrivateCopy(path);
+    if (copy.empty()) {
+        *problem = "cannot be read or copied";
+        return false;
+    }
+    bool ok = readFrom("file:" + copy, SQLITE_OPEN_READWRITE);
+    std::error_code ec;
+    fs::remove_all(fs::path(copy).parent_path(), ec);
+    if (!ok) *problem = "cannot be read";
+    return ok;
 }
 
 // Renames the damaged file (and its write-ahead log) out of the way without replacing anything.
@@ -229,13 +333,19 @@ struct PrefsStore::Impl {
     StmtPtr Delete;
     StmtPtr DeleteAllStmt;
     StmtPtr KeysStmt;
+    bool InMemory = false;
+    // A copy in memory of a store that cannot be written: writes reach the copy, never the file.
+    bool ReadOnly = false;
+    std::vector<std::string> Quarantined;
 
     std::string Where() const { return "prefs store " + Quoted(Path); }
 
-    // Opens the file and checks that it is a store of ours, creating the schema in an empty file.
-    // On Damaged, salvage holds whatever rows could still be read from a valid but unwritable store.
+    // Opens the file and checks that it is a store of ours, creating the schema in an empty file, and
+    // moves damaged rows to the quarantine table. On Damaged and ReadOnly, salvage holds every row that
+    // could still be read.
     static Outcome TryOpen(const std::string& path, std::unique_ptr<Impl>* out, std::string* problem,
-                           std::vector<Row>* salvage);
+                           RowScan* salvage);
+    bool QuarantineDamagedRows(std::string* problem);
 
     std::string LastError() const { return sqlite3_errmsg(Db.get()); }
 
@@ -286,19 +396,29 @@ struct PrefsStore::Impl {
 };
 
 Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>* out, std::string* problem,
-                                  std::vector<Row>* salvage) {
+                                  RowScan* salvage) {
     const bool memory = path == MEMORY_PATH;
     const bool existed = !memory && Exists(path);
     if (existed && !LooksLikeSqlite(path, problem)) return Outcome::Damaged;
+    std::error_code ec;
+    if (existed && !fs::is_regular_file(path, ec)) {
+        *problem = "is not a file";
+        return Outcome::Damaged;
+    }
     auto impl = std::make_unique<Impl>();
     impl->Path = path;
+    impl->InMemory = memory;
+    auto refused = [&](int rc) {
+        if (IsDamage(rc)) return Outcome::Damaged;
+        return IsWriteRefusal(rc, existed) ? Outcome::ReadOnly : Outcome::Failed;
+    };
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     impl->Db.reset(raw);
     if (rc != SQLITE_OK) {
         *problem = std::string("cannot be opened: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        return IsDamage(rc, existed) ? Outcome::Damaged : Outcome::Failed;
+        return refused(rc);
     }
     sqlite3* db = impl->Db.get();
     sqlite3_extended_result_codes(db, 1);
@@ -315,7 +435,7 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
     if (rc == SQLITE_OK) rc = QueryInt(db, "SELECT count(*) FROM sqlite_master", &tables);
     if (rc != SQLITE_OK) {
         *problem = "cannot be read: " + impl->LastError();
-        return IsDamage(rc, existed) ? Outcome::Damaged : Outcome::Failed;
+        return refused(rc);
     }
 
     const bool fresh = pages == 0 || (appId == 0 && version == 0 && tables == 0);
@@ -329,12 +449,6 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
                        std::to_string(PrefsStore::SCHEMA_VERSION);
             return Outcome::Damaged;
         }
-        std::string check;
-        rc = QueryText(db, "PRAGMA quick_check", &check);
-        if (rc != SQLITE_OK || check != "ok") {
-            *problem = "fails its integrity check: " + (rc != SQLITE_OK ? impl->LastError() : check);
-            return IsDamage(rc, existed) || rc == SQLITE_OK ? Outcome::Damaged : Outcome::Failed;
-        }
         std::string tableSql;
         rc =
             QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tableSql);
@@ -342,10 +456,23 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
             *problem = "has an unexpected table layout";
             return Outcome::Damaged;
         }
-        if (sqlite3_db_readonly(db, "main") == 1) {
-            *salvage = ReadRows(db);
-            *problem = "is write-protected";
+        // Every row that can be read is read before anything is judged, so whatever happens next keeps it.
+        *salvage = ReadRows(db);
+        std::string check;
+        rc = QueryText(db, "PRAGMA quick_check", &check);
+        if (rc != SQLITE_OK && !IsDamage(rc)) {
+            *problem = "cannot be checked: " + impl->LastError();
+            return refused(rc);
+        }
+        // A row that breaks the table's check is that row's damage alone; it is quarantined below.
+        const bool rowDamageOnly = rc == SQLITE_OK && (check == "ok" || OnlyRowConstraints(check));
+        if (!salvage->Complete || !rowDamageOnly) {
+            *problem = "fails its integrity check: " + (rc != SQLITE_OK ? impl->LastError() : Log::Token(check, 300));
             return Outcome::Damaged;
+        }
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            *problem = "is write-protected";
+            return Outcome::ReadOnly;
         }
     }
 
@@ -354,7 +481,8 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
         rc = QueryText(db, "PRAGMA journal_mode = WAL", &mode);
         if (rc != SQLITE_OK || mode != "wal") {
             *problem = "cannot switch to WAL mode: " + (rc != SQLITE_OK ? impl->LastError() : mode);
-            return IsDamage(rc, existed) ? Outcome::Damaged : Outcome::Failed;
+            if (rc == SQLITE_OK) return Outcome::Failed;
+            return refused(rc);
         }
     }
     // FULL syncs the log at every commit: a pref write is rare, and it then survives a power cut too.
@@ -375,8 +503,31 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
         *problem = "has an unexpected table layout: " + *problem;
         return Outcome::Damaged;
     }
+    if (!salvage->DamagedKeys.empty() && !impl->QuarantineDamagedRows(problem)) {
+        // Without room to keep the damaged rows aside they stay where they are, unused, and the store is
+        // kept for reading only so that nothing is lost.
+        return Outcome::ReadOnly;
+    }
+    impl->Quarantined = salvage->DamagedKeys;
     *out = std::move(impl);
     return Outcome::Ok;
+}
+
+// Damaged rows move, as they are, to a table of their own: the game then sees those keys as absent and
+// uses their defaults, and someone who wants the bytes back still has them.
+bool PrefsStore::Impl::QuarantineDamagedRows(std::string* problem) {
+    const std::string sql = std::string(
+                                "BEGIN IMMEDIATE; "
+                                "CREATE TABLE IF NOT EXISTS prefs_quarantine (key TEXT, kind, int_value, text_value, "
+                                "set_aside_at TEXT NOT NULL); "
+                                "INSERT INTO prefs_quarantine SELECT key, kind, int_value, text_value, "
+                                "datetime('now') FROM prefs WHERE NOT ") +
+                            VALID_ROW + "; DELETE FROM prefs WHERE NOT " + VALID_ROW + "; COMMIT;";
+    if (Exec(Db.get(), sql.c_str(), problem)) return true;
+    std::string ignored;
+    Exec(Db.get(), "ROLLBACK", &ignored);
+    *problem = "cannot set its damaged rows aside: " + *problem;
+    return false;
 }
 
 PrefsStore::PrefsStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -412,27 +563,54 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
 
     std::unique_ptr<Impl> impl;
     std::string problem;
-    std::vector<Row> salvage;
+    RowScan salvage;
     Outcome outcome = Impl::TryOpen(path, &impl, &problem, &salvage);
-    if (outcome == Outcome::Ok) return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
+    if (outcome == Outcome::Ok) {
+        if (!impl->Quarantined.empty()) {
+            std::string keys;
+            for (const std::string& key : impl->Quarantined) keys += (keys.empty() ? "" : ", ") + Log::Token(key, 40);
+            device::Log(device::LOG_WARNING,
+                        where + ": " + std::to_string(impl->Quarantined.size()) +
+                            " damaged values set aside in table prefs_quarantine, their defaults used: " + keys);
+        }
+        return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
+    }
     if (outcome == Outcome::Failed) return fail(problem);
-
-    // The connection on the damaged file must be closed before the file is moved.
+    // The connection must be closed before the file is read another way or moved.
     impl.reset();
+
+    if (outcome == Outcome::ReadOnly) {
+        // A store of ours that cannot be written is never moved or replaced: its values are read into
+        // memory and the run goes on with them, saving nothing.
+        if (salvage.Good.empty() && salvage.DamagedKeys.empty()) {
+            std::string why;
+            if (!ReadWithoutWriting(path, &salvage, &why)) problem += "; " + why;
+        }
+        auto copy = OpenInMemory();
+        if (!copy) return fail(problem);
+        for (const Row& row : salvage.Good) copy->_impl->Insert(row);
+        copy->_impl->ReadOnly = true;
+        copy->_impl->Path = path;
+        err = where + " " + problem + "; using its " + std::to_string(salvage.Good.size()) +
+              " values read-only, progress of this run will not be saved";
+        device::Log(device::LOG_WARNING, err);
+        return copy;
+    }
+
     const std::string damage = problem;
     std::string aside;
     if (!SetAside(path, &aside, &problem)) return fail(damage + "; " + problem);
-    std::vector<Row> none;
+    RowScan none;
     if (Impl::TryOpen(path, &impl, &problem, &none) != Outcome::Ok) {
         return fail(damage + "; set aside as " + Quoted(aside) + " but a fresh store failed: " + problem);
     }
     size_t carried = 0;
-    for (const Row& row : salvage) carried += impl->Insert(row) ? 1 : 0;
+    for (const Row& row : salvage.Good) carried += impl->Insert(row) ? 1 : 0;
 
     err = where + " " + damage + "; set aside as " + Quoted(aside) + ", started a fresh store";
-    if (!salvage.empty())
-        err += " (carried over " + std::to_string(carried) + " of " + std::to_string(salvage.size()) +
-               " values)";
+    if (!salvage.Good.empty())
+        err += " (carried over " + std::to_string(carried) + " of " + std::to_string(salvage.Good.size()) +
+               " readable values)";
     device::Log(device::LOG_WARNING, err);
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
 }
@@ -440,7 +618,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     std::unique_ptr<Impl> impl;
     std::string problem;
-    std::vector<Row> none;
+    RowScan none;
     if (Impl::TryOpen(MEMORY_PATH, &impl, &problem, &none) != Outcome::Ok) {
         device::Log(device::LOG_ERROR, "in-memory prefs store failed: " + problem);
         return nullptr;
@@ -553,7 +731,7 @@ bool PrefsStore::DeleteAll() {
 }
 
 void PrefsStore::Save() {
-    if (_impl->Path == MEMORY_PATH) return;
+    if (_impl->InMemory) return;
     int rc =
         sqlite3_wal_checkpoint_v2(_impl->Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Busy means another connection is reading; the values are safe in the log regardless.
@@ -564,6 +742,14 @@ void PrefsStore::Save() {
 
 const std::string& PrefsStore::Path() const {
     return _impl->Path;
+}
+
+bool PrefsStore::ReadOnly() const {
+    return _impl->ReadOnly;
+}
+
+const std::vector<std::string>& PrefsStore::QuarantinedKeys() const {
+    return _impl->Quarantined;
 }
 
 }  // namespace engine
