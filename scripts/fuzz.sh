@@ -12,7 +12,7 @@ shift $(( $# > 2 ? 2 : $# ))
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_template fuzz_settings fuzz_localization fuzz_levels fuzz_anim
                                      fuzz_input_script fuzz_stored_values)
-command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is not installed (scripts/deps.sh --fuzz)" >&2; exit 2; }
+bash scripts/deps.sh --fuzz
 
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
   -DCMAKE_CXX_COMPILER=clang++ -DDM_FUZZ=ON -DDM_BUILD_TESTS=OFF -DDM_BUILD_BENCH=OFF >/dev/null

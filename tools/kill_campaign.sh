@@ -10,10 +10,9 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 binary=${2:-build/release/dunmarrow}
 max_wait=${3:-6}
-if [ ! -x "$binary" ]; then
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDM_BUILD_TESTS=OFF -DDM_BUILD_BENCH=OFF >/dev/null
-  cmake --build build/release -j 4 --target dunmarrow
-  binary=build/release/dunmarrow
+if [ "$binary" = build/release/dunmarrow ]; then
+  cmake --preset release -DDM_BUILD_TESTS=OFF -DDM_BUILD_BENCH=OFF >/dev/null
+  cmake --build --preset release -j 4 --target dunmarrow
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/dm-kill-XXXXXX")
 trap 'rm -rf "$work"' EXIT

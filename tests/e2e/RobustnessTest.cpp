@@ -150,6 +150,7 @@ TEST_F(RobustnessTest, ALockedStoreIsPlayedReadOnly) {
     sqlite3_close(holder);
     EXPECT_NE(out.find("Level index: 2"), std::string::npos) << out;
     EXPECT_NE(out.find("progress of this run will not be saved"), std::string::npos) << out;
+    EXPECT_NE(out.find("the saved game can only be read"), std::string::npos) << "the player is told: " << out;
     EXPECT_EQ(engine::PrefsStore::Open(prefs, nullptr)->GetInt("clevel"), 3);
 }
 
