@@ -57,7 +57,7 @@ run() {
     -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus" "build/fuzz/seeds/$t" \
     > "build/fuzz/$t.log" 2>&1 || true
   local execs corpus_size
-  execs=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "build/fuzz/$t.log" | grep -o '[0-9]*$' || echo "?")
+  execs=$(grep -a -o 'stat::average_exec_per_sec: *[0-9]*' "build/fuzz/$t.log" | grep -o '[0-9]*$' || echo "?")
   corpus_size=$(find "$corpus" -type f | wc -l)
   local found; found=$(find "$crashes" -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
   echo "$t: ${execs:-?} exec/s, corpus $corpus_size files, $found reproducer(s) in $crashes"

@@ -88,7 +88,7 @@ TEST_F(RobustnessTest, CheckContentReportsEveryBrokenFileByItsKind) {
 
 // A level file nested far too deep once crashed every start after the level number was saved.
 TEST_F(RobustnessTest, ADeepLevelFileNeverCrashesTheGame) {
-    std::ofstream(content / "levels/level_2.json", std::ios::trunc) << std::string(30000, '{');
+    std::ofstream(content / "levels/level_2.json", std::ios::trunc) << std::string(30000, '[') + std::string(30000, ']');
     engine::PrefsStore::Open(prefs, nullptr)->SetInt("clevel", 2);
     for (int start = 0; start < 2; ++start) {
         std::string out = Run("--seconds 3");

@@ -182,10 +182,24 @@ std::string PrivateCopy(const std::string& path) {
 
 // Reads every row of a store this process cannot write: straight from the file when SQLite can open it
 // for reading, else from a private copy (a lock held by another process stops reads too).
-bool ReadWithoutWriting(const std::string& path, RowScan* scan, std::string* problem) {
-    auto readFrom = [&](const std::string& uri, int flags) {
+bool ReadWithoutWriting(const std::string& path, bool locked, RowScan* scan, std::string* problem) {
+    // A URI spells a path with %-escapes, so no character of the path can act as a parameter.
+    auto uri = [](const std::string& file, const char* query) {
+        std::string out = "file:";
+        for (unsigned char c : file) {
+            if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+                out += static_cast<char>(c);
+            } else {
+                char hex[4];
+                std::snprintf(hex, sizeof(hex), "%%%02X", c);
+                out += hex;
+            }
+        }
+        return out + query;
+    };
+    auto readFrom = [&](const std::string& at, int flags) {
         sqlite3* raw = nullptr;
-        int rc = sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+        int rc = sqlite3_open_v2(at.c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
         DbPtr db(raw);
         if (rc != SQLITE_OK) return false;
         sqlite3_busy_timeout(db.get(), 200);
@@ -195,24 +209,15 @@ bool ReadWithoutWriting(const std::string& path, RowScan* scan, std::string* pro
         *scan = ReadRows(db.get());
         return scan->Complete || !scan->Good.empty();
     };
-    // A URI spells the path with %-escapes, so no character of the path can act as a parameter.
-    std::string escaped;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
-            escaped += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof(hex), "%%%02X", c);
-            escaped += hex;
-        }
-    }
-    if (readFrom("file:" + escaped + "?mode=ro", SQLITE_OPEN_READONLY)) return true;
+    // While another process holds the file, what a reader sees of it is not to be trusted (SQLite may
+    // show an empty table): the bytes on disk hold the last committed state, so a copy of them is read.
+    if (!locked && readFrom(uri(path, "?mode=ro"), SQLITE_OPEN_READONLY)) return true;
     const std::string copy = PrivateCopy(path);
     if (copy.empty()) {
         *problem = "cannot be read or copied";
         return false;
     }
-    bool ok = readFrom("file:" + copy, SQLITE_OPEN_READWRITE);
+    bool ok = readFrom(uri(copy, ""), SQLITE_OPEN_READWRITE);
     std::error_code ec;
     fs::remove_all(fs::path(copy).parent_path(), ec);
     if (!ok) *problem = "cannot be read";

@@ -71,6 +71,7 @@ struct RowScan {
     std::vector<Row> Good;
     std::vector<std::string> DamagedKeys;
     bool Complete = true;  // false when SQLite stopped reading part way (the file itself is damaged)
+    bool Locked = false;   // another process holds the file: these rows are not to be trusted
 };
 
 // A row's own check, the same one the table's CHECK makes; rows that fail it are the quarantined ones.
@@ -95,8 +96,9 @@ bool BindText(sqlite3_stmt* stmt, int index, const std::string& text);
 std::string ColumnText(sqlite3_stmt* stmt, int column);
 // Every row of the prefs table, well-formed ones kept and damaged ones named.
 RowScan ReadRows(sqlite3* db);
-// The rows of a store this process cannot write, from the file or a private copy of it.
-bool ReadWithoutWriting(const std::string& path, RowScan* scan, std::string* problem);
+// The rows of a store this process cannot write, from the file or (always when another process holds
+// its lock) a private copy of it.
+bool ReadWithoutWriting(const std::string& path, bool locked, RowScan* scan, std::string* problem);
 // Renames a damaged file and its log to "<path>.corrupt-<date>-<time>", never over an existing file.
 bool SetAside(const std::string& path, std::string* asidePath, std::string* problem);
 

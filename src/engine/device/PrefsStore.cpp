@@ -118,6 +118,7 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
     impl->InMemory = memory;
     auto refused = [&](int rc) {
         if (IsDamage(rc)) return Outcome::Damaged;
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) salvage->Locked = true;
         return IsWriteRefusal(rc, existed) ? Outcome::ReadOnly : Outcome::Failed;
     };
 
@@ -195,6 +196,19 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
     }
     // FULL syncs the log at every commit: a pref write is rare, and it then survives a power cut too.
     if (!Exec(db, "PRAGMA synchronous = FULL", problem)) return Outcome::Failed;
+    // Another process may hold the write lock (another copy of the game, a tool): then nothing of this
+    // run could be saved, and what the reads above saw may not be the committed state.
+    if (!fresh && !memory) {
+        rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            *problem = "is held by another process: " + impl->LastError();
+            *salvage = RowScan{};
+            salvage->Locked = true;
+            return Outcome::ReadOnly;
+        }
+        std::string ignored;
+        Exec(db, "ROLLBACK", &ignored);
+    }
 
     if (fresh) {
         const std::string create = std::string("BEGIN IMMEDIATE; ") + PREFS_TABLE_SQL +
@@ -301,9 +315,9 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
     };
     if (outcome == Outcome::ReadOnly) {
         // A store of ours that cannot be written is never moved or replaced.
-        if (salvage.Good.empty() && salvage.DamagedKeys.empty()) {
+        if (salvage.Locked || (salvage.Good.empty() && salvage.DamagedKeys.empty())) {
             std::string why;
-            if (!ReadWithoutWriting(path, &salvage, &why)) problem += "; " + why;
+            if (!ReadWithoutWriting(path, salvage.Locked, &salvage, &why)) problem += "; " + why;
         }
         return readOnlyCopy(problem);
     }

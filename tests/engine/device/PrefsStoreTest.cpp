@@ -303,37 +303,41 @@ TEST_F(PrefsStoreTest, SetAsideNeverOverwritesAndTakesTheStaleLogAlong) {
 }
 
 TEST_F(PrefsStoreTest, AStoreHeldByAnotherProcessIsUsedReadOnlyWithItsValues) {
-    const fs::path path = Dir / "prefs.sqlite3";
-    {
-        auto store = OpenClean(path.string());
-        store->SetInt("clevel", 4);
-        store->SetInt("coins", 55);
+    // A holder that keeps even readers out, and one that only holds the write lock.
+    for (const char* hold : {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                             "UPDATE prefs SET int_value = 56 WHERE key = 'coins';",
+                             "BEGIN IMMEDIATE; UPDATE prefs SET int_value = 56 WHERE key = 'coins';"}) {
+        SCOPED_TRACE(hold);
+        const fs::path path = Dir / "prefs.sqlite3";
+        fs::remove(path);
+        fs::remove(path.string() + "-wal");
+        {
+            auto store = OpenClean(path.string());
+            store->SetInt("clevel", 4);
+            store->SetInt("coins", 55);
+        }
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+        std::string error;
+        auto store = PrefsStore::Open(path.string(), &error);
+        ASSERT_TRUE(store) << error;
+        EXPECT_TRUE(store->ReadOnly());
+        EXPECT_NE(error.find("will not be saved"), std::string::npos) << error;
+        EXPECT_TRUE(Logged(engine::device::LOG_WARNING, "will not be saved"));
+        // The committed values, not the holder's open transaction, and a write stays in this run only.
+        EXPECT_EQ(store->GetInt("clevel"), 4);
+        EXPECT_EQ(store->GetInt("coins"), 55);
+        EXPECT_TRUE(store->SetInt("coins", 70));
+        EXPECT_EQ(store->GetInt("coins"), 70);
+        store.reset();
+        EXPECT_TRUE(SetAsideFiles(Dir).empty());
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        auto again = OpenClean(path.string());
+        EXPECT_FALSE(again->ReadOnly());
+        EXPECT_EQ(again->GetInt("coins"), 55);
     }
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder,
-                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                           "UPDATE prefs SET int_value = 56 WHERE key = 'coins';",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    std::string error;
-    auto store = PrefsStore::Open(path.string(), &error);
-    ASSERT_TRUE(store) << error;
-    EXPECT_TRUE(store->ReadOnly());
-    EXPECT_NE(error.find("will not be saved"), std::string::npos) << error;
-    EXPECT_TRUE(Logged(engine::device::LOG_WARNING, "will not be saved"));
-    // The committed values, not the holder's open transaction, and a write stays in this run only.
-    EXPECT_EQ(store->GetInt("clevel"), 4);
-    EXPECT_EQ(store->GetInt("coins"), 55);
-    EXPECT_TRUE(store->SetInt("coins", 70));
-    EXPECT_EQ(store->GetInt("coins"), 70);
-    store.reset();
-    EXPECT_TRUE(SetAsideFiles(Dir).empty());
-    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
-    auto again = OpenClean(path.string());
-    EXPECT_FALSE(again->ReadOnly());
-    EXPECT_EQ(again->GetInt("coins"), 55);
 }
 
 TEST_F(PrefsStoreTest, ADamagedRowIsQuarantinedAndEveryOtherValueKept) {
