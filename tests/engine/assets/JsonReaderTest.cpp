@@ -69,3 +69,36 @@ TEST(JsonReaderTest, ASizeLimitRefusesBeforeParsing) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/TemplateLoader.h"
+
+namespace {
+
+// Each nested file is parsed while its parent is: a long enough chain of files would exhaust the stack.
+TEST(TemplateNestingTest, AChainOfNestedTemplateFilesIsBounded) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "dm_template_chain";
+    fs::remove_all(root);
+    fs::create_directories(root / "chain");
+    auto write = [&](int files) {
+        for (int i = 0; i < files; ++i)
+            std::ofstream(root / "chain" / ("t" + std::to_string(i) + ".json"), std::ios::trunc)
+                << R"({"name": "T", "children": [{"name": "c", "template": "chain/t)" << i + 1 << R"("}]})";
+        std::ofstream(root / "chain" / ("t" + std::to_string(files) + ".json"), std::ios::trunc) << R"({"name": "end"})";
+    };
+    write(engine::TemplateLoader::MAX_NESTING - 1);
+    std::vector<std::string> errors;
+    EXPECT_TRUE(engine::TemplateLoader(root.string()).Load("chain/t0", &errors)) << (errors.empty() ? "" : errors[0]);
+    write(200);
+    errors.clear();
+    EXPECT_FALSE(engine::TemplateLoader(root.string()).Load("chain/t0", &errors));
+    bool named = false;
+    for (const auto& e : errors) named = named || e.find("nested more than 16 files deep") != std::string::npos;
+    EXPECT_TRUE(named) << (errors.empty() ? "no errors" : errors.back());
+    fs::remove_all(root);
+}
+
+}  // namespace
