@@ -48,7 +48,12 @@ printf '0.5 down 0.5 0.8\n0.7 move 0.45 0.7\n1.2 up\n2.0 key 1\n3.0 tap PlayButt
 python3 tools/make_prefs_seed.py build/fuzz/seeds/fuzz_stored_values
 
 # The stored-values target opens a database per input; a memory-backed folder keeps its syncs cheap.
-[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
+# libFuzzer ends a timed run without the targets' exit handlers, so the scratch folders go with this one.
+scratch_base=/tmp
+[ -d /dev/shm ] && [ -w /dev/shm ] && scratch_base=/dev/shm
+TMPDIR=$(mktemp -d "$scratch_base/dm-fuzz-run-XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 status=0
 run() {
   local t=$1 corpus=build/fuzz/corpus/$1 crashes=fuzz/crashes/$1
