@@ -11,6 +11,10 @@ PACKAGES=(
 if [ "${1:-}" = "--test" ]; then
   PACKAGES+=(xvfb xauth)
 fi
+# The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and python3 for the seed stores.
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev python3)
+fi
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -9,7 +9,18 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 export SDL_AUDIODRIVER=dummy
 cd build/ci
+status=0
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
+else
+  ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
 fi
-exec ctest --output-on-failure -j "$jobs" --timeout 600
+cd ../..
+
+# Every fuzz target briefly (about a minute of fuzzing in all) when clang is there, and a short kill
+# campaign on the release game.
+if command -v clang++ >/dev/null; then
+  bash scripts/fuzz.sh 8 "$jobs" || status=1
+fi
+bash tools/kill_campaign.sh 20 || status=1
+exit $status

@@ -22,6 +22,7 @@
 #include "engine/vcam/scene/ImpulseSystem.h"
 #include "flow/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
+#include "frame/ContentFilesCheck.h"
 #include "frame/GamePrefs.h"
 
 namespace dunmarrow {
@@ -36,9 +37,11 @@ const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 void RegisterGameTypes() { Quorlin::Casual::SDK::RegisterGameTypes(); }
 
 bool CheckContent(const std::string& contentDir) {
-    std::vector<std::string> errors = engine::Resources::Validate(contentDir);
+    (void)contentDir;  // already the resource root
+    std::vector<std::string> errors;
+    Quorlin::AppSDK::CheckContentFiles(errors);
     Quorlin::AppSDK::CheckConfiguration(errors);
-    for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    for (const auto& e : errors) std::fprintf(stderr, "%s\n", Log::Token(e, Log::MAX_LINE_BYTES).c_str());
     if (errors.empty()) std::printf("content check: no errors in %s\n", contentDir.c_str());
     else std::fprintf(stderr, "content check: %zu error(s)\n", errors.size());
     return errors.empty();

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <cmath>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -83,10 +84,14 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         try {
             size_t used = 0;
             e.timeSec = std::stod(timeText, &used);
-            if (used != timeText.size()) return fail("bad time '" + timeText + "'");
+            if (used != timeText.size()) return fail("bad time '" + engine::Log::Token(timeText) + "'");
         } catch (...) {
-            return fail("bad time '" + timeText + "'");
+            return fail("bad time '" + engine::Log::Token(timeText) + "'");
         }
+        // A NaN compares false with everything, so it would pass the ordering check and then never be due.
+        if (!std::isfinite(e.timeSec) || e.timeSec > MAX_TIME_SEC)
+            return fail("time '" + engine::Log::Token(timeText) + "' is not a number of seconds from 0 to " +
+                        std::to_string(static_cast<long long>(MAX_TIME_SEC)));
         if (e.timeSec < 0) return fail("negative time");
         if (e.timeSec < lastTime) return fail("time goes backwards");
         lastTime = e.timeSec;
@@ -94,7 +99,7 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
         if (verb == "down" || verb == "move") {
             e.kind = verb == "down" ? ScriptEvent::Kind::Down : ScriptEvent::Kind::Move;
             if (!(words >> e.position.x >> e.position.y)) return fail(verb + " needs X and Y");
-            if (e.position.x < 0 || e.position.x > 1 || e.position.y < 0 || e.position.y > 1)
+            if (!(e.position.x >= 0 && e.position.x <= 1 && e.position.y >= 0 && e.position.y <= 1))
                 return fail("X and Y are window fractions between 0 and 1");
         } else if (verb == "up") {
             e.kind = ScriptEvent::Kind::Up;
@@ -110,10 +115,10 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
             out.push_back(std::move(e));
             continue;
         } else {
-            return fail("unknown event '" + verb + "'");
+            return fail("unknown event '" + engine::Log::Token(verb) + "'");
         }
         std::string extra;
-        if (words >> extra) return fail("unexpected '" + extra + "'");
+        if (words >> extra) return fail("unexpected '" + engine::Log::Token(extra) + "'");
         out.push_back(std::move(e));
     }
     return out;
@@ -139,7 +144,7 @@ void InputScriptPlayer::Feed(engine::Input& input, double timeSec) {
                 auto at = _locator ? _locator(e.name) : std::nullopt;
                 if (!at) {
                     engine::Log::Error("input script line " + std::to_string(e.line) + ": no element named '" +
-                                       e.name + "' to tap");
+                                       engine::Log::Token(e.name) + "' to tap");
                     break;
                 }
                 input.Queue({InputEventType::PointerDown, *at, "", 0});

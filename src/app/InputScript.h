@@ -6,7 +6,8 @@
 //   T key NAME     press and release a key
 //   T tap NAME     press and release at the centre of the interface element named NAME
 //   T text "..."   type the quoted UTF-8 text into the focused text field (\" and \\ escape)
-// '#' outside a quoted text starts a comment; blank lines are ignored. Times must not decrease.
+// '#' outside a quoted text starts a comment; blank lines are ignored. Times are finite seconds from 0
+// to MAX_TIME_SEC and must not decrease.
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@
 #include "engine/core/Engine.h"
 
 namespace dunmarrow {
+
+// About eleven days of game time: far past any run, and small enough that adding a frame still moves it.
+constexpr double MAX_TIME_SEC = 1e6;
 
 struct ScriptEvent {
     enum class Kind { Down, Move, Up, Key, Tap, Text } kind;

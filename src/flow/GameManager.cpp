@@ -62,6 +62,7 @@ void GameManager::OnStart() {
         if (SkinsController* skins = SkinsController::Instance()) skins->ChangeSkin(CurrentSkin, false);
         int progression = NextLevel(false, true, false);
         if (Gui) Gui->InitializeGui(ActiveConfig(), progression);
+        NoticeUnsavedProgress();
         if (AudioManager* audio = AudioManager::Instance()) audio->InitializeAudio();
         VibrationController::Instance().Initialize(GameCurrentProfile().VibrationConfig);
         if (auto* prize = Mechanics::PrizeMachineController::Instance())

@@ -185,6 +185,8 @@ public:
     // ---- loading ----
     void InitializeGameSettings();
     void InitializePlayerSettings();
+    // When the store could only be read, tells the player (the error window) that nothing will be saved.
+    void NoticeUnsavedProgress();
 
     // ---- score ----
     void IncreaseScore(bool SpecialAction);

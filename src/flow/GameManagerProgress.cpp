@@ -3,6 +3,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/scene/Animator.h"
+#include "engine/ui/UiText.h"
 #include "feedback/AudioManager.h"
 #include "feedback/ParticleController.h"
 #include "feedback/VibrationController.h"
@@ -40,6 +42,21 @@ void GameManager::GuiUpdateKeys() {
 }
 
 // ---- loading ----
+
+void GameManager::NoticeUnsavedProgress() {
+    if (!GamePrefs::Store().ReadOnly()) return;
+    engine::Log::Warning("Preferences: the saved game can only be read; progress of this run will not be saved");
+    if (!Gui || !Gui->ErrorAnimator) return;
+    // The error window's own words are about the connection; these say what the player needs to know.
+    engine::Transform& window = Gui->ErrorAnimator->transform();
+    auto say = [&](const char* path, const char* text) {
+        if (engine::Transform* t = window.Find(path))
+            if (auto* label = t->gameObject().GetComponent<engine::UiText>()) label->Text = text;
+    };
+    say("Panel/Title", "PROGRESS WILL NOT BE SAVED");
+    say("Panel/Body", "YOUR SAVED GAME CAN BE READ BUT NOT WRITTEN: PLAY ON, BUT THIS SESSION WILL NOT BE KEPT");
+    Gui->ShowHideError(true);
+}
 
 void GameManager::InitializeGameSettings() {
     // A switch is muted only when its key holds exactly 1.

@@ -170,10 +170,13 @@ void GameManager::UnlockSkin(int skinIndex, bool needApply) {
 }
 
 void GameManager::SwitchCurrentSkin(int newSkinIndex, PlayerController* newController) {
+    // Start-up puts on the skin that was read; writing it back then would replace a stored value that
+    // could not be read with its default before the player ever chose a skin.
+    const bool changed = newSkinIndex != CurrentSkin;
     CurrentSkin = newSkinIndex;
     CurrentPlayerController = newController;
     AddPlayerTransformToCam();
-    StoreInt(CURRENT_SKIN_KEY, CurrentSkin);
+    if (changed) StoreInt(CURRENT_SKIN_KEY, CurrentSkin);
 }
 
 bool GameManager::SaveSkinsList() {

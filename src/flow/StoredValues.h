@@ -1,7 +1,8 @@
 #pragma once
-// Typed reads of the preferences store that survive damaged values: a value of the wrong kind (a text
-// under an int key, an int under a text key) is logged with its key and the fallback is used for this
-// run. Nothing is written back, so the stored value stays as it is until the game next writes that key.
+// Typed reads of the preferences store that survive damaged values: a text that holds exactly a whole
+// number in int range reads as that number; any other value of the wrong kind (a word under an int key,
+// an int under a text key) is logged with its key and the fallback is used for this run. Nothing is
+// written back, so the stored value stays as it is until the game next changes that key on purpose.
 #include <string>
 
 namespace Quorlin::Casual::SDK {

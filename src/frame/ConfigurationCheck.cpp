@@ -7,6 +7,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/core/Log.h"
 #include "frame/LocalizationKeys.h"
 #include "frame/QuorlinLocalization.h"
 #include "frame/SettingsAssets.h"
@@ -129,6 +130,10 @@ void CheckLocalization(std::vector<std::string>& errors) {
         }
         for (const auto& key : LocalizationKeys::All())
             if (!root.Find(key)) errors.push_back(file + ": /" + key + ": missing key '" + key + "'");
+        // The table is read as key-to-text; a number or a list would show as nothing on screen.
+        for (const auto& [key, value] : root.AsObject())
+            if (!value.IsString())
+                errors.push_back(file + ": /" + engine::Log::Token(key) + ": expected a text, got " + value.TypeName());
     }
     if (!englishFound)
         errors.push_back(engine::Resources::Root() + "/" + QuorlinLocalization::TABLE_FOLDER + english +

@@ -1,6 +1,7 @@
 #pragma once
-// Shuffles and random picks from lists, with one generator of its own seeded from the clock when the
-// class is first used (so picks differ between launches but never disturb the engine's seeded stream).
+// Shuffles and random picks from lists, with one generator of its own, seeded when the class is first
+// used from the run's --seed when one was given, else from the clock (so picks differ between launches);
+// either way they never disturb the engine's shared stream.
 #include <utility>
 #include <vector>
 

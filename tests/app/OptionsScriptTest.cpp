@@ -60,7 +60,16 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheBadLine) {
              {"1 up\n0.5 up\n", "s.txt:2: time goes backwards"},
              {"0 jump\n", "unknown event 'jump'"},
              {"0 down 2 0\n", "window fractions"},
-             {"0 up now\n", "unexpected 'now'"}}) {
+             {"0 up now\n", "unexpected 'now'"},
+             // A time must be a finite number of seconds: NaN passed every comparison and blocked the rest.
+             {"0 up\nnan down 0.5 0.5\n1 up\n", "s.txt:2: time 'nan' is not a number of seconds from 0 to 1000000"},
+             {"inf up\n", "s.txt:1: time 'inf'"},
+             {"-inf up\n", "s.txt:1: time '-inf'"},
+             {"1e308 up\n", "s.txt:1: time '1e308'"},
+             {"1e400 up\n", "s.txt:1: bad time '1e400'"},
+             {"-0.5 up\n", "s.txt:1: negative time"},
+             {"0 down nan 0.5\n", "s.txt:1: down needs X and Y"},
+             {"0 move 0.5 -nan\n", "s.txt:1: move needs X and Y"}}) {
         std::string e;
         EXPECT_FALSE(ParseInputScript(text, "s.txt", e));
         EXPECT_NE(e.find(fragment), std::string::npos) << e;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "flow/FlowFixture.h"
 
 namespace flowtest {
@@ -252,6 +253,22 @@ TEST_F(FlowFixture, AccumulationStepsStayInTheInclusiveRange) {
     }
 }
 
+TEST_F(FlowFixture, AccumulationStepsFollowTheSeed) {
+    GameManager& g = Start();
+    auto steps = [&](uint64_t seed) {
+        engine::Random::Seed(seed);
+        std::vector<int> out;
+        for (int i = 0; i < 20; ++i) {
+            g.CurrentAccumulationProgress = 0;
+            out.push_back(g.AccumulatePoints());
+        }
+        return out;
+    };
+    const std::vector<int> first = steps(1);
+    EXPECT_EQ(steps(1), first);
+    EXPECT_NE(steps(2), first);
+}
+
 TEST_F(FlowFixture, SwitchesAreMutedOnlyByExactlyOne) {
     Store().SetInt("vibration", 1);
     Store().SetInt("sound", 2);
@@ -288,6 +305,21 @@ TEST_F(FlowFixture, DamagedStoredValuesFallBackForThisRunAndAreNotRewritten) {
     EXPECT_EQ(Store().GetString("clevel", ""), "abc");
     EXPECT_EQ(Store().GetString("skins", ""), "10,zz,12");
     EXPECT_EQ(Store().GetString("lreward", ""), "31/12/2023 11:00 PM");
+}
+
+TEST_F(FlowFixture, NumbersKeptAsTextAreReadAsTheNumber) {
+    Store().SetString("coins", "340");
+    Store().SetString("clevel", "7");
+    Store().SetString("keys", "2 ");           // not exactly a number
+    Store().SetString("cday", "99999999999");  // outside int range
+    GameManager& g = Start();
+    EXPECT_EQ(g.CoinsCount, 340);
+    EXPECT_EQ(g.CurrentLevel, 7);
+    EXPECT_EQ(g.KeysCount, 0);
+    EXPECT_EQ(g.CurrentDay, 1);
+    EXPECT_EQ(Store().GetString("coins", ""), "340");
+    g.IncreaseCoinsAndSave(10);  // changed on purpose: now stored as the number it is
+    EXPECT_EQ(Store().GetInt("coins"), 350);
 }
 
 TEST_F(FlowFixture, UnreadableSkinsTextOwnsTheFirstSkin) {

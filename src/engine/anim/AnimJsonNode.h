@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/anim/AnimLoader.h"
+#include "engine/assets/JsonReader.h"
 
 namespace engine::animjson {
 
@@ -94,6 +95,12 @@ inline float OptNumber(const Node& obj, std::string_view key, float fallback) {
 inline bool OptBool(const Node& obj, std::string_view key, bool fallback) { return obj.Has(key) ? obj.At(key).Bool() : fallback; }
 
 inline json ParseText(std::string_view text, const std::string& file) {
+    // The shared reader's depth, size and duplicate-key checks first: the value walks below recurse.
+    std::string problem;
+    if (!JsonReader::Check(std::string(text), &problem)) {
+        const bool syntax = problem.find("malformed JSON") != std::string::npos;
+        Fail(file, "", syntax ? "not valid JSON (" + problem + ")" : problem);
+    }
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {

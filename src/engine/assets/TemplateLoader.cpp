@@ -121,6 +121,12 @@ TemplateRef TemplateLoader::LoadNested(const std::string& rawPath, std::string* 
         if (error) *error = "cycle of nested templates: " + chain + path;
         return nullptr;
     }
+    // Each nested file is loaded while its parent is, so a long enough chain of files would exhaust the
+    // stack; authored chains are three or four deep.
+    if (_loading.size() >= MAX_NESTING) {
+        if (error) *error = "templates nested more than " + std::to_string(MAX_NESTING) + " files deep";
+        return nullptr;
+    }
     std::vector<std::string> errs;
     TemplateRef t = Load(path, &errs);
     if (!t) {

@@ -15,6 +15,7 @@ namespace engine {
 
 class TemplateLoader {
 public:
+    static constexpr size_t MAX_NESTING = 16;
     explicit TemplateLoader(std::string root = "content");
     TemplateLoader(const TemplateLoader&) = delete;
     TemplateLoader& operator=(const TemplateLoader&) = delete;

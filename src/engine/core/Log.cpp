@@ -31,10 +31,45 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+bool NeedsEscape(unsigned char c) { return c < 0x20 || c == 0x7f; }
+
+void AppendEscaped(std::string& out, unsigned char c) {
+    switch (c) {
+        case '\n': out += "\\n"; return;
+        case '\t': out += "\\t"; return;
+        case '\r': out += "\\r"; return;
+        default: {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+}
+
 }  // namespace
 
-void Log::Write(LogLevel level, const std::string& text) {
+std::string Log::Token(const std::string& text, size_t maxBytes) {
+    size_t end = text.size();
+    if (end > maxBytes) {
+        end = maxBytes;
+        // Back up over continuation bytes so a cut never leaves half a character.
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
+    std::string out;
+    out.reserve(end + 16);
+    for (size_t i = 0; i < end; ++i) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (NeedsEscape(c)) AppendEscaped(out, c);
+        else out += static_cast<char>(c);
+    }
+    if (end < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+    return out;
+}
+
+void Log::Write(LogLevel level, const std::string& raw) {
     LogState& s = State();
+    const std::string text = Token(raw, MAX_LINE_BYTES);
     if (s.consoleEnabled && level >= s.consoleLevel) {
         std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
     }

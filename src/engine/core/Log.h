@@ -1,6 +1,10 @@
 #pragma once
 // The engine log: information, warning, error and exception levels, to stderr, an optional file and
 // any number of in-memory sinks (tests read what was logged).
+//
+// Messages often carry text from files and the command line, so every line is made safe on the way out:
+// control bytes (a newline, an escape sequence, a NUL that would cut the line short) are written as
+// \n, \t, \r or \xNN, and a line longer than MAX_LINE_BYTES is cut with its full length shown.
 #include <exception>
 #include <functional>
 #include <string>
@@ -24,6 +28,11 @@ public:
     static void Exception(const std::exception& e);
     static void ExceptionText(const std::string& text);
     static void Write(LogLevel level, const std::string& text);
+
+    static constexpr size_t MAX_LINE_BYTES = 2000;
+    // A piece of outside text fit to quote in a message: control bytes escaped as above, cut after
+    // maxBytes (never inside a UTF-8 sequence) with "... (N bytes)" telling how long it really was.
+    static std::string Token(const std::string& text, size_t maxBytes = 80);
 
     // Also append every line to this file (empty path closes it). Returns false if it cannot be opened.
     static bool SetFile(const std::string& path);

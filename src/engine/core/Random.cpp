@@ -20,7 +20,25 @@ Rng& Random::Shared() {
     return rng;
 }
 
-void Random::Seed(uint64_t seed) { Shared().Seed(seed); }
+namespace {
+struct SeedState {
+    bool given = false;
+    uint64_t value = 0;
+};
+SeedState& Given() {
+    static SeedState state;
+    return state;
+}
+}  // namespace
+
+void Random::Seed(uint64_t seed) {
+    Given() = {true, seed};
+    Shared().Seed(seed);
+}
+
+bool Random::Seeded() { return Given().given; }
+
+uint64_t Random::SeedValue() { return Given().value; }
 
 float Random::Value() { return static_cast<float>(Shared().NextDouble()); }
 

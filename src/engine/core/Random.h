@@ -24,6 +24,10 @@ private:
 class Random {
 public:
     static void Seed(uint64_t seed);
+    // The seed given to Seed(), if any: generators of their own derive theirs from it so that one --seed
+    // reproduces every draw of a run.
+    static bool Seeded();
+    static uint64_t SeedValue();
     // Uniform in [0, 1].
     static float Value();
     // Integer in [minInclusive, maxExclusive); minInclusive when the range is empty.

@@ -1,19 +1,20 @@
 #include "engine/device/DeviceLog.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine::device {
 namespace {
 
-const char* LevelName(int level) {
+engine::LogLevel LevelOf(int level) {
     switch (level) {
         case LOG_INFO:
-            return "info";
+            return engine::LogLevel::Info;
         case LOG_WARNING:
-            return "warning";
+            return engine::LogLevel::Warning;
         default:
-            return "error";
+            return engine::LogLevel::Error;
     }
 }
 
@@ -34,7 +35,8 @@ void Log(int level, const std::string& message) {
         sink(level, message);
         return;
     }
-    std::fprintf(stderr, "[device] %s: %s\n", LevelName(level), message.c_str());
+    // The engine log escapes and cuts what it writes, and reaches the log file and the tests' captures.
+    engine::Log::Write(LevelOf(level), "[device] " + message);
 }
 
 }  // namespace engine::device

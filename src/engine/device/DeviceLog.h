@@ -1,8 +1,8 @@
 #pragma once
 // Where the device layer reports what went wrong (a refused address, a store set aside, a failed write).
 //
-// The device layer sits below the engine log, so it reports through one replaceable sink. Until the
-// engine plugs its log in, lines go to stderr as "[device] LEVEL: text".
+// It reports through one replaceable sink; by default lines go to the engine log as "[device] text" at
+// the matching level, so they reach the log file and are escaped and cut like every other line.
 #include <functional>
 #include <string>
 
@@ -14,7 +14,7 @@ constexpr int LOG_ERROR = 2;
 
 using LogSink = std::function<void(int level, const std::string& message)>;
 
-// Replaces the sink; an empty function restores the stderr default. Main thread only.
+// Replaces the sink; an empty function restores the engine-log default. Main thread only.
 void SetLogSink(LogSink sink);
 
 // Sends one line to the current sink.

@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -14,208 +16,18 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/device/DeviceLog.h"
+#include "engine/device/PrefsFile.h"
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace prefsfile;
 
-constexpr const char* MEMORY_PATH = ":memory:";
-constexpr int KIND_INT = 1;
-constexpr int KIND_STRING = 2;
-// Long enough to ride out another instance's checkpoint, short enough not to freeze a frame for long.
-constexpr int BUSY_TIMEOUT_MS = 2000;
-// SQLite's own default limit on a text value; anything longer is refused before it reaches a bind.
-constexpr size_t MAX_BYTES = 1000000000;
-
-// The exact text SQLite keeps in sqlite_master; a table created by any other statement is not ours.
-constexpr const char* PREFS_TABLE_SQL =
-    "CREATE TABLE prefs ("
-    "key TEXT PRIMARY KEY NOT NULL, "
-    "kind INTEGER NOT NULL CHECK (kind IN (1, 2)), "
-    "int_value INTEGER, "
-    "text_value TEXT, "
-    "CHECK ((kind = 1 AND typeof(int_value) = 'integer' AND text_value IS NULL) OR "
-    "(kind = 2 AND typeof(text_value) = 'text' AND int_value IS NULL))"
-    ") WITHOUT ROWID";
-
-struct DbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct StmtFinalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
-using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-
-// Resets a cached statement when the call that used it ends, however it ends.
-class StmtUse {
-public:
-    explicit StmtUse(const StmtPtr& stmt) : _stmt(stmt.get()) {}
-    ~StmtUse() {
-        sqlite3_reset(_stmt);
-        sqlite3_clear_bindings(_stmt);
-    }
-    StmtUse(const StmtUse&) = delete;
-    StmtUse& operator=(const StmtUse&) = delete;
-    sqlite3_stmt* Get() const { return _stmt; }
-
-private:
-    sqlite3_stmt* _stmt;
-};
-
-struct Row {
-    std::string Key;
-    int Kind = KIND_INT;
-    int64_t Int = 0;
-    std::string Text;
-};
-
-enum class Outcome { Ok, Damaged, Failed };
-
-// SQLite adopts and, on close, deletes a log file next to a database it is handed, so a file that is not
-// SQLite at all is told apart by its header before SQLite touches it or its log.
-bool LooksLikeSqlite(const std::string& path, std::string* problem) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) == 0) return true;  // SQLite decides
-    std::ifstream in(path, std::ios::binary);
-    char header[16] = {};
-    if (!in) {
-        *problem = "cannot be read";
-        return false;
-    }
-    if (!in.read(header, sizeof(header))) {
-        *problem = "is too short to be a database";
-        return false;
-    }
-    if (std::memcmp(header, "SQLite format 3", sizeof(header)) != 0) {
-        *problem = "is not an SQLite database";
-        return false;
-    }
-    return true;
-}
-
-std::string Quoted(const std::string& path) {
-    return "'" + path + "'";
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
-}
-
-std::string TimeStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof(text), "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
-// A result that says the file itself is bad, as opposed to the disk or another process being in the way.
-bool IsDamage(int rc, bool fileExisted) {
-    switch (rc & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return true;
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-            return fileExisted;
-        default:
-            return false;
-    }
-}
-
-bool Exec(sqlite3* db, const char* sql, std::string* problem) {
-    char* message = nullptr;
-    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    if (rc == SQLITE_OK) return true;
-    *problem = message ? message : sqlite3_errstr(rc);
-    sqlite3_free(message);
-    return false;
-}
-
-// Runs a one-row query; rc is the SQLite result, text the first column of the first row.
-int QueryText(sqlite3* db, const char* sql, std::string* text) {
-    sqlite3_stmt* raw = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    StmtPtr stmt(raw);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_ROW) {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-        *text = bytes ? std::string(bytes, sqlite3_column_bytes(stmt.get(), 0)) : std::string();
-        return SQLITE_OK;
-    }
-    text->clear();
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-int QueryInt(sqlite3* db, const char* sql, int64_t* value) {
-    std::string text;
-    int rc = QueryText(db, sql, &text);
-    *value = rc == SQLITE_OK && !text.empty() ? std::strtoll(text.c_str(), nullptr, 10) : 0;
-    return rc;
-}
-
-bool BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
-    if (text.size() > MAX_BYTES) return false;
-    return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) ==
-           SQLITE_OK;
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return bytes ? std::string(bytes, sqlite3_column_bytes(stmt, column)) : std::string();
-}
-
-std::vector<Row> ReadRows(sqlite3* db) {
-    std::vector<Row> rows;
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs", -1, &raw, nullptr) !=
-        SQLITE_OK) {
-        return rows;
-    }
-    StmtPtr stmt(raw);
-    while (sqlite3_step(stmt.get()) == SQLITE_ROW) {
-        Row row;
-        row.Key = ColumnText(stmt.get(), 0);
-        row.Kind = sqlite3_column_int(stmt.get(), 1);
-        row.Int = sqlite3_column_int64(stmt.get(), 2);
-        row.Text = ColumnText(stmt.get(), 3);
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-// Renames the damaged file (and its write-ahead log) out of the way without replacing anything.
-bool SetAside(const std::string& path, std::string* asidePath, std::string* problem) {
-    const std::string base = path + ".corrupt-" + TimeStamp();
-    std::string candidate = base;
-    for (int n = 1; Exists(candidate) || Exists(candidate + "-wal"); ++n) {
-        candidate = base + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    fs::rename(path, candidate, ec);
-    if (ec) {
-        *problem = "cannot rename it to " + Quoted(candidate) + ": " + ec.message();
-        return false;
-    }
-    // A log left next to a fresh file would be replayed into it, so it goes with the file it belongs to.
-    if (Exists(path + "-wal")) {
-        fs::rename(path + "-wal", candidate + "-wal", ec);
-        if (ec) {
-            *problem = "cannot move its log " + Quoted(path + "-wal") + " aside: " + ec.message();
-            return false;
-        }
-    }
-    fs::remove(path + "-shm", ec);  // derived index only; a fresh one is built on open
-    *asidePath = candidate;
-    return true;
-}
+// ReadOnly: a valid store that this process cannot write (write-protected, in a read-only folder, or held
+// by another process); it is read, never set aside.
+enum class Outcome { Ok, Damaged, ReadOnly, Failed };
 
 }  // namespace
 
@@ -229,13 +41,19 @@ struct PrefsStore::Impl {
     StmtPtr Delete;
     StmtPtr DeleteAllStmt;
     StmtPtr KeysStmt;
+    bool InMemory = false;
+    // A copy in memory of a store that cannot be written: writes reach the copy, never the file.
+    bool ReadOnly = false;
+    std::vector<std::string> Quarantined;
 
     std::string Where() const { return "prefs store " + Quoted(Path); }
 
-    // Opens the file and checks that it is a store of ours, creating the schema in an empty file.
-    // On Damaged, salvage holds whatever rows could still be read from a valid but unwritable store.
+    // Opens the file and checks that it is a store of ours, creating the schema in an empty file, and
+    // moves damaged rows to the quarantine table. On Damaged and ReadOnly, salvage holds every row that
+    // could still be read.
     static Outcome TryOpen(const std::string& path, std::unique_ptr<Impl>* out, std::string* problem,
-                           std::vector<Row>* salvage);
+                           RowScan* salvage);
+    bool QuarantineDamagedRows(std::string* problem);
 
     std::string LastError() const { return sqlite3_errmsg(Db.get()); }
 
@@ -286,19 +104,30 @@ struct PrefsStore::Impl {
 };
 
 Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>* out, std::string* problem,
-                                  std::vector<Row>* salvage) {
+                                  RowScan* salvage) {
     const bool memory = path == MEMORY_PATH;
     const bool existed = !memory && Exists(path);
     if (existed && !LooksLikeSqlite(path, problem)) return Outcome::Damaged;
+    std::error_code ec;
+    if (existed && !fs::is_regular_file(path, ec)) {
+        *problem = "is not a file";
+        return Outcome::Damaged;
+    }
     auto impl = std::make_unique<Impl>();
     impl->Path = path;
+    impl->InMemory = memory;
+    auto refused = [&](int rc) {
+        if (IsDamage(rc)) return Outcome::Damaged;
+        if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) salvage->Locked = true;
+        return IsWriteRefusal(rc, existed) ? Outcome::ReadOnly : Outcome::Failed;
+    };
 
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     impl->Db.reset(raw);
     if (rc != SQLITE_OK) {
         *problem = std::string("cannot be opened: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        return IsDamage(rc, existed) ? Outcome::Damaged : Outcome::Failed;
+        return refused(rc);
     }
     sqlite3* db = impl->Db.get();
     sqlite3_extended_result_codes(db, 1);
@@ -315,7 +144,7 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
     if (rc == SQLITE_OK) rc = QueryInt(db, "SELECT count(*) FROM sqlite_master", &tables);
     if (rc != SQLITE_OK) {
         *problem = "cannot be read: " + impl->LastError();
-        return IsDamage(rc, existed) ? Outcome::Damaged : Outcome::Failed;
+        return refused(rc);
     }
 
     const bool fresh = pages == 0 || (appId == 0 && version == 0 && tables == 0);
@@ -329,12 +158,6 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
                        std::to_string(PrefsStore::SCHEMA_VERSION);
             return Outcome::Damaged;
         }
-        std::string check;
-        rc = QueryText(db, "PRAGMA quick_check", &check);
-        if (rc != SQLITE_OK || check != "ok") {
-            *problem = "fails its integrity check: " + (rc != SQLITE_OK ? impl->LastError() : check);
-            return IsDamage(rc, existed) || rc == SQLITE_OK ? Outcome::Damaged : Outcome::Failed;
-        }
         std::string tableSql;
         rc =
             QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tableSql);
@@ -342,10 +165,23 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
             *problem = "has an unexpected table layout";
             return Outcome::Damaged;
         }
-        if (sqlite3_db_readonly(db, "main") == 1) {
-            *salvage = ReadRows(db);
-            *problem = "is write-protected";
+        // Every row that can be read is read before anything is judged, so whatever happens next keeps it.
+        *salvage = ReadRows(db);
+        std::string check;
+        rc = QueryText(db, "PRAGMA quick_check", &check);
+        if (rc != SQLITE_OK && !IsDamage(rc)) {
+            *problem = "cannot be checked: " + impl->LastError();
+            return refused(rc);
+        }
+        // A row that breaks the table's check is that row's damage alone; it is quarantined below.
+        const bool rowDamageOnly = rc == SQLITE_OK && (check == "ok" || OnlyRowConstraints(check));
+        if (!salvage->Complete || !rowDamageOnly) {
+            *problem = "fails its integrity check: " + (rc != SQLITE_OK ? impl->LastError() : Log::Token(check, 300));
             return Outcome::Damaged;
+        }
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            *problem = "is write-protected";
+            return Outcome::ReadOnly;
         }
     }
 
@@ -354,11 +190,25 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
         rc = QueryText(db, "PRAGMA journal_mode = WAL", &mode);
         if (rc != SQLITE_OK || mode != "wal") {
             *problem = "cannot switch to WAL mode: " + (rc != SQLITE_OK ? impl->LastError() : mode);
-            return IsDamage(rc, existed) ? Outcome::Damaged : Outcome::Failed;
+            if (rc == SQLITE_OK) return Outcome::Failed;
+            return refused(rc);
         }
     }
     // FULL syncs the log at every commit: a pref write is rare, and it then survives a power cut too.
     if (!Exec(db, "PRAGMA synchronous = FULL", problem)) return Outcome::Failed;
+    // Another process may hold the write lock (another copy of the game, a tool): then nothing of this
+    // run could be saved, and what the reads above saw may not be the committed state.
+    if (!fresh && !memory) {
+        rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            *problem = "is held by another process: " + impl->LastError();
+            *salvage = RowScan{};
+            salvage->Locked = true;
+            return Outcome::ReadOnly;
+        }
+        std::string ignored;
+        Exec(db, "ROLLBACK", &ignored);
+    }
 
     if (fresh) {
         const std::string create = std::string("BEGIN IMMEDIATE; ") + PREFS_TABLE_SQL +
@@ -375,8 +225,31 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
         *problem = "has an unexpected table layout: " + *problem;
         return Outcome::Damaged;
     }
+    if (!salvage->DamagedKeys.empty() && !impl->QuarantineDamagedRows(problem)) {
+        // Without room to keep the damaged rows aside they stay where they are, unused, and the store is
+        // kept for reading only so that nothing is lost.
+        return Outcome::ReadOnly;
+    }
+    impl->Quarantined = salvage->DamagedKeys;
     *out = std::move(impl);
     return Outcome::Ok;
+}
+
+// Damaged rows move, as they are, to a table of their own: the game then sees those keys as absent and
+// uses their defaults, and someone who wants the bytes back still has them.
+bool PrefsStore::Impl::QuarantineDamagedRows(std::string* problem) {
+    const std::string sql = std::string(
+                                "BEGIN IMMEDIATE; "
+                                "CREATE TABLE IF NOT EXISTS prefs_quarantine (key TEXT, kind, int_value, text_value, "
+                                "set_aside_at TEXT NOT NULL); "
+                                "INSERT INTO prefs_quarantine SELECT key, kind, int_value, text_value, "
+                                "datetime('now') FROM prefs WHERE NOT ") +
+                            VALID_ROW + "; DELETE FROM prefs WHERE NOT " + VALID_ROW + "; COMMIT;";
+    if (Exec(Db.get(), sql.c_str(), problem)) return true;
+    std::string ignored;
+    Exec(Db.get(), "ROLLBACK", &ignored);
+    *problem = "cannot set its damaged rows aside: " + *problem;
+    return false;
 }
 
 PrefsStore::PrefsStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -412,27 +285,61 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
 
     std::unique_ptr<Impl> impl;
     std::string problem;
-    std::vector<Row> salvage;
+    RowScan salvage;
     Outcome outcome = Impl::TryOpen(path, &impl, &problem, &salvage);
-    if (outcome == Outcome::Ok) return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
+    if (outcome == Outcome::Ok) {
+        if (!impl->Quarantined.empty()) {
+            std::string keys;
+            for (const std::string& key : impl->Quarantined) keys += (keys.empty() ? "" : ", ") + Log::Token(key, 40);
+            device::Log(device::LOG_WARNING,
+                        where + ": " + std::to_string(impl->Quarantined.size()) +
+                            " damaged values set aside in table prefs_quarantine, their defaults used: " + keys);
+        }
+        return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
+    }
     if (outcome == Outcome::Failed) return fail(problem);
-
-    // The connection on the damaged file must be closed before the file is moved.
+    // The connection must be closed before the file is read another way or moved.
     impl.reset();
+
+    // The values are read into memory and the run goes on with them, saving nothing.
+    auto readOnlyCopy = [&](const std::string& why) {
+        auto copy = OpenInMemory();
+        if (!copy) return fail(why);
+        for (const Row& row : salvage.Good) copy->_impl->Insert(row);
+        copy->_impl->ReadOnly = true;
+        copy->_impl->Path = path;
+        err = where + " " + why + "; using its " + std::to_string(salvage.Good.size()) +
+              " values read-only, progress of this run will not be saved";
+        device::Log(device::LOG_WARNING, err);
+        return copy;
+    };
+    if (outcome == Outcome::ReadOnly) {
+        // A store of ours that cannot be written is never moved or replaced.
+        if (salvage.Locked || (salvage.Good.empty() && salvage.DamagedKeys.empty())) {
+            std::string why;
+            if (!ReadWithoutWriting(path, salvage.Locked, &salvage, &why)) problem += "; " + why;
+        }
+        return readOnlyCopy(problem);
+    }
+
     const std::string damage = problem;
     std::string aside;
-    if (!SetAside(path, &aside, &problem)) return fail(damage + "; " + problem);
-    std::vector<Row> none;
+    if (!SetAside(path, &aside, &problem)) {
+        // Left where it is, what could be read from it is still the player's progress.
+        if (!salvage.Good.empty()) return readOnlyCopy(damage + "; " + problem);
+        return fail(damage + "; " + problem);
+    }
+    RowScan none;
     if (Impl::TryOpen(path, &impl, &problem, &none) != Outcome::Ok) {
         return fail(damage + "; set aside as " + Quoted(aside) + " but a fresh store failed: " + problem);
     }
     size_t carried = 0;
-    for (const Row& row : salvage) carried += impl->Insert(row) ? 1 : 0;
+    for (const Row& row : salvage.Good) carried += impl->Insert(row) ? 1 : 0;
 
     err = where + " " + damage + "; set aside as " + Quoted(aside) + ", started a fresh store";
-    if (!salvage.empty())
-        err += " (carried over " + std::to_string(carried) + " of " + std::to_string(salvage.size()) +
-               " values)";
+    if (!salvage.Good.empty())
+        err += " (carried over " + std::to_string(carried) + " of " + std::to_string(salvage.Good.size()) +
+               " readable values)";
     device::Log(device::LOG_WARNING, err);
     return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
 }
@@ -440,7 +347,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
     std::unique_ptr<Impl> impl;
     std::string problem;
-    std::vector<Row> none;
+    RowScan none;
     if (Impl::TryOpen(MEMORY_PATH, &impl, &problem, &none) != Outcome::Ok) {
         device::Log(device::LOG_ERROR, "in-memory prefs store failed: " + problem);
         return nullptr;
@@ -569,7 +476,7 @@ bool PrefsStore::WriteTogether(const std::function<bool()>& writes) {
 }
 
 void PrefsStore::Save() {
-    if (_impl->Path == MEMORY_PATH) return;
+    if (_impl->InMemory) return;
     int rc =
         sqlite3_wal_checkpoint_v2(_impl->Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Busy means another connection is reading; the values are safe in the log regardless.
@@ -580,6 +487,14 @@ void PrefsStore::Save() {
 
 const std::string& PrefsStore::Path() const {
     return _impl->Path;
+}
+
+bool PrefsStore::ReadOnly() const {
+    return _impl->ReadOnly;
+}
+
+const std::vector<std::string>& PrefsStore::QuarantinedKeys() const {
+    return _impl->Quarantined;
 }
 
 }  // namespace engine

@@ -10,10 +10,19 @@
 // masquerades as a real one; game code that must tell "absent" from "wrong type" reads GetRaw().
 // Setting a key with the other type replaces the value and its type.
 //
-// Damaged files: a file that is not a store of ours (not SQLite, another schema, a failed integrity
-// check, unreadable or write-protected) is renamed to "<path>.corrupt-YYYYMMDD-HHMMSS" (never over an
-// existing file) and a fresh store is created in its place; Open() reports that through its error text
-// while still returning the fresh store. The rows of a write-protected but valid store are carried over.
+// Damaged rows: a row that breaks the table's own check (text in the int column, an unknown kind) is moved,
+// as it is, to the table prefs_quarantine and logged; its key then reads as absent, so the caller's
+// default is used, and every other value stays. QuarantinedKeys() names them.
+//
+// Damaged files: a file that is not a store of ours (not SQLite, another schema) or that SQLite itself
+// cannot read through (a failed structural check) is renamed to "<path>.corrupt-YYYYMMDD-HHMMSS" (never
+// over an existing file) and a fresh store is created in its place, with every row that could still be
+// read carried over; Open() reports that through its error text while still returning the fresh store.
+//
+// Read-only stores: a valid store this process cannot write (write-protected, in a read-only folder, held
+// locked by another process) is never moved. Its values are read into memory (from a private copy when a
+// lock stops even reads), ReadOnly() is true, writes change only that copy, and Open()'s error says that
+// progress will not be saved.
 //
 // Not thread-safe: use it from the main thread. Keys and values are bound as statement parameters, so any
 // bytes (quotes, unicode, NUL) are fine in both.
@@ -44,8 +53,9 @@ public:
     static constexpr int32_t APPLICATION_ID = 0x444D5046;
 
     // Opens or creates the store at path, creating parent folders. Returns null only when no store can
-    // be had at that path (folder not creatable, file busy, damaged file that cannot be moved aside);
-    // error then says why. A non-null result with a non-empty error means a damaged file was set aside.
+    // be had at that path (folder not creatable, damaged file that cannot be moved aside); error then
+    // says why. A non-null result with a non-empty error means a damaged file was set aside or the store
+    // is read-only.
     static std::unique_ptr<PrefsStore> Open(const std::string& path, std::string* error);
     // A store that lives in memory only, for tests and as the last resort when no file can be opened.
     static std::unique_ptr<PrefsStore> OpenInMemory();
@@ -78,8 +88,12 @@ public:
     // Folds the write-ahead log into the main file. Not needed for durability.
     void Save();
 
-    // The file this store lives in; ":memory:" for the in-memory form.
+    // The file this store lives in (or was read from, when read-only); ":memory:" for the in-memory form.
     const std::string& Path() const;
+    // True when the values came from a file that cannot be written: nothing of this run is saved.
+    bool ReadOnly() const;
+    // Keys whose damaged rows were set aside when the store was opened.
+    const std::vector<std::string>& QuarantinedKeys() const;
 
 private:
     struct Impl;

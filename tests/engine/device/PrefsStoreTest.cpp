@@ -302,23 +302,89 @@ TEST_F(PrefsStoreTest, SetAsideNeverOverwritesAndTakesTheStaleLogAlong) {
     EXPECT_EQ(ReadAll(path.string() + "-wal").find("stale log"), std::string::npos);
 }
 
-TEST_F(PrefsStoreTest, ABusyStoreIsReportedAndLeftInPlace) {
+TEST_F(PrefsStoreTest, AStoreHeldByAnotherProcessIsUsedReadOnlyWithItsValues) {
+    // A holder that keeps even readers out, and one that only holds the write lock.
+    for (const char* hold : {"PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
+                             "UPDATE prefs SET int_value = 56 WHERE key = 'coins';",
+                             "BEGIN IMMEDIATE; UPDATE prefs SET int_value = 56 WHERE key = 'coins';"}) {
+        SCOPED_TRACE(hold);
+        const fs::path path = Dir / "prefs.sqlite3";
+        fs::remove(path);
+        fs::remove(path.string() + "-wal");
+        {
+            auto store = OpenClean(path.string());
+            store->SetInt("clevel", 4);
+            store->SetInt("coins", 55);
+        }
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, hold, nullptr, nullptr, nullptr), SQLITE_OK);
+        std::string error;
+        auto store = PrefsStore::Open(path.string(), &error);
+        ASSERT_TRUE(store) << error;
+        EXPECT_TRUE(store->ReadOnly());
+        EXPECT_NE(error.find("will not be saved"), std::string::npos) << error;
+        EXPECT_TRUE(Logged(engine::device::LOG_WARNING, "will not be saved"));
+        // The committed values, not the holder's open transaction, and a write stays in this run only.
+        EXPECT_EQ(store->GetInt("clevel"), 4);
+        EXPECT_EQ(store->GetInt("coins"), 55);
+        EXPECT_TRUE(store->SetInt("coins", 70));
+        EXPECT_EQ(store->GetInt("coins"), 70);
+        store.reset();
+        EXPECT_TRUE(SetAsideFiles(Dir).empty());
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+        auto again = OpenClean(path.string());
+        EXPECT_FALSE(again->ReadOnly());
+        EXPECT_EQ(again->GetInt("coins"), 55);
+    }
+}
+
+TEST_F(PrefsStoreTest, ADamagedRowIsQuarantinedAndEveryOtherValueKept) {
     const fs::path path = Dir / "prefs.sqlite3";
-    OpenClean(path.string())->SetInt("coins", 55);
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder,
-                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; "
-                           "UPDATE prefs SET int_value = 56 WHERE key = 'coins';",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    {
+        auto store = OpenClean(path.string());
+        store->SetInt("clevel", 7);
+        store->SetInt("coins", 340);
+        store->SetInt("cskin", 12);
+        store->SetString("skins", "10,12");
+    }
+    // Rows no build of the game writes, made the way a hand edit or another tool would.
+    RawExec(path,
+            "PRAGMA ignore_check_constraints = 1; "
+            "UPDATE prefs SET int_value = 'twelve' WHERE key = 'cskin'; "
+            "INSERT INTO prefs VALUES ('keys', 9, 1, NULL);");
     std::string error;
-    EXPECT_FALSE(PrefsStore::Open(path.string(), &error));
-    EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+    auto store = PrefsStore::Open(path.string(), &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(store->ReadOnly());
     EXPECT_TRUE(SetAsideFiles(Dir).empty());
-    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(holder);
-    EXPECT_EQ(OpenClean(path.string())->GetInt("coins"), 55);
+    EXPECT_EQ(store->QuarantinedKeys(), (std::vector<std::string>{"cskin", "keys"}));
+    EXPECT_TRUE(Logged(engine::device::LOG_WARNING, "prefs_quarantine"));
+    EXPECT_EQ(store->GetInt("clevel"), 7);
+    EXPECT_EQ(store->GetInt("coins"), 340);
+    EXPECT_EQ(store->GetString("skins"), "10,12");
+    EXPECT_FALSE(store->HasKey("cskin"));
+    EXPECT_TRUE(store->SetInt("cskin", 13));
+    store.reset();
+
+    // The damaged rows are kept as they were, and the store opens clean from now on.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT key, int_value FROM prefs_quarantine ORDER BY key", -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "cskin");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), "twelve");
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_step(stmt), SQLITE_DONE);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    auto again = OpenClean(path.string());
+    EXPECT_TRUE(again->QuarantinedKeys().empty());
+    EXPECT_EQ(again->GetInt("cskin"), 13);
 }
 
 TEST_F(PrefsStoreTest, UnusablePathsFailWithTheReason) {
@@ -331,7 +397,7 @@ TEST_F(PrefsStoreTest, UnusablePathsFailWithTheReason) {
     EXPECT_TRUE(Logged(engine::device::LOG_ERROR, "plain-file"));
 }
 
-TEST_F(PrefsStoreTest, AWriteProtectedStoreIsSetAsideWithItsValuesCarriedOver) {
+TEST_F(PrefsStoreTest, AWriteProtectedStoreIsUsedReadOnlyAndLeftInPlace) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes through file permissions";
     const fs::path path = Dir / "prefs.sqlite3";
     {
@@ -343,10 +409,11 @@ TEST_F(PrefsStoreTest, AWriteProtectedStoreIsSetAsideWithItsValuesCarriedOver) {
     std::string error;
     auto store = PrefsStore::Open(path.string(), &error);
     ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(store->ReadOnly());
     EXPECT_NE(error.find("write-protected"), std::string::npos) << error;
     EXPECT_EQ(store->GetInt("clevel"), 9);
     EXPECT_EQ(store->GetString("skins"), "10,11");
-    EXPECT_TRUE(store->SetInt("coins", 1));
+    EXPECT_TRUE(SetAsideFiles(Dir).empty());
 }
 
 TEST_F(PrefsStoreTest, OutOfRangeIntegerFromOutsideReadsAsFallback) {

@@ -1,14 +1,15 @@
 #include "engine/render/scene/ParticleSystemComponent.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 
 namespace engine {
 namespace {
-// Each effect gets its own seed, in creation order: runs stay reproducible, yet two effects spawned
-// side by side do not throw identical particles.
+// Each effect gets its own seed, in creation order and mixed with the run's --seed: runs stay
+// reproducible, yet two effects spawned side by side do not throw identical particles.
 uint32_t NextSeed() {
     static uint32_t next = 0;
-    return ++next;
+    return ++next ^ static_cast<uint32_t>(Random::SeedValue() * 0x9E3779B97F4A7C15ull >> 32);
 }
 }  // namespace
 

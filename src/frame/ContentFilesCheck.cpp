@@ -1,0 +1,115 @@
+#include "frame/ContentFilesCheck.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "engine/anim/AnimLoader.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/render/scene/MaterialAsset.h"
+#include "engine/render/scene/MeshAsset.h"
+#include "skins/SkinsConfigurationPreset.h"
+
+namespace Quorlin::AppSDK {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EndsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool InFolder(const std::string& rel, const std::string& folder) {
+    return rel.rfind(folder + "/", 0) == 0 || rel.find("/" + folder + "/") != std::string::npos;
+}
+
+// A PNG is its eight-byte signature followed by an IHDR chunk giving a non-zero size.
+std::string PngProblem(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof(head))) return "too short to be a PNG image";
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, signature, 8) != 0) return "not a PNG image";
+    if (std::memcmp(head + 12, "IHDR", 4) != 0) return "a PNG image without its header chunk";
+    auto word = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
+    };
+    if (word(16) == 0 || word(20) == 0) return "a PNG image of zero size";
+    return "";
+}
+
+void CheckTemplate(const std::string& rel, bool scene, std::vector<std::string>& errs) {
+    std::string resource = rel.substr(0, rel.size() - 5);
+    engine::TemplateRef t = engine::Resources::Loader().Load(resource, &errs);
+    if (!t || !scene) return;
+    if (std::string e = engine::SceneRootError(*t); !e.empty()) errs.push_back(e);
+    // A scene with nothing in it loads, runs and shows nothing: never what was meant.
+    if (t->Root().children.empty())
+        errs.push_back(t->File() + ": /children: a scene needs at least one object");
+}
+
+template <class Result>
+void AnimProblem(const Result& r, std::vector<std::string>& errs) {
+    if (!r.Ok()) errs.push_back(r.Error ? r.Error->ToString() : "could not load");
+}
+
+}  // namespace
+
+bool CheckContentFiles(std::vector<std::string>& errors) {
+    const size_t before = errors.size();
+    const fs::path root = engine::Resources::Root();
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        files.push_back(fs::relative(it->path(), root, ec).generic_string());
+    }
+    if (ec) errors.push_back(root.string() + ": cannot list the content folder: " + ec.message());
+    std::sort(files.begin(), files.end());
+
+    std::set<std::string> seen;
+    for (const std::string& rel : files) {
+        const std::string file = (root / rel).generic_string();
+        std::vector<std::string> errs;
+        std::string error;
+        const std::string resource = rel.size() > 5 ? rel.substr(0, rel.size() - 5) : rel;
+        if (EndsWith(rel, ".png")) {
+            if (std::string p = PngProblem(root / rel); !p.empty()) errs.push_back(file + ": " + p);
+        } else if (!EndsWith(rel, ".json")) {
+            errs.push_back(file + ": not a kind of content file the game reads (.json or .png)");
+        } else if (rel.rfind("settings/", 0) == 0 || rel.rfind("presets/", 0) == 0 ||
+                   rel.rfind("localization/", 0) == 0) {
+            continue;  // CheckConfiguration reads these with their cross-checks
+        } else if (EndsWith(rel, engine::AnimLoader::CLIP_SUFFIX)) {
+            AnimProblem(engine::AnimLoader::LoadClipFile(root / rel), errs);
+        } else if (EndsWith(rel, engine::AnimLoader::CONTROLLER_SUFFIX)) {
+            AnimProblem(engine::AnimLoader::LoadControllerFile(root / rel), errs);
+        } else if (EndsWith(rel, engine::AnimLoader::AVATAR_SUFFIX)) {
+            AnimProblem(engine::AnimLoader::LoadAvatarFile(root / rel), errs);
+        } else if (InFolder(rel, "materials")) {
+            if (!engine::Resources::Loader().LoadResource(engine::MaterialAssets::KIND, resource, &error))
+                errs.push_back(error);
+        } else if (InFolder(rel, "meshes")) {
+            if (!engine::Resources::Loader().LoadResource(engine::MeshAssets::KIND, resource, &error))
+                errs.push_back(error);
+        } else if (rel == "skins/skins_catalogue.json") {
+            if (!Casual::SDK::SkinsConfigurationPreset::Load(resource, &error)) errs.push_back(error);
+        } else {
+            CheckTemplate(rel, rel.rfind("scenes/", 0) == 0, errs);
+        }
+        for (auto& e : errs) {
+            if (e.empty()) e = file + ": could not be loaded";
+            if (seen.insert(e).second) errors.push_back(std::move(e));
+        }
+    }
+    return errors.size() == before;
+}
+
+}  // namespace Quorlin::AppSDK
