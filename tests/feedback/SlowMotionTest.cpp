@@ -6,6 +6,7 @@
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/physics/scene/BoxCollider.h"
 #include "feedback/ExplosionHelper.h"
+#include "feedback/SlomoAds.h"
 #include "feedback/SlowMoHelper.h"
 #include <gtest/gtest.h>
 
@@ -47,6 +48,26 @@ TEST(SlowMotionTest, SlowMotionKeepsStepsPerFrameAndResumeRestoresTheStepExactly
     eng.RunFrames(10, 1.0f / 60.0f);
     EXPECT_EQ(eng.Time().time, frozenAt);
     SlowMoHelper::Resume();
+    EXPECT_EQ(eng.Time().fixedDeltaTime, start);
+}
+
+TEST(SlowMotionTest, CaptureKeysSlowResumeAndFreeze) {
+    engine::Engine eng;
+    engine::GameObject::Create("Slomo")->AddComponent<SlomoAds>()->Slomo = 0.3f;
+    const float start = SlowMoHelper::START_FIXED_DELTA();
+    auto press = [&](const char* key) {
+        eng.Input().Queue({engine::InputEventType::KeyDown, {0, 0}, key, 0});
+        eng.RunFrames(1, 1.0f / 60.0f);
+        eng.Input().Queue({engine::InputEventType::KeyUp, {0, 0}, key, 0});
+        eng.RunFrames(1, 1.0f / 60.0f);
+    };
+    press("3");
+    EXPECT_FLOAT_EQ(eng.Time().timeScale, 0.3f);
+    EXPECT_FLOAT_EQ(eng.Time().fixedDeltaTime, start * 0.3f);
+    press("5");
+    EXPECT_EQ(eng.Time().timeScale, 0.0f);
+    press("4");
+    EXPECT_EQ(eng.Time().timeScale, 1.0f);
     EXPECT_EQ(eng.Time().fixedDeltaTime, start);
 }
 
