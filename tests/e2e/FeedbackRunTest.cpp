@@ -115,3 +115,31 @@ TEST_F(FeedbackRunTest, WindowedGameOpensTheDummyAudioDevice) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("music_loop"), std::string::npos);
 }
+
+TEST_F(FeedbackRunTest, MusicSwitchInTheSettingsWindowStopsTheMusicAndStaysOffNextLaunch) {
+    const std::string script = (dir / "settings.txt").string();
+    // Open the settings, flip the music switch (the topmost switch), close the window.
+    std::ofstream(script) << "1.0 tap SettingsButton\n2.5 tap Switch\n3.5 tap CloseButton\n";
+    auto r = e2e::RunBinary("--headless --seconds 4.5 --prefs " + prefs + " --audio-log " + audio.string() +
+                            " --input " + script);
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> lines = Lines(audio);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("\"event\":\"music\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("sounds/tap"), std::string::npos) << "opening the settings clicks: " << lines[1];
+    EXPECT_NE(lines[2].find("\"source\":\"Music\",\"clip\":\"sounds/music_loop\",\"event\":\"stop\""),
+              std::string::npos)
+        << lines[2];
+    EXPECT_NE(lines[3].find("sounds/tap"), std::string::npos) << "sounds are on, so the switch clicks";
+    {
+        std::string err;
+        auto store = engine::PrefsStore::Open(prefs, &err);
+        ASSERT_TRUE(store) << err;
+        EXPECT_EQ(store->GetInt("music", 0), 1);
+    }
+
+    fs::remove(audio);
+    r = e2e::RunBinary("--headless --seconds 1 --prefs " + prefs + " --audio-log " + audio.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const auto& line : Lines(audio)) EXPECT_EQ(line.find("music_loop"), std::string::npos) << line;
+}
