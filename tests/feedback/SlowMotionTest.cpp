@@ -41,6 +41,11 @@ TEST(SlowMotionTest, SlowMotionKeepsStepsPerFrameAndResumeRestoresTheStepExactly
         EXPECT_EQ(eng.Time().fixedDeltaTime, start);  // bit for bit, not recomputed
     }
 
+    // A factor of zero stops time without a zero-length physics step.
+    SlowMoHelper::SlowMotion(0.0f);
+    EXPECT_EQ(eng.Time().timeScale, 0.0f);
+    EXPECT_EQ(eng.Time().fixedDeltaTime, start);
+
     SlowMoHelper::Freeze();
     EXPECT_EQ(eng.Time().timeScale, 0.0f);
     EXPECT_EQ(eng.Time().fixedDeltaTime, start);
