@@ -1,6 +1,6 @@
 # dm_library(NAME DIRS dir... [EXCLUDE file...] [DEPS lib...] [PRIVATE_DEPS lib...])
-# A static library of every .cpp under the given folders. A folder with no sources yet still yields a
-# library, so that modules can be declared before their code lands.
+# A static library of every .cpp under the given folders. A module without sources stops the configure
+# step: an empty library would link and hide that the module is missing.
 function(dm_library name)
   cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   set(sources "")
@@ -12,9 +12,7 @@ function(dm_library name)
     list(FILTER sources EXCLUDE REGEX "/${ex}$")
   endforeach()
   if(NOT sources)
-    set(stub ${CMAKE_BINARY_DIR}/empty/${name}.cpp)
-    file(WRITE ${stub} "// no sources yet\n")
-    set(sources ${stub})
+    message(FATAL_ERROR "dm_library(${name}): no .cpp files under ${A_DIRS}")
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)

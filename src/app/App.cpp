@@ -11,10 +11,12 @@
 #include "app/InputScript.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
+#include "engine/device/Haptics.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -118,6 +120,14 @@ int RunApp(const AppOptions& options) {
     Quorlin::AppSDK::Services::Ads::QuorlinAdsManager::SetDevelopmentAds(options.devAds);
     if (!options.analyticsLog.empty()) Quorlin::AppSDK::Services::MiravelWrapper::SetLogFile(options.analyticsLog);
     engine::Device::SetHeadless(options.headless);
+    if (!options.audioLog.empty() && !engine::AudioDevice::SetLogFile(options.audioLog)) {
+        Log::Error("--audio-log: cannot open " + options.audioLog);
+        return 2;
+    }
+    if (!options.hapticsLog.empty() && !engine::Haptics::Shared().SetLogFile(options.hapticsLog)) {
+        Log::Error("--haptics-log: cannot open " + options.hapticsLog);
+        return 2;
+    }
     if (options.seed) engine::Random::Seed(*options.seed);
 
     std::string prefsPath = options.prefsPath.empty() ? engine::PrefsStore::DefaultPath() : options.prefsPath;
@@ -149,8 +159,16 @@ int RunApp(const AppOptions& options) {
         }
     }
 
+    // The windowed game plays sound; a device that refuses leaves the game recording what it would play.
+    if (!options.headless) {
+        std::string audioError;
+        if (engine::AudioDevice::Open(&audioError)) Log::Info("audio device open (" + engine::AudioDevice::DriverName() + ")");
+        else Log::Error("no audio device, playing silent: " + audioError);
+    }
+
     engine::Engine engine;
     engine.Input().SetScreenSize(options.width, options.height);
+    engine::Haptics::Shared().SetClock([] { return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0; });
     GameSession session(engine, std::move(prefs), options, renderer.get());
     engine.SetSceneSource(engine::MakeSceneSource());
     std::string err;
@@ -219,6 +237,7 @@ int RunApp(const AppOptions& options) {
         exitCode = 1;
     }
     session.SavePrefs();
+    engine::AudioDevice::SetLogFile("");
     // The window and renderer stay alive until the process ends: closing them unloads the GL driver, and
     // the driver's own process-lifetime allocations then become unattributable leak reports.
     g_keepRenderer = renderer.release();

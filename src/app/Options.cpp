@@ -38,6 +38,8 @@ std::string UsageText() {
   --screenshot FILE     write a PNG of the window at --screenshot-at seconds (needs a window)
   --screenshot-at S     game time of the screenshot (default 1)
   --analytics-log FILE  append analytics reports as JSON lines
+  --audio-log FILE      append each sound played as a JSON line (t, source, clip, event)
+  --haptics-log FILE    append each haptic pulse asked for as a JSON line (t, type, played)
   --log FILE            append the log to FILE
   --now DATETIME        the local clock at start, "YYYY-MM-DD HH:MM:SS"
   --size WxH            window size in pixels (default 540x960)
@@ -89,6 +91,8 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--screenshot-at", [&](const std::string& v) { return ParseDouble(v, o.screenshotAtSec) && o.screenshotAtSec >= 0; }},
         {"--analytics-log", [&](const std::string& v) { o.analyticsLog = v; return !v.empty(); }},
+        {"--audio-log", [&](const std::string& v) { o.audioLog = v; return !v.empty(); }},
+        {"--haptics-log", [&](const std::string& v) { o.hapticsLog = v; return !v.empty(); }},
         {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
         {"--now", [&](const std::string& v) {
              static const std::regex form(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");

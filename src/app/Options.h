@@ -24,6 +24,8 @@ struct AppOptions {
     std::string screenshot;
     double screenshotAtSec = 1.0;
     std::string analyticsLog;
+    std::string audioLog;            // JSON lines of the sounds played
+    std::string hapticsLog;          // JSON lines of the haptic pulses asked for
     std::string logFile;
     std::string now;                 // local clock override "YYYY-MM-DD HH:MM:SS"
     int width = 540;

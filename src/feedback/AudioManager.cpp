@@ -1,14 +1,93 @@
 #include "feedback/AudioManager.h"
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "flow/GameManager.h"
+#include "frame/SdkLogger.h"
+
 namespace Quorlin::Casual::SDK {
 
-// TODO(audio): apply GameManager's switches to the music and sound sources.
-void AudioManager::InitializeAudio() {}
-void AudioManager::MuteMusic() {}
-void AudioManager::MuteSounds() {}
+using AppSDK::Core::SdkLogger;
 
-// ---- interface sound effects ----
-// Declared for the customize window's taps and selector steps; no clips are loaded yet, so nothing plays.
-void AudioManager::PlaySound(AudioClipsEnum soundType) { (void)soundType; }
+const char* AudioClipsName(AudioClipsEnum type) {
+    switch (type) {
+        case AudioClipsEnum::CoinCollected: return "CoinCollected";
+        case AudioClipsEnum::Finish: return "Finish";
+        case AudioClipsEnum::Tap: return "Tap";
+        case AudioClipsEnum::SkinSelect: return "SkinSelect";
+        case AudioClipsEnum::SkinSelectFinish: return "SkinSelectFinish";
+        case AudioClipsEnum::Strike: return "Strike";
+        case AudioClipsEnum::Heave: return "Heave";
+        case AudioClipsEnum::BotKnockedOut: return "BotKnockedOut";
+        case AudioClipsEnum::KeyCollected: return "KeyCollected";
+        case AudioClipsEnum::ZoneCleaned: return "ZoneCleaned";
+        case AudioClipsEnum::Lose: return "Lose";
+    }
+    return "Unknown";
+}
+
+namespace {
+
+bool SoundsMuted() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->SoundsMuted;
+}
+
+bool MusicMuted() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->MusicMuted;
+}
+
+}  // namespace
+
+void AudioManager::InitializeAudio() {
+    MuteMusic();
+    MuteSounds();
+}
+
+void AudioManager::MuteMusic() {
+    engine::AudioSource* music = MusicSource.Get();
+    if (!music) return;
+    if (MusicMuted()) music->Stop();
+    else music->Play();  // from the top of the loop, as a switch back on should sound
+}
+
+void AudioManager::MuteSounds() { SoundEffects.Invoke(); }
+
+std::string AudioManager::ClipFor(AudioClipsEnum soundType) const {
+    const auto& types = _audioConfig.AudioClipsTypes;
+    const auto& clips = _audioConfig.AudioClips;
+    if (types.size() == clips.size()) {
+        for (size_t i = 0; i < types.size(); ++i)
+            if (types[i] == soundType) return clips[i];
+    }
+    SdkLogger::Warning(std::string("Sound ") + AudioClipsName(soundType) + " not found");
+    return {};
+}
+
+void AudioManager::PlaySound(AudioClipsEnum soundType) {
+    if (SoundsMuted()) return;
+    const std::string clip = ClipFor(soundType);
+    engine::AudioSource* effects = EffectsSource.Get();
+    if (clip.empty() || !effects) return;
+    effects->Clip = clip;
+    effects->Play();
+}
+
+void AudioManager::PlayOneShot(AudioClipsEnum soundType) {
+    if (SoundsMuted()) return;
+    const auto slot = static_cast<size_t>(soundType);
+    const double now = engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0;
+    if (slot < _lastOneShot.size() && _oneShotPlayed[slot] && now - _lastOneShot[slot] < ONE_SHOT_SPACING_SEC)
+        return;
+    const std::string clip = ClipFor(soundType);
+    engine::AudioSource* effects = EffectsSource.Get();
+    if (clip.empty() || !effects) return;
+    if (slot < _lastOneShot.size()) {
+        _lastOneShot[slot] = now;
+        _oneShotPlayed[slot] = true;
+    }
+    effects->PlayOneShot(clip);
+}
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,18 +1,44 @@
 #pragma once
-// Music and sound playback. Unfinished: no sources or clips yet.
+// The interface sound effects and the background music, under the player's sound and music switches.
+// Interface effects share one source, so a new one cuts the last; the arena's sounds (PlayOneShot)
+// overlap on the same source and are spaced so that a burst of kills stays a rattle, not a roar.
+#include <array>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "feedback/AudioConfig.h"
 #include "frame/GenericMBSingletone.h"
+
+namespace engine {
+class AudioSource;
+}
 
 namespace Quorlin::Casual::SDK {
 
 class AudioManager : public AppSDK::Core::GenericMBSingletone<AudioManager> {
 public:
+    // The same sound type is not started again within this many seconds of game time.
+    static constexpr float ONE_SHOT_SPACING_SEC = 0.07f;
+
+    engine::Event<> SoundEffects;  // the sound switch changed
+    engine::Ref<engine::AudioSource> MusicSource;
+    engine::Ref<engine::AudioSource> EffectsSource;
+    AudioConfig _audioConfig;
+
     void InitializeAudio();
     void MuteMusic();
     void MuteSounds();
-
-    // ---- interface sound effects (declared for the customize window; playback comes with the clips) ----
-    enum class AudioClipsEnum { CoinCollected = 0, Finish = 1, Tap = 2, SkinSelect = 3, SkinSelectFinish = 4 };
     void PlaySound(AudioClipsEnum soundType);
+    // Overlapping play for the arena (strikes, kills, pickups), under the same switch and table.
+    void PlayOneShot(AudioClipsEnum soundType);
+
+    // The clip of a type, or empty with the warning logged (also for lists of unequal length).
+    std::string ClipFor(AudioClipsEnum soundType) const;
+
+private:
+    std::array<double, 16> _lastOneShot{};  // game time of each type's last one-shot
+    std::array<bool, 16> _oneShotPlayed{};
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,10 +1,44 @@
 #include "feedback/ParticleController.h"
 
+#include "engine/assets/Instantiate.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiText.h"
+#include "flow/GameManager.h"
+#include "gameplay/fighter/PlayerController.h"
+#include "skins/SkinsController.h"
+
 namespace Quorlin::Casual::SDK {
 
-// TODO(particles): instantiate the effect templates on the player / the garage root.
-void ParticleController::PlayCoinsCollectedOnPlayer() {}
-void ParticleController::PlayKeysCollectedOnPlayer() {}
-void ParticleController::PlaySkinUnlocked() {}
+namespace {
+
+void SpawnOnPlayer(const engine::TemplateRef& tpl) {
+    if (!tpl) return;
+    GameManager* gm = GameManager::Instance();
+    PlayerController* player = gm ? gm->CurrentPlayerController.Get() : nullptr;
+    if (!player) return;
+    engine::Instantiate(tpl, &player->gameObject().transform());
+}
+
+}  // namespace
+
+void ParticleController::PlayCoinsCollectedOnPlayer() { SpawnOnPlayer(_particleConfig.CoinsParticleTemplate); }
+
+void ParticleController::PlayKeysCollectedOnPlayer() { SpawnOnPlayer(_particleConfig.KeysTemplate); }
+
+void ParticleController::PlaySkinUnlocked() {
+    if (!_particleConfig.SkinUnlockedTemplate) return;
+    SkinsController* skins = SkinsController::Instance();
+    engine::GameObject* root = skins ? skins->GetGarageRoot() : nullptr;
+    if (!root) return;
+    engine::Instantiate(_particleConfig.SkinUnlockedTemplate, &root->transform());
+}
+
+void ParticleController::PlayScoreIncrease(engine::GameObject* collectible, int scoreValue) {
+    if (!_particleConfig.SimpleCollectibleScore || !collectible) return;
+    engine::GameObject* label =
+        engine::Instantiate(_particleConfig.SimpleCollectibleScore, nullptr, collectible->transform().Position());
+    if (!label) return;
+    if (auto* text = label->GetComponentInChildren<engine::UiText>(true)) text->SetText("+" + std::to_string(scoreValue));
+}
 
 }  // namespace Quorlin::Casual::SDK

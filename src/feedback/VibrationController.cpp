@@ -1,14 +1,19 @@
 #include "feedback/VibrationController.h"
 
+#include "flow/GameManager.h"
+
 namespace Quorlin::Casual::SDK {
 
 void VibrationController::Initialize(const VibrationConfig& config) { _vibrationConfig = config; }
-// TODO(vibration): honour GameManager::VibrationMuted and pulse through engine::Haptics.
-void VibrationController::VibrateCollect() {}
-void VibrationController::VibrateFailure() {}
 
-// ---- skin selector pulse ----
-// Declared for the customize window; sent once the pulses above are.
-void VibrationController::VibrateSkinSelector() {}
+void VibrationController::Vibrate(engine::HapticType type) {
+    GameManager* gm = GameManager::Instance();
+    if (gm && gm->VibrationMuted) return;
+    (_haptics ? *_haptics : engine::Haptics::Shared()).Pulse(type);
+}
+
+void VibrationController::VibrateCollect() { Vibrate(_vibrationConfig.CoinsCollectVibration); }
+void VibrationController::VibrateFailure() { Vibrate(_vibrationConfig.FailureVibration); }
+void VibrationController::VibrateSkinSelector() { Vibrate(_vibrationConfig.SkinSelectorVibration); }
 
 }  // namespace Quorlin::Casual::SDK

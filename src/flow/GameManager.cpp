@@ -1,5 +1,6 @@
 #include "flow/GameManager.h"
 
+#include "camera/ShakeCameraController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "feedback/AudioManager.h"
@@ -129,11 +130,14 @@ void GameManager::LevelCompleted(bool failed, bool skipOrRevive) {
     if (failed) {
         LevelFail();
         VibrationController::Instance().VibrateFailure();
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::Lose);
+        if (auto* shake = Dunmarrow::ShakeCameraController::Instance()) shake->FailureShake();
         CurrentScore = 0;
         StoreInt(SCORE_KEY, 0);
         return;
     }
     LevelDone();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::Finish);
     if (!skipOrRevive) {
         SendEndLevel(CurrentLevel, CurrentScore, GetLevelTime(), 100, LevelResult::win);
         CurrentLevel += 1;

@@ -139,6 +139,7 @@ void GameManager::IncreaseCoins(int amount) {
     GuiUpdateCoins(false);
     VibrationController::Instance().VibrateCollect();
     if (ParticleController* particles = ParticleController::Instance()) particles->PlayCoinsCollectedOnPlayer();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::CoinCollected);
 }
 
 void GameManager::IncreaseCoinsDelayed(int coinsAmount, const engine::Vec3& position) {
@@ -224,6 +225,7 @@ void GameManager::IncreaseKeys() {
     GuiUpdateKeys();
     VibrationController::Instance().VibrateCollect();
     if (ParticleController* particles = ParticleController::Instance()) particles->PlayKeysCollectedOnPlayer();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::KeyCollected);
 }
 
 void GameManager::SaveCollectedKeys() {

@@ -7,6 +7,7 @@
 #include "engine/render/scene/RenderSceneTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/vcam/scene/VcamTypes.h"
+#include "feedback/FeedbackTypes.h"
 #include "flow/FlowTypeRegistration.h"
 #include "frame/FrameTypes.h"
 #include "frame/SceneLoaderCanvas.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     RegisterWindowTypes();
     Dunmarrow::RegisterCameraTypes();
     AppSDK::Services::RegisterServicesTypes();
+    RegisterFeedbackTypes();
     using AppSDK::SceneLoaderCanvas;
     using AppSDK::Services::ServicesInitializer;
     engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);

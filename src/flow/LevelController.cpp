@@ -1,9 +1,11 @@
 #include "flow/LevelController.h"
 
+#include "camera/ShakeCameraController.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/scene/TweenTransform.h"
+#include "feedback/AudioManager.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
 #include "flow/LevelSetupServices.h"
@@ -68,6 +70,8 @@ void LevelController::OnStart() {
 
 void LevelController::OnZoneCleaned(int zoneIndex) {
     if (zoneIndex < static_cast<int>(Bridges.size()) && Bridges[zoneIndex]) Bridges[zoneIndex]->Activate();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::ZoneCleaned);
+    if (auto* shake = Dunmarrow::ShakeCameraController::Instance()) shake->IncrementShake();
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->CurrentLevel != 1 || zoneIndex != 0) return;
     if (NextZoneArrow) NextZoneArrow->SetActive(true);

@@ -24,7 +24,7 @@ namespace Quorlin::Casual::SDK {
 
 using AppSDK::Services::Ads::AdsPlacement;
 using AppSDK::Services::Ads::QuorlinAdsManager;
-using Sound = AudioManager::AudioClipsEnum;
+using Sound = AudioClipsEnum;
 
 namespace {
 void PlaySound(Sound sound) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/AudioManager.h"
 #include "flow/GameManager.h"
 #include "frame/QuorlinGDPR.h"
 #include "services/QuorlinAdsManager.h"
@@ -63,6 +64,7 @@ void GuiController::ReportRewarded(AdsPlacement placement) {
 
 void GuiController::PlayTap() {
     if (Seams.PlayTap) Seams.PlayTap();
+    else if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(AudioClipsEnum::Tap);
 }
 
 // ---- initialisation ----
@@ -197,6 +199,8 @@ void GuiController::ResetProgressionData(int maxProgress) {
 // ---- a level ----
 
 void GuiController::StartGame() {
+    // The first touch of the joystick is the start button: it clicks like every other button.
+    PlayTap();
     if (GameManager* gm = GameManager::Instance()) gm->StartGame();
     ShowHideMainScreen(false);
     if (ScoreController) ScoreController->ShowHideAdditionalInfo(false);

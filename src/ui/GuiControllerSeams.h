@@ -16,7 +16,7 @@ struct GuiControllerSeams {
     std::function<void(std::function<void()> onShown, AppSDK::Services::Ads::AdsPlacement placement)> ShowRewarded;
     // After a granted reward. Default: QuorlinAnalytics::AdShow(rewarded, placement, "undefined").
     std::function<void(AppSDK::Services::Ads::AdsPlacement placement)> ReportRewardedShown;
-    // The button tap sound. Default: the audio manager's tap, once it plays sounds.
+    // The button tap sound. Default: the audio manager's Tap.
     std::function<void()> PlayTap;
     // A locked accumulation skin, or -1. Default: drawn from SkinsController's catalogue.
     std::function<int()> GetRandomSkinForAccumulation;

@@ -13,7 +13,7 @@
 
 namespace Quorlin::Casual::SDK {
 
-using Sound = AudioManager::AudioClipsEnum;
+using Sound = AudioClipsEnum;
 
 namespace {
 void PlaySound(Sound sound) {

@@ -99,6 +99,8 @@ TEST_F(WindowFixture, LeavingTheWinWindowBanksCoinsAndLoadsTheNextLevel) {
     Run(2.1f);
     std::vector<GameManager::GameState> raised;
     gm->OnGameStateChanged.AddListener([&](GameManager::GameState s) { raised.push_back(s); });
+    EXPECT_EQ(taps, 1);  // the start of play clicks like a button
+    taps = 0;
     gui->NextLevel(false);
     EXPECT_EQ(raised, std::vector<GameManager::GameState>{GameManager::GameState::Next});
     EXPECT_EQ(gm->CoinsCount, 17);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <utility>
 
 #include "engine/device/Device.h"
@@ -150,11 +151,31 @@ Haptics::Haptics() : _backend(std::make_unique<Backend>()) {
 
 Haptics::~Haptics() = default;
 
+Haptics& Haptics::Shared() {
+    static Haptics shared;
+    return shared;
+}
+
+bool Haptics::SetLogFile(const std::string& path) {
+    _log.reset();
+    if (path.empty()) return true;
+    _log = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (!_log->is_open()) _log.reset();
+    return _log != nullptr;
+}
+
 void Haptics::Pulse(HapticType type) {
     HapticRequest request;
     request.Type = type;
     request.Time = _clock();
     if (type != HapticType::None && !Device::IsHeadless()) request.Played = _backend->Play(PulseFor(type));
+    if (_log) {
+        char line[128];
+        std::snprintf(line, sizeof line, "{\"t\":%.4f,\"type\":\"%s\",\"played\":%s}\n", request.Time,
+                      HapticTypeName(type), request.Played ? "true" : "false");
+        *_log << line;
+        _log->flush();
+    }
     _requests.push_back(request);
     if (_requests.size() > MAX_RECORDED) _requests.pop_front();
     ++_total;

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,8 @@ public:
 
     Haptics();
     ~Haptics();
+    // The device's haptics, for the game (tests may make their own).
+    static Haptics& Shared();
     Haptics(const Haptics&) = delete;
     Haptics& operator=(const Haptics&) = delete;
 
@@ -61,6 +64,9 @@ public:
     // Replaces the time source of the record (default: seconds since this object was made).
     void SetClock(std::function<double()> clock);
 
+    // Appends each request as a JSON line (t, type, played); empty path closes. False when it cannot open.
+    bool SetLogFile(const std::string& path);
+
     // Whether a rumble device is open (looks for one outside headless mode).
     bool HasDevice();
 
@@ -70,6 +76,7 @@ private:
     std::function<double()> _clock;
     std::deque<HapticRequest> _requests;
     uint64_t _total = 0;
+    std::unique_ptr<std::ofstream> _log;
 };
 
 }  // namespace engine

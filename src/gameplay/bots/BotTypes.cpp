@@ -2,6 +2,7 @@
 
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Fields.h"
+#include "feedback/FeedbackTypes.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/PhysicsFields.h"
 #include "engine/physics/scene/Rigidbody.h"
@@ -54,6 +55,8 @@ void RegisterBotTypes() {
     static bool done = false;
     if (done) return;
     done = true;
+    // Bot templates play their knock-out sound through a SoundCue.
+    Casual::SDK::RegisterFeedbackTypes();
     using Casual::SDK::BonesData;
     using Casual::SDK::HumanRagdoll;
     using Casual::SDK::HumanRagdollBone;

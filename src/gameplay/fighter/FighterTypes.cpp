@@ -1,6 +1,7 @@
 #include "gameplay/fighter/FighterTypes.h"
 
 #include "engine/assets/Fields.h"
+#include "feedback/FeedbackTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/Rigidbody.h"
@@ -27,6 +28,8 @@ void RegisterFighterTypes() {
     // and carries a lose trigger of the flow: a binary that registers only the fighter must still load
     // it. The flow's registration is left alone when it already ran (it replaces what it registers).
     RegisterArenaTypes();
+    // Its body carries the attack sounds.
+    Casual::SDK::RegisterFeedbackTypes();
     if (!engine::TypeRegistry::Instance().Find("GameEndHelper")) Casual::SDK::RegisterFlowTypes();
     engine::StructFields<MovementSettings>::Define(
         "MovementSettings", engine::Field("CharacterMoveSpeed", &MovementSettings::CharacterMoveSpeed),

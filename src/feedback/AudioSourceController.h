@@ -1,0 +1,26 @@
+#pragma once
+// Keeps the sound source on its own object under the player's sound switch: muted at start when sounds
+// are off, and again whenever the switch changes.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace Quorlin::Casual::SDK {
+
+class AudioSourceController : public engine::Component {
+public:
+    engine::Ref<engine::AudioSource> Source;
+
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void Apply();
+    int _listener = -1;
+    engine::Ref<engine::Component> _manager;  // the AudioManager subscribed to, if it still lives
+};
+
+}  // namespace Quorlin::Casual::SDK
