@@ -11,6 +11,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/scene/MaterialAsset.h"
 #include "engine/render/scene/MeshAsset.h"
 #include "skins/SkinsConfigurationPreset.h"
@@ -82,8 +83,12 @@ bool CheckContentFiles(std::vector<std::string>& errors) {
         const std::string resource = rel.size() > 5 ? rel.substr(0, rel.size() - 5) : rel;
         if (EndsWith(rel, ".png")) {
             if (std::string p = PngProblem(root / rel); !p.empty()) errs.push_back(file + ": " + p);
+        } else if (EndsWith(rel, ".wav") || EndsWith(rel, ".ogg")) {
+            // Decoded as the game would load it, so a clip that would play as silence is named here.
+            const std::string clip = rel.substr(0, rel.size() - 4);
+            if (!engine::AudioDevice::LoadClip(clip, &error)) errs.push_back(file + ": " + error);
         } else if (!EndsWith(rel, ".json")) {
-            errs.push_back(file + ": not a kind of content file the game reads (.json or .png)");
+            errs.push_back(file + ": not a kind of content file the game reads (.json, .png, .wav or .ogg)");
         } else if (rel.rfind("settings/", 0) == 0 || rel.rfind("presets/", 0) == 0 ||
                    rel.rfind("localization/", 0) == 0) {
             continue;  // CheckConfiguration reads these with their cross-checks

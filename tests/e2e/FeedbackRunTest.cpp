@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/RunBinary.h"
+#include "e2e/PrefsSeed.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         prefs = (dir / "p.sqlite3").string();
+        e2e::MarkDailyRewardCollected(prefs);  // keep the daily window from taking the scripted presses
         audio = dir / "audio.jsonl";
         haptics = dir / "haptics.jsonl";
     }
