@@ -71,7 +71,8 @@ void RegisterFlowTypes() {
         .Field("NextZoneArrow", &LevelController::NextZoneArrow)
         .Field("Tutor", &LevelController::Tutor)
         .Field("StartBridge", &LevelController::StartBridge)
-        .Method("CheckWin", &LevelController::CheckWin);
+        .Method("CheckWin", &LevelController::CheckWin)
+        .Method("StageCleared", &LevelController::StageCleared);
     engine::Register<EnvironmentData>("EnvironmentData")
         .Field("UseBorder", &EnvironmentData::UseBorder)
         .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);

@@ -68,6 +68,7 @@ void LevelController::OnStart() {
 
 void LevelController::OnZoneCleaned(int zoneIndex) {
     if (zoneIndex < static_cast<int>(Bridges.size()) && Bridges[zoneIndex]) Bridges[zoneIndex]->Activate();
+    StageCleared();
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->CurrentLevel != 1 || zoneIndex != 0) return;
     if (NextZoneArrow) NextZoneArrow->SetActive(true);
@@ -82,6 +83,14 @@ void LevelController::PlaceSecondarySkins() {
     }
     for (auto& place : SecondarySkinsTransforms)
         if (place) engine::Instantiate(*tpl, &place->transform());
+}
+
+void LevelController::StageCleared() {
+    GameManager* gm = GameManager::Instance();
+    // Gameplay collects nothing once the level is over (a zone cleaned after the fighter fell).
+    if (!gm || gm->GameOver || !gm->CurrentPlayerController) return;
+    gm->CurrentPlayerController->IncreaseProgress();
+    CheckWin();
 }
 
 void LevelController::CheckWin() {

@@ -9,12 +9,14 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
 #include "ui/AccumulationHelper.h"
+#include "ui/BannerBackdrop.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/FullScreenController.h"
 #include "ui/GuiController.h"
 #include "ui/HandHelper.h"
+#include "ui/MultiplierLabel.h"
 #include "ui/QuorlinInvokeEventFromInspector.h"
 #include "ui/ScoreController.h"
 #include "ui/ScoreIncreaseEffectController.h"
@@ -122,6 +124,8 @@ void RegisterScoreTypes() {
 }
 
 void RegisterSmallTypes() {
+    engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>();
+    engine::Register<MultiplierLabel>("MultiplierLabel").Base<engine::Component>().Field("Format", &MultiplierLabel::Format);
     engine::Register<SkipOrReviveCountdownHandler>("SkipOrReviveCountdownHandler")
         .Base<engine::Component>()
         .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);

@@ -216,6 +216,21 @@ TEST_P(LoseOffer, GrantedAdSkipsOrRevivesByConfiguration) {
     }
     Run(5.0f);  // the stopped countdown never hands over to the retry group
     EXPECT_NE(State(gui->ContinueGroupLose), "ShowWindow");
+    if (GetParam() == LoseAdsMechanicType::Revive) {
+        // The joystick started this level already: the tap-to-start area is what brings play back.
+        ASSERT_TRUE(gui->GameStartHelper->activeSelf());
+        EXPECT_TRUE(gm->GameOver);
+        auto at = ui->LocateElement("TapAndHoldHint");
+        ASSERT_TRUE(at);
+        eng.Input().Queue({engine::InputEventType::PointerDown, *at, {}, 0});
+        eng.Frame(0.02f);
+        eng.Input().Queue({engine::InputEventType::PointerUp, *at, {}, 0});
+        eng.Frame(0.02f);
+        EXPECT_FALSE(gm->GameOver);
+        EXPECT_EQ(gm->CurrentGameState, GameManager::GameState::Start);
+        EXPECT_FALSE(gui->GameStartHelper->activeSelf());
+        EXPECT_EQ(instantiated.size(), 1u) << "the same level goes on";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, LoseOffer, ::testing::Values(LoseAdsMechanicType::Skip, LoseAdsMechanicType::Revive),
