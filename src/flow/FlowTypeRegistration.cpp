@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/scene/RenderFields.h"
 #include "engine/vcam/scene/CameraBrainComponent.h"
 #include "engine/vcam/scene/VirtualCameraComponent.h"
 #include "flow/AfterLevelDisabler.h"
@@ -75,6 +76,7 @@ void RegisterFlowTypes() {
         .Method("StageCleared", &LevelController::StageCleared);
     engine::Register<EnvironmentData>("EnvironmentData")
         .Field("UseBorder", &EnvironmentData::UseBorder)
+        .Field("BuildingMaterial", &EnvironmentData::BuildingMaterial)
         .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);
     // The start area's event is bound to these in the main scene.
 }

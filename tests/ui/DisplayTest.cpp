@@ -130,6 +130,22 @@ TEST_F(WindowFixture, BannerStripShowsOnlyWhileABannerIsShown) {
     EXPECT_FALSE(strip->enabled());
 }
 
+// From a cleared stage to what a loss reads: the stage is progress, the lose window shows it, and the
+// retry's lose report carries it.
+TEST_F(WindowFixture, ALossAfterOneOfFourStagesReadsTwentyFivePercent) {
+    config->GameProgressIndicator = ProgressTypeEnum::ProgressBar;
+    Start();
+    gui->StartGame();
+    gm->CurrentLevelController->StageCleared();
+    EXPECT_FLOAT_EQ(score->Progress->Value, 0.25f);
+    gm->LevelCompleted(true, false);
+    Run(1.6f);
+    EXPECT_EQ(score->AdditionalInfo->Text, "25% COMPLETED");
+    gui->RestartGame();
+    ASSERT_EQ(endReports.size(), 1u);
+    EXPECT_EQ(endReports[0].Progress, 25);
+}
+
 TEST_F(WindowFixture, CoinsCounterCountsCollectedCoinsUntilTheLevelIsLeft) {
     config->GameCurrency = CurrencyTypeEnum::CoinsAndKeys;
     Start();

@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// Below this an element is fading in or out: a window on its way, not a layout to judge.
+constexpr float FULLY_SHOWN_ALPHA = 0.99f;
+
 GameObject* ParentOf(GameObject* obj) {
     Transform* p = obj->transform().Parent();
     return p ? &p->gameObject() : nullptr;
@@ -43,9 +46,17 @@ std::string KindOf(GameObject& obj, std::string& text) {
     return {};
 }
 
-bool CoversCanvas(const UiRect& r, const Vec2& canvas) {
-    constexpr float EPS = 1.0f;
-    return r.Min.x <= EPS && r.Min.y <= EPS && r.Max().x >= canvas.x - EPS && r.Max().y >= canvas.y - EPS;
+// A backdrop stretches over the whole canvas by its anchors (a window's dimmer, the joystick's area),
+// however its window is scaled while it animates in or out.
+bool IsBackdrop(RectTransform& rt, GameObject& root) {
+    for (RectTransform* r = &rt; r;) {
+        if (&r->gameObject() == &root) return true;
+        if (r->AnchorMin != Vec2(0, 0) || r->AnchorMax != Vec2(1, 1) || r->SizeDelta.x < 0 || r->SizeDelta.y < 0)
+            return false;
+        GameObject* parent = ParentOf(&r->gameObject());
+        r = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    }
+    return false;
 }
 
 // Whether `obj` or an ancestor of it (up to its canvas) declares it may cover `other`.
@@ -78,7 +89,8 @@ UiLayoutCheck UiLayoutCheck::Run(UiSystem& ui) {
         item.Kind = KindOf(obj, item.Text);
         if (item.Kind.empty()) continue;
         item.Rect = e.Rect->WorldRect();
-        if (CoversCanvas(item.Rect, e.Root->CanvasSize())) continue;
+        if (IsBackdrop(*e.Rect, e.Root->gameObject())) continue;
+        item.Fading = e.Alpha < FULLY_SHOWN_ALPHA;
         item.Path = PathOf(obj, e.Root->gameObject());
         item.Element = static_cast<int>(i);
         item.CanvasHeight = e.Root->CanvasSize().y;
@@ -88,6 +100,7 @@ UiLayoutCheck UiLayoutCheck::Run(UiSystem& ui) {
         for (size_t b = a + 1; b < check._items.size(); ++b) {
             const UiSystem::Element& ea = elements[check._items[a].Element];
             const UiSystem::Element& eb = elements[check._items[b].Element];
+            if (check._items[a].Fading || check._items[b].Fading) continue;
             if (ea.Root != eb.Root || !check._items[a].Rect.Overlaps(check._items[b].Rect)) continue;
             GameObject& oa = ea.Rect->gameObject();
             GameObject& ob = eb.Rect->gameObject();
@@ -110,6 +123,7 @@ std::string UiLayoutCheck::Report() const {
         std::snprintf(buf, sizeof buf, "  [x %.0f..%.0f, y %.0f..%.0f]", it.Rect.Min.x, it.Rect.Max().x, top,
                       top + it.Rect.Size.y);
         out += "  " + it.Kind + " " + it.Path + buf;
+        if (it.Fading) out += "  (fading)";
         if (!it.Text.empty()) out += "  \"" + it.Text + "\"";
         out += "\n";
     }

@@ -3,8 +3,9 @@
 // of the laid-out canvases) and the pairs of them that overlap without the layout saying they may.
 //
 // Not compared: an element with its own ancestors or descendants (a label on its button), elements of
-// different canvases (a loading screen or an ad drawn over the game), backdrops that cover their whole
-// canvas (window dimmers, the joystick's area), and pairs where either side, or one of its ancestors,
+// different canvases (a loading screen or an ad drawn over the game), elements fading in or out (a
+// window mid-transition), backdrops stretched over their whole canvas (window dimmers, the joystick's
+// area, which are not even listed), and pairs where either side, or one of its ancestors,
 // carries a UiOverlapAllowed that names the other (or names nothing), or that is Layered and holds both.
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ public:
         UiRect Rect;         // canvas units, y up from the bottom left
         int Element = -1;    // index into UiSystem::Elements()
         float CanvasHeight = 0;  // of its canvas, to report rows from the top
+        bool Fading = false;     // partly transparent: listed, but in a transition and not compared
     };
     struct Overlap {
         int A = -1, B = -1;  // indices into Items, A drawn first

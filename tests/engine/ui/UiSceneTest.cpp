@@ -360,7 +360,8 @@ TEST_F(UiScene, LayoutCheckReportsOnlyUndeclaredOverlaps) {
         obj->AddComponent<UiText>()->Text = name;
         return obj;
     };
-    Element("Backdrop", canvas, {540, 960}, {1080, 1920});  // a dimmer over the whole canvas: not content
+    GameObject* backdrop = Element("Backdrop", canvas, {0, 0}, {0, 0});  // a dimmer stretched over the canvas
+    backdrop->GetComponent<RectTransform>()->AnchorMax = {1, 1};
     GameObject* button = Element("Button", canvas, {300, 300}, {300, 120});
     label("Caption", button, {150, 60}, {260, 100});  // a label on its own button
     label("Score", canvas, {540, 1500}, {400, 100});
@@ -371,12 +372,15 @@ TEST_F(UiScene, LayoutCheckReportsOnlyUndeclaredOverlaps) {
     label("Edge", canvas, {540, 1650}, {400, 100});   // touches the score's top edge only
     GameObject* hiddenLabel = label("Faded", canvas, {300, 300}, {300, 120});
     hiddenLabel->AddComponent<CanvasGroup>()->Alpha = 0;
+    GameObject* fading = label("Fading", canvas, {540, 1500}, {400, 100});  // a window on its way in
+    fading->AddComponent<CanvasGroup>()->Alpha = 0.5f;
 
     UiLayoutCheck check = UiLayoutCheck::Run(*ui);
     std::vector<std::string> paths;
     for (const auto& item : check.Items()) paths.push_back(item.Path);
     EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/Button", "Canvas/Button/Caption", "Canvas/Score", "Canvas/Best",
-                                               "Canvas/Gauge/Back", "Canvas/Gauge/Fill", "Canvas/Edge"}));
+                                               "Canvas/Gauge/Back", "Canvas/Gauge/Fill", "Canvas/Edge", "Canvas/Fading"}));
+    EXPECT_TRUE(check.Items().back().Fading) << "listed, but not compared while it fades";
     auto pairs = [&] {
         std::vector<std::string> out;
         for (const auto& o : check.Overlaps()) out.push_back(check.Items()[o.A].Path + " + " + check.Items()[o.B].Path);
