@@ -11,6 +11,7 @@
 #include "ui/AccumulationHelper.h"
 #include "ui/BannerBackdrop.h"
 #include "ui/BlackScreenData.h"
+#include "ui/CollectedCoinsLabel.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/FullScreenController.h"
@@ -125,6 +126,9 @@ void RegisterScoreTypes() {
 
 void RegisterSmallTypes() {
     engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>();
+    engine::Register<CollectedCoinsLabel>("CollectedCoinsLabel")
+        .Base<engine::Component>()
+        .Field("Format", &CollectedCoinsLabel::Format);
     engine::Register<MultiplierLabel>("MultiplierLabel").Base<engine::Component>().Field("Format", &MultiplierLabel::Format);
     engine::Register<SkipOrReviveCountdownHandler>("SkipOrReviveCountdownHandler")
         .Base<engine::Component>()

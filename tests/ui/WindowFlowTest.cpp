@@ -89,6 +89,13 @@ TEST_F(WindowFixture, WinWindowShowsAfterItsDelayWithTheContinueGroupWithoutAds)
     EXPECT_FALSE(Active(gui->SkipOrRevieveGroup));
     EXPECT_EQ(gui->RewardText->Text, "REWARD: 7");
     EXPECT_EQ(score->AdditionalInfo->Text, "COMPLETED");
+    // The group on screen is the continue group: its own reward line says the same.
+    engine::GameObject* continueReward = nullptr;
+    for (engine::GameObject* child : gui->ContinueGroupWin->transform().Children())
+        if (child->name() == "RewardText") continueReward = child;
+    ASSERT_NE(continueReward, nullptr);
+    Run(0.1f);
+    EXPECT_EQ(continueReward->GetComponent<engine::UiText>()->Text, "REWARD: 7");
 }
 
 TEST_F(WindowFixture, LeavingTheWinWindowBanksCoinsAndLoadsTheNextLevel) {
