@@ -173,6 +173,16 @@ TEST_F(PlayAndLayoutTest, LayoutCheckPassesOnTheMainScreenInPlayAndOnTheWindows)
             EXPECT_NE(main.find(seen), std::string::npos) << seen << "\n" << main;
     }
     {
+        // The other cohort's main screen: the stage dots of the semaphore look instead of the bar.
+        Cohort("RushEconomy");
+        e2e::RunResult r = e2e::RunBinary("--headless --dt 0.02 --dev-ads --seconds 2.1 --layout-check-at 2 --prefs " + prefs);
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::string main = LayoutAt(r.output, "2.02");
+        EXPECT_NE(main.find("0 undeclared overlaps"), std::string::npos) << main;
+        EXPECT_NE(main.find("Gui/ScorePanel/ProgressPoints/Stage1/Unlit"), std::string::npos) << main;
+        EXPECT_EQ(main.find("Gui/ScorePanel/ProgressPoints/Stage2"), std::string::npos) << "level 1 has two stages\n" << main;
+    }
+    {
         fs::remove(prefs);
         e2e::RunResult r = e2e::RunBinary("--headless --autoplay --dev-ads --dt 0.02 --seed 3 --seconds 5.1 --prefs " +
                                           prefs + " --layout-check-at 3.5 --layout-check-at 5");
