@@ -306,6 +306,9 @@ TEST_F(FighterArenaFixture, TheLancerThrustsStraightAndItsPowerAttackIsAShockWav
             damped = damped || cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain == shock->MinGain;
     }
     EXPECT_TRUE(damped) << "the cells under the fighter answer with the lowered gain";
+    // A second wave inside that second is ignored: were it let through, it would take the lowered gain
+    // for the one to restore and leave the centre damped for good.
+    shock->Attack(shock->transform(), {0, 0, 1});
     for (int i = 0; i < 40; ++i) {
         Frames(1);
         track();
