@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -189,6 +190,9 @@ int RunApp(const AppOptions& options) {
     }
 
     bool screenshotTaken = options.screenshot.empty();
+    std::vector<double> layoutChecks = options.layoutCheckAtSec;
+    std::sort(layoutChecks.begin(), layoutChecks.end());
+    size_t nextLayoutCheck = 0;
     auto last = std::chrono::steady_clock::now();
     int exitCode = 0;
     for (;;) {
@@ -210,7 +214,13 @@ int RunApp(const AppOptions& options) {
                 last = now;
             }
         }
-        if (player) player->Feed(engine.Input(), t.time);
+        if (player) {
+            player->Feed(engine.Input(), t.time);
+            if (!player->Error().empty()) {
+                exitCode = 1;
+                break;
+            }
+        }
         if (session.AutoplayEnabled()) session.FeedAutoplay();
         engine.Frame(dt);
         if (window) {
@@ -224,6 +234,10 @@ int RunApp(const AppOptions& options) {
                 screenshotTaken = true;
             }
         }
+        while (nextLayoutCheck < layoutChecks.size() && engine.Time().time >= layoutChecks[nextLayoutCheck] - 1e-9) {
+            if (!session.CheckLayout(engine.Time().time)) exitCode = 1;
+            ++nextLayoutCheck;
+        }
         if (engine.Input().QuitRequested() || engine.Input().GetKeyDown("Escape")) break;
         // The engine's target frame rate (set from the settings at start-up) caps a windowed run.
         if (window && !options.dtGiven && engine.Time().targetFrameRate > 0) {
@@ -231,6 +245,10 @@ int RunApp(const AppOptions& options) {
                                        std::chrono::duration<double>(1.0 / engine.Time().targetFrameRate));
             std::this_thread::sleep_until(frameEnd);
         }
+    }
+    if (nextLayoutCheck < layoutChecks.size()) {
+        Log::Error("the run ended before the layout check time");
+        exitCode = 1;
     }
     if (!screenshotTaken) {
         Log::Error("the run ended before the screenshot time");

@@ -61,6 +61,10 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
     return best;
 }
 
+namespace {
+constexpr double READ_WINDOW_SEC = 1.0;
+}  // namespace
+
 void Autoplayer::GoOn(engine::Input& input, double now, bool won) {
     if (!_locate || now < _waitUntil) return;
     // A window may hold several groups, only one of them shown: try its ways on in turn, one a second.
@@ -70,6 +74,13 @@ void Autoplayer::GoOn(engine::Input& input, double now, bool won) {
     for (size_t tried = 0; tried < names.size(); ++tried) {
         const std::string& name = names[_goOnIndex++ % names.size()];
         if (auto at = _locate(name)) {
+            // Like a person, read the window that just appeared before pressing its way on.
+            if (_windowSeenAt < 0) _windowSeenAt = now;
+            if (now - _windowSeenAt < READ_WINDOW_SEC) {
+                --_goOnIndex;  // the same button again next frame
+                return;
+            }
+            _windowSeenAt = -1;
             Press(input, *at);
             _tapPending = true;
             _waitUntil = now + 1.0;  // let the window play out before looking again

@@ -52,6 +52,7 @@ private:
     bool _down = false;
     engine::Vec2 _anchor{0.5f, 0.72f};
     double _waitUntil = 0;
+    double _windowSeenAt = -1;  // when a way on first showed; the press comes a reading pause later
     double _pressedAt = 0;
     double _rewardWindowSince = -1;  // when the current reward window was first seen up (its show plays first)
 };

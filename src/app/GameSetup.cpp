@@ -18,6 +18,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/scene/RenderSystem.h"
 #include "engine/tween/scene/TweenSystem.h"
+#include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
 #include "flow/GameTypes.h"
@@ -105,6 +106,17 @@ void GameSession::SavePrefs() { Quorlin::AppSDK::Core::GamePrefs::Store().Save()
 
 std::optional<engine::Vec2> GameSession::LocateElement(const std::string& name) const {
     return _ui ? _ui->LocateElement(name) : std::nullopt;
+}
+
+bool GameSession::CheckLayout(double atSec) const {
+    if (!_ui) return true;
+    engine::UiLayoutCheck check = engine::UiLayoutCheck::Run(*_ui);
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", atSec);
+    // Printed whole on stdout, not through the log: it is the answer the option was asked for.
+    std::printf("at %s s %s", at, check.Report().c_str());
+    std::fflush(stdout);
+    return check.Passed();
 }
 
 void GameSession::FeedAutoplay() { _autoplayer.Feed(_engine); }

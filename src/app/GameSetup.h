@@ -34,8 +34,11 @@ public:
                 engine::Renderer* renderer);
     ~GameSession();
 
-    // Window-fraction centre of the active interface element with that object name.
+    // Window-fraction centre of the visible interface element with that object name.
     std::optional<engine::Vec2> LocateElement(const std::string& name) const;
+    // Runs the layout check on the interface as it stands and prints its report; true when no
+    // undeclared overlap was found.
+    bool CheckLayout(double atSec) const;
     bool AutoplayEnabled() const { return _options.autoplay; }
     // The built-in player's pointer events for this frame.
     void FeedAutoplay();

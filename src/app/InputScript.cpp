@@ -125,6 +125,7 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
 }
 
 void InputScriptPlayer::Feed(engine::Input& input, double timeSec) {
+    if (!_error.empty()) return;
     if (_pendingRelease) {
         input.Queue({InputEventType::PointerUp, *_pendingRelease, "", 0});
         _pendingRelease.reset();
@@ -143,9 +144,11 @@ void InputScriptPlayer::Feed(engine::Input& input, double timeSec) {
             case ScriptEvent::Kind::Tap: {
                 auto at = _locator ? _locator(e.name) : std::nullopt;
                 if (!at) {
-                    engine::Log::Error("input script line " + std::to_string(e.line) + ": no element named '" +
-                                       engine::Log::Token(e.name) + "' to tap");
-                    break;
+                    // Pressing where a hidden element would be is not what the script asked for.
+                    _error = "input script line " + std::to_string(e.line) + ": no visible element named '" +
+                             engine::Log::Token(e.name) + "' to tap";
+                    engine::Log::Error(_error);
+                    return;
                 }
                 input.Queue({InputEventType::PointerDown, *at, "", 0});
                 _pendingRelease = at;

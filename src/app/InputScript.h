@@ -4,7 +4,7 @@
 //   T move X Y     move it
 //   T up           release it
 //   T key NAME     press and release a key
-//   T tap NAME     press and release at the centre of the interface element named NAME
+//   T tap NAME     press and release at the centre of the visible interface element named NAME
 //   T text "..."   type the quoted UTF-8 text into the focused text field (\" and \\ escape)
 // '#' outside a quoted text starts a comment; blank lines are ignored. Times are finite seconds from 0
 // to MAX_TIME_SEC and must not decrease.
@@ -43,12 +43,15 @@ public:
     // Queues every event due at or before `timeSec`. A tap is a press this frame and a release the next.
     void Feed(engine::Input& input, double timeSec);
     bool Finished() const { return _next >= _events.size() && !_pendingRelease; }
+    // Set when a tap named no visible element: the script cannot go on as written, so the run stops.
+    const std::string& Error() const { return _error; }
 
 private:
     std::vector<ScriptEvent> _events;
     size_t _next = 0;
     ElementLocator _locator;
     std::optional<engine::Vec2> _pendingRelease;
+    std::string _error;
 };
 
 }  // namespace dunmarrow

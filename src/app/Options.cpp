@@ -37,6 +37,8 @@ std::string UsageText() {
   --autoplay            let the built-in player play
   --screenshot FILE     write a PNG of the window at --screenshot-at seconds (needs a window)
   --screenshot-at S     game time of the screenshot (default 1)
+  --layout-check-at S   at game time S list the visible interface rectangles and any overlaps the
+                        layout does not declare; overlaps make the run exit with status 1 (repeatable)
   --analytics-log FILE  append analytics reports as JSON lines
   --audio-log FILE      append each sound played as a JSON line (t, source, clip, event)
   --haptics-log FILE    append each haptic pulse asked for as a JSON line (t, type, played)
@@ -90,6 +92,12 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
         {"--input", [&](const std::string& v) { o.inputScript = v; return !v.empty(); }},
         {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--screenshot-at", [&](const std::string& v) { return ParseDouble(v, o.screenshotAtSec) && o.screenshotAtSec >= 0; }},
+        {"--layout-check-at", [&](const std::string& v) {
+             double at = 0;
+             if (!ParseDouble(v, at) || at < 0) return false;
+             o.layoutCheckAtSec.push_back(at);
+             return true;
+         }},
         {"--analytics-log", [&](const std::string& v) { o.analyticsLog = v; return !v.empty(); }},
         {"--audio-log", [&](const std::string& v) { o.audioLog = v; return !v.empty(); }},
         {"--haptics-log", [&](const std::string& v) { o.hapticsLog = v; return !v.empty(); }},

@@ -2,6 +2,7 @@
 // Command-line options of the dunmarrow executable.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dunmarrow {
 
@@ -23,6 +24,7 @@ struct AppOptions {
     std::string inputScript;
     std::string screenshot;
     double screenshotAtSec = 1.0;
+    std::vector<double> layoutCheckAtSec;  // game times at which to run the layout check
     std::string analyticsLog;
     std::string audioLog;            // JSON lines of the sounds played
     std::string hapticsLog;          // JSON lines of the haptic pulses asked for

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Reflection.h"
+#include "engine/render/scene/RenderFields.h"
 #include "engine/vcam/scene/CameraBrainComponent.h"
 #include "engine/vcam/scene/VirtualCameraComponent.h"
 #include "flow/AfterLevelDisabler.h"
@@ -71,9 +72,11 @@ void RegisterFlowTypes() {
         .Field("NextZoneArrow", &LevelController::NextZoneArrow)
         .Field("Tutor", &LevelController::Tutor)
         .Field("StartBridge", &LevelController::StartBridge)
-        .Method("CheckWin", &LevelController::CheckWin);
+        .Method("CheckWin", &LevelController::CheckWin)
+        .Method("StageCleared", &LevelController::StageCleared);
     engine::Register<EnvironmentData>("EnvironmentData")
         .Field("UseBorder", &EnvironmentData::UseBorder)
+        .Field("BuildingMaterial", &EnvironmentData::BuildingMaterial)
         .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);
     // The start area's event is bound to these in the main scene.
 }

@@ -72,6 +72,7 @@ void LevelController::OnZoneCleaned(int zoneIndex) {
     if (zoneIndex < static_cast<int>(Bridges.size()) && Bridges[zoneIndex]) Bridges[zoneIndex]->Activate();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::ZoneCleaned);
     if (auto* shake = Dunmarrow::ShakeCameraController::Instance()) shake->IncrementShake();
+    StageCleared();
     GameManager* gm = GameManager::Instance();
     if (!gm || gm->CurrentLevel != 1 || zoneIndex != 0) return;
     if (NextZoneArrow) NextZoneArrow->SetActive(true);
@@ -86,6 +87,14 @@ void LevelController::PlaceSecondarySkins() {
     }
     for (auto& place : SecondarySkinsTransforms)
         if (place) engine::Instantiate(*tpl, &place->transform());
+}
+
+void LevelController::StageCleared() {
+    GameManager* gm = GameManager::Instance();
+    // Gameplay collects nothing once the level is over (a zone cleaned after the fighter fell).
+    if (!gm || gm->GameOver || !gm->CurrentPlayerController) return;
+    gm->CurrentPlayerController->IncreaseProgress();
+    CheckWin();
 }
 
 void LevelController::CheckWin() {

@@ -22,7 +22,7 @@ public:
     static inline const std::string DEFAULT_ENVIRONMENT = "env/default_env";
 
     GraphicsPresetsEnum GraphicsPreset = GraphicsPresetsEnum::Default;
-    int NeededProgression = 1;  // progression points to win; also the progress maximum shown
+    int NeededProgression = 1;  // stages to win (each cleaned zone, then the finish); the progress maximum shown
     std::vector<engine::Ref<engine::GameObject>> SecondarySkinsTransforms;  // where secondary-skin copies go
     std::string EnvironmentTemplate = DEFAULT_ENVIRONMENT;                  // resource path
     std::vector<engine::Ref<Dunmarrow::LevelZone>> Zones;                   // in play order
@@ -37,6 +37,10 @@ public:
     int GetMaxProgressionPoints() const { return NeededProgression; }
     // Completes the level as won once the fighter's progression reached NeededProgression.
     void CheckWin();
+    // One stage of the level done: the fighter gains a progression point (progress bar, semaphore and the
+    // percentage a loss reports), then the win check. Every cleaned zone counts; level templates bind the
+    // finish's trigger event here so that reaching the end is the last stage.
+    void StageCleared();
 
 private:
     void PlaceSecondarySkins();

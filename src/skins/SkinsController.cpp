@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "flow/GameManager.h"
+#include "flow/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "ui/CustomizeWindowController.h"
@@ -26,6 +27,12 @@ void DestroyChildren(engine::GameObject& parent, bool markReplaced) {
 }  // namespace
 
 void SkinsController::OnStart() {
+    // The level set-up places copies of the secondary skin; the catalogue is what knows its template.
+    // The entry asks whichever controller is live, so a reloaded scene's controller serves it too.
+    Casual::SDK::LevelSetupServices::SecondarySkinTemplate = []() -> std::shared_ptr<const engine::Template> {
+        SkinsController* skins = SkinsController::Instance();
+        return skins ? skins->GetPlayerSkinTemplate(true) : nullptr;
+    };
     BindCustomizeWindow();
 }
 

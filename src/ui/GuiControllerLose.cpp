@@ -54,6 +54,10 @@ void GuiController::OnSkipOrRevive() {
         int progression = gm->NextLevel(false, false, true);
         if (ScoreController) ScoreController->ResetData(progression);
         ShowHideMainScreen(true);
+    } else if (_commonGameConfig.LoseAdsMechanic == LoseAdsMechanicType::Revive) {
+        // The joystick started this level already and the main screen stays hidden, so the tap-to-start
+        // area is the way back into play; without it a revived player could never move again.
+        if (GameStartHelper) GameStartHelper->SetActive(true);
     }
     HideLoseWindow();
     ShowHideScore(true);

@@ -108,6 +108,21 @@ void ScoreController::SetupProgressView() {
     SetLabelActive(BestScore, hasScore);
 }
 
+void ScoreController::CentreStageDots(int stages) {
+    // The row is authored for the most stages it can show; a level with fewer keeps the authored
+    // spacing but sits centred, so two dots do not hang off the left end of the row.
+    std::vector<engine::RectTransform*> rows;
+    for (int i = 0; i < stages; ++i) {
+        engine::Transform* parent = ProgressPointsPassed[i] ? ProgressPointsPassed[i]->transform().Parent() : nullptr;
+        rows.push_back(parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr);
+    }
+    if (rows.size() < 2 || !rows[0] || !rows[1]) return;
+    const float spacing = rows[1]->AnchoredPosition.x - rows[0]->AnchoredPosition.x;
+    if (_stageSpacing == 0.0f) _stageSpacing = spacing;
+    for (int i = 0; i < stages; ++i)
+        if (rows[i]) rows[i]->AnchoredPosition.x = (static_cast<float>(i) - static_cast<float>(stages - 1) * 0.5f) * _stageSpacing;
+}
+
 void ScoreController::ResetProgress(int maxProgressValue) {
     GameManager* gm = GameManager::Instance();
     int level = gm ? gm->CurrentLevel : 1;
@@ -137,6 +152,7 @@ void ScoreController::ResetProgress(int maxProgressValue) {
                 if (ProgressPointsPassed[i] && ProgressPointsPassed[i]->transform().Parent())
                     ProgressPointsPassed[i]->transform().Parent()->gameObject().SetActive(true);
             }
+            CentreStageDots(stages);
             break;
         }
         case ProgressTypeEnum::None: break;

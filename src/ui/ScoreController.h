@@ -81,6 +81,9 @@ private:
     ProgressTypeEnum Indicator() const;
     void SetBar(float value);
     float BarValue() const;
+    void CentreStageDots(int stages);
+
+    float _stageSpacing = 0.0f;  // authored distance between two stage dots, read on first use
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -10,13 +10,16 @@
 #include "engine/ui/UiTypes.h"
 #include "skins/RewardTypes.h"
 #include "ui/AccumulationHelper.h"
+#include "ui/BannerBackdrop.h"
 #include "ui/BlackScreenData.h"
+#include "ui/CollectedCoinsLabel.h"
 #include "ui/CustomizeTypes.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/FullScreenController.h"
 #include "ui/GuiController.h"
 #include "ui/HandHelper.h"
+#include "ui/MultiplierLabel.h"
 #include "ui/QuorlinInvokeEventFromInspector.h"
 #include "ui/ScoreController.h"
 #include "ui/ScoreIncreaseEffectController.h"
@@ -124,6 +127,11 @@ void RegisterScoreTypes() {
 }
 
 void RegisterSmallTypes() {
+    engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>();
+    engine::Register<CollectedCoinsLabel>("CollectedCoinsLabel")
+        .Base<engine::Component>()
+        .Field("Format", &CollectedCoinsLabel::Format);
+    engine::Register<MultiplierLabel>("MultiplierLabel").Base<engine::Component>().Field("Format", &MultiplierLabel::Format);
     engine::Register<SkipOrReviveCountdownHandler>("SkipOrReviveCountdownHandler")
         .Base<engine::Component>()
         .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);

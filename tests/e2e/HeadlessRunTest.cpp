@@ -30,8 +30,7 @@ using e2e::RunResult;
 class HeadlessRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dm_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = e2e::ScratchDir("dm_e2e_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         prefs = (dir / "p.sqlite3").string();

@@ -39,8 +39,7 @@ std::vector<std::string> Lines(const std::string& path) {
 class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dm_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = e2e::ScratchDir("dm_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";
@@ -143,7 +142,7 @@ TEST_F(LevelFlowTest, ARewardedAdSkipsOrRevivesByCohort) {
 // level and brings level 2 with an interstitial requested, and the analytics log holds the reports in
 // order.
 TEST(AutoplayTest, WinsLevelOneAndGoesOnToLevelTwo) {
-    fs::path dir = fs::temp_directory_path() / "dm_autoplay";
+    fs::path dir = e2e::ScratchDir("dm_autoplay");
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string prefs = (dir / "p.sqlite3").string();

@@ -1,8 +1,10 @@
 #pragma once
 // Runs the real dunmarrow binary with arguments and collects its exit status and everything it printed.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace e2e {
@@ -11,6 +13,12 @@ struct RunResult {
     int status = -1;
     std::string output;  // stdout and stderr together
 };
+
+// A scratch folder of this test process: other checkouts on the machine run the same suites at the
+// same time, and a shared fixed name lets one run delete another's files.
+inline std::filesystem::path ScratchDir(const std::string& name) {
+    return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
 
 inline RunResult RunBinary(const std::string& args) {
     std::string cmd = std::string(DM_BINARY) + " " + args + " 2>&1";

@@ -10,6 +10,7 @@
 #include <stb/stb_image.h>
 
 #include "e2e/PrefsSeed.h"
+#include "e2e/RunBinary.h"
 
 namespace fs = std::filesystem;
 
@@ -66,7 +67,7 @@ int Shoot(const std::string& png, double atSec, const std::string& prefs) {
 TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (the test command runs under xvfb-run)";
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    fs::path dir = fs::temp_directory_path() / "dm_shots";
+    fs::path dir = e2e::ScratchDir("dm_shots");
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string prefs = (dir / "p.sqlite3").string();
@@ -86,7 +87,7 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     Png main = Load((dir / "main.png").string());
     ASSERT_EQ(main.w, 540);
     EXPECT_GT(main.DistinctColours(), 2);
-    EXPECT_GT(main.BrightShare(0.3f, 0.105f, 0.7f, 0.14f), 0.08) << "level label below the progress bar";
+    EXPECT_GT(main.BrightShare(0.3f, 0.345f, 0.7f, 0.385f), 0.08) << "level label in the open middle, under the best score";
     EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.87f), 0.02) << "tap-and-hold hint near the bottom";
     auto background = [](int r, int g, int b) { return std::abs(r - 0x2E) < 8 && std::abs(g - 0x4A) < 8 && std::abs(b - 0x7A) < 8; };
     EXPECT_LT(main.Share(0.1f, 0.4f, 0.9f, 0.6f, background), 0.5) << "the middle shows the level, not the empty sky";
@@ -98,7 +99,7 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
 TEST(ScreenshotTest, WinAndLoseWindowsShowTheirTitlesAndButtons) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (the test command runs under xvfb-run)";
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    fs::path dir = fs::temp_directory_path() / "dm_window_shots";
+    fs::path dir = e2e::ScratchDir("dm_window_shots");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path content = dir / "content";
@@ -133,13 +134,13 @@ TEST(ScreenshotTest, WinAndLoseWindowsShowTheirTitlesAndButtons) {
         if (!c.failed) {
             auto gold = [](int r, int g, int b) { return r > 200 && g > 150 && b < 120; };
             auto green = [](int r, int g, int b) { return g > 150 && r < 120 && b < 140; };
-            EXPECT_GT(shot.Share(0.1f, 0.18f, 0.9f, 0.23f, gold), 0.05) << "the win title";
-            EXPECT_GT(shot.Share(0.2f, 0.5f, 0.8f, 0.56f, green), 0.5) << "the continue button";
+            EXPECT_GT(shot.Share(0.1f, 0.14f, 0.9f, 0.19f, gold), 0.05) << "the win title";
+            EXPECT_GT(shot.Share(0.2f, 0.575f, 0.8f, 0.635f, green), 0.5) << "the continue button";
         } else {
             auto red = [](int r, int g, int b) { return r > 200 && g < 140 && b < 140; };
             auto blue = [](int r, int g, int b) { return b > 200 && r < 120 && g < 200; };
-            EXPECT_GT(shot.Share(0.2f, 0.18f, 0.8f, 0.23f, red), 0.05) << "the lose title";
-            EXPECT_GT(shot.Share(0.2f, 0.53f, 0.8f, 0.59f, blue), 0.5) << "the retry button";
+            EXPECT_GT(shot.Share(0.2f, 0.14f, 0.8f, 0.19f, red), 0.05) << "the lose title";
+            EXPECT_GT(shot.Share(0.2f, 0.6f, 0.8f, 0.66f, blue), 0.5) << "the retry button";
         }
         // Text shrinks with its element: banners waiting at scale 0 draw nothing over the window.
         auto orange = [](int r, int g, int b) { return r > 200 && g > 60 && g < 140 && b < 90; };

@@ -236,7 +236,9 @@ TEST_F(LevelFixture, ShippedLevelsLoadThroughTheShippedPreset) {
         eng.RunFrames(1, 0.02f);  // the level's set-up
         ASSERT_TRUE(g.CurrentLevelController) << level;
         EXPECT_EQ(g.CurrentLevelGO->name(), "level_" + std::to_string(level));
-        EXPECT_EQ(g.CurrentLevelController->NeededProgression, 5 + 5 * level);
+        // A level's stages are its zones, then the finish.
+        EXPECT_EQ(g.CurrentLevelController->NeededProgression,
+                  static_cast<int>(g.CurrentLevelController->Zones.size()) + 1) << level;
         EXPECT_EQ(g.CurrentLevelGO->GetComponentsInChildren<GameEndHelper>(false).size(), 1u) << level;
         ASSERT_TRUE(g._currentEnv) << level;
         if (level == 1) env = g._currentEnv;

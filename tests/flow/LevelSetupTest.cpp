@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "engine/tween/scene/TweenSystem.h"
 #include "flow/EnvironmentData.h"
 #include "flow/LevelFixture.h"
@@ -34,7 +35,9 @@ std::string Zone(int i) {
            "{ \"name\": \"Bots\", \"components\": [ { \"type\": \"GroupMover\" } ] }," +
            "{ \"name\": \"OutBlocker\" }," +
            "{ \"name\": \"Building\", \"components\": [ { \"type\": \"Building\", \"Border\": " + Ref(z + "/Building/Border") +
-           " } ], \"children\": [ { \"name\": \"Border\" } ] } ] }";
+           ", \"BuildingBody\": " + Ref(z + "/Building/Body") + " } ], \"children\": [ " +
+           "{ \"name\": \"Border\", \"components\": [ { \"type\": \"MeshRenderer\", \"Material\": \"materials/plinth\" } ] }, " +
+           "{ \"name\": \"Body\", \"components\": [ { \"type\": \"MeshRenderer\", \"Material\": \"materials/body\" } ] } ] } ] }";
 }
 
 std::string Bridge(const std::string& name, const std::string& gate) {
@@ -70,7 +73,10 @@ protected:
         LevelFixture::SetUp();
         engine::TweenSystem::Install(eng);
         config->EnvironmentTemplatesEnabled = true;
-        Write("env/two", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": false, "BridgeVisualID": 2 } ],
+        Write("materials/plinth", R"({ "kind": "Lit", "colors": { "_BaseColor": "#6E7280" } })");
+        Write("materials/body", R"({ "kind": "Lit", "colors": { "_BaseColor": "#E2D6C2" } })");
+        Write("env/two", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": false, "BridgeVisualID": 2,
+                                                "BuildingMaterial": { "kind": "Lit", "colors": { "_BaseColor": "#203040" } } } ],
                               "children": [ { "name": "Ground" } ] })");
         Write("skins/copy", R"({ "name": "SkinCopy" })");
         Write("levels/arena", ArenaLevel("env/two"));
@@ -118,6 +124,10 @@ TEST_F(LevelSetup, ZonesBotGroupsAndBridgesAreWiredInOrder) {
     for (int i = 0; i < 3; ++i) {
         const std::string z = "Zone" + std::to_string(i);
         EXPECT_FALSE(Find(z + "/Building/Border").activeSelf()) << z;  // the environment hides borders
+        // ...and dresses border and body in its one shared building material.
+        for (const char* part : {"/Building/Border", "/Building/Body"})
+            EXPECT_EQ(Get<engine::MeshRenderer>(z + part).SharedMaterial(), g.EnvironmentData->BuildingMaterial->Shared)
+                << z << part;
         auto& bots = Get<GroupMover>(z + "/Bots");
         EXPECT_FLOAT_EQ(bots.PercentPowerForGroup, power[i]);
         EXPECT_TRUE(bots.IsInitialized() && bots.WaitsForTrigger()) << z;
@@ -179,6 +189,8 @@ TEST_F(LevelSetup, WithoutEnvironmentTemplatesEverythingKeepsItsBuiltInLook) {
     EXPECT_TRUE(Find("Bridge0/V0").activeSelf());
     EXPECT_FALSE(Find("Bridge0/V2").activeSelf());
     EXPECT_TRUE(Find("Zone0/Building/Border").activeSelf());
+    EXPECT_NEAR(Get<engine::MeshRenderer>("Zone0/Building/Body").GetColor("_BaseColor").x, 0xE2 / 255.0f, 0.01f)
+        << "the body keeps its own material";
 }
 
 // Levels sharing an environment keep its one instance; another template replaces it; a missing one

@@ -1,9 +1,13 @@
 // Score display, praise timing, counters and the settings switches on the shipped interface template.
 #include "WindowFixture.h"
 
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "frame/GamePrefs.h"
+#include "services/QuorlinFakeBannerEditorAdsCanvas.h"
+#include "ui/MultiplierLabel.h"
 
 namespace uitest {
 namespace {
@@ -64,6 +68,18 @@ TEST_F(WindowFixture, SemaphoreShowsOneDotPerStage) {
     EXPECT_TRUE(lit(0) && lit(1));
     EXPECT_FALSE(unlit(1));
     EXPECT_FALSE(lit(2));
+    // The row is centred on the stages a level has: two stages sit either side of the middle.
+    score->ResetData(2);
+    auto x = [&](int i) {
+        return score->ProgressPointsPassed[i]->transform().Parent()->gameObject().GetComponent<engine::RectTransform>()
+            ->AnchoredPosition.x;
+    };
+    EXPECT_TRUE(stage(0) && stage(1) && !stage(2));
+    EXPECT_FLOAT_EQ(x(0), -x(1));
+    EXPECT_GT(x(1), 0.0f);
+    score->ResetData(6);
+    EXPECT_FLOAT_EQ(x(0), -x(5));
+    EXPECT_FLOAT_EQ(x(2) - x(1), x(1) - x(0)) << "even spacing";
     score->ResetData(1);  // a one-stage level shows no dots
     for (int i = 0; i < 6; ++i) EXPECT_FALSE(stage(i)) << i;
     EXPECT_EQ(score->CurLevel2->Text, "LEVEL 1");
@@ -82,6 +98,52 @@ TEST_F(WindowFixture, BarLookShowsTheLevelsAndThePercentOnALoss) {
     Run(1.6f);
     EXPECT_EQ(score->AdditionalInfo->Text, "50% COMPLETED");
     EXPECT_EQ(State(score->AdditionalScoreGroup), "ShowWindow");
+}
+
+// The multiply buttons promise what the cohort's ad pays.
+TEST_F(WindowFixture, MultiplyButtonsNameTheCohortsMultiplier) {
+    config->CoinsForAdsMultiplier = 4;
+    UseAds();
+    Start();
+    auto labels = eng.FindObjectsOfType<MultiplierLabel>(true);
+    ASSERT_EQ(labels.size(), 2u) << "the multiply group's and the both-mechanics group's buttons";
+    for (MultiplierLabel* label : labels) {
+        label->Refresh();
+        EXPECT_EQ(label->GetComponent<engine::UiText>()->Text, "GET x4");
+    }
+}
+
+// A configured provider switches the banner strip's object on; its image shows only with a banner up.
+TEST_F(WindowFixture, BannerStripShowsOnlyWhileABannerIsShown) {
+    UseAds();
+    Start();
+    ASSERT_TRUE(gui->BannersBG->activeSelf());
+    auto* strip = gui->BannersBG->GetComponent<engine::UiImage>();
+    EXPECT_FALSE(strip->enabled()) << "a provider without a banner leaves no empty band";
+    auto* banner = Quorlin::AppSDK::QuorlinFakeBannerEditorAdsCanvas::CreateInstance();
+    ASSERT_TRUE(banner);
+    banner->ShowBanner();
+    eng.Frame(0.02f);
+    EXPECT_TRUE(strip->enabled());
+    banner->HideBanner();
+    eng.Frame(0.02f);
+    EXPECT_FALSE(strip->enabled());
+}
+
+// From a cleared stage to what a loss reads: the stage is progress, the lose window shows it, and the
+// retry's lose report carries it.
+TEST_F(WindowFixture, ALossAfterOneOfFourStagesReadsTwentyFivePercent) {
+    config->GameProgressIndicator = ProgressTypeEnum::ProgressBar;
+    Start();
+    gui->StartGame();
+    gm->CurrentLevelController->StageCleared();
+    EXPECT_FLOAT_EQ(score->Progress->Value, 0.25f);
+    gm->LevelCompleted(true, false);
+    Run(1.6f);
+    EXPECT_EQ(score->AdditionalInfo->Text, "25% COMPLETED");
+    gui->RestartGame();
+    ASSERT_EQ(endReports.size(), 1u);
+    EXPECT_EQ(endReports[0].Progress, 25);
 }
 
 TEST_F(WindowFixture, CoinsCounterCountsCollectedCoinsUntilTheLevelIsLeft) {

@@ -89,6 +89,13 @@ TEST_F(WindowFixture, WinWindowShowsAfterItsDelayWithTheContinueGroupWithoutAds)
     EXPECT_FALSE(Active(gui->SkipOrRevieveGroup));
     EXPECT_EQ(gui->RewardText->Text, "REWARD: 7");
     EXPECT_EQ(score->AdditionalInfo->Text, "COMPLETED");
+    // The group on screen is the continue group: its own reward line says the same.
+    engine::GameObject* continueReward = nullptr;
+    for (engine::GameObject* child : gui->ContinueGroupWin->transform().Children())
+        if (child->name() == "RewardText") continueReward = child;
+    ASSERT_NE(continueReward, nullptr);
+    Run(0.1f);
+    EXPECT_EQ(continueReward->GetComponent<engine::UiText>()->Text, "REWARD: 7");
 }
 
 TEST_F(WindowFixture, LeavingTheWinWindowBanksCoinsAndLoadsTheNextLevel) {
@@ -218,6 +225,21 @@ TEST_P(LoseOffer, GrantedAdSkipsOrRevivesByConfiguration) {
     }
     Run(5.0f);  // the stopped countdown never hands over to the retry group
     EXPECT_NE(State(gui->ContinueGroupLose), "ShowWindow");
+    if (GetParam() == LoseAdsMechanicType::Revive) {
+        // The joystick started this level already: the tap-to-start area is what brings play back.
+        ASSERT_TRUE(gui->GameStartHelper->activeSelf());
+        EXPECT_TRUE(gm->GameOver);
+        auto at = ui->LocateElement("TapAndHoldHint");
+        ASSERT_TRUE(at);
+        eng.Input().Queue({engine::InputEventType::PointerDown, *at, {}, 0});
+        eng.Frame(0.02f);
+        eng.Input().Queue({engine::InputEventType::PointerUp, *at, {}, 0});
+        eng.Frame(0.02f);
+        EXPECT_FALSE(gm->GameOver);
+        EXPECT_EQ(gm->CurrentGameState, GameManager::GameState::Start);
+        EXPECT_FALSE(gui->GameStartHelper->activeSelf());
+        EXPECT_EQ(instantiated.size(), 1u) << "the same level goes on";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, LoseOffer, ::testing::Values(LoseAdsMechanicType::Skip, LoseAdsMechanicType::Revive),

@@ -167,4 +167,35 @@ void Canvas2D::PopClip() {
     if (!_clips.empty()) _clips.pop_back();
 }
 
+void Canvas2D::DrawPie(const Vec2& topLeft, const Vec2& size, const RectStyle& style) {
+    float amount = style.Fill == FillMethod::Radial360 ? math::Clamp01(style.FillAmount) : 1.0f;
+    if (amount <= 0 || size.x == 0 || size.y == 0) return;
+    BeginBatch(style.Texture, nullptr);
+    RectFrame f;
+    f.Half = size * 0.5f;
+    f.Centre = topLeft + f.Half;
+    f.PivotPx = topLeft + size * style.Pivot;
+    f.Cos = std::cos(style.RotationDeg * math::DEG2RAD);
+    f.Sin = std::sin(style.RotationDeg * math::DEG2RAD);
+    f.Uv = style.UvRect;
+    auto vert = [&](Vec2 local) { return CanvasVertex{f.ToCanvas(local), f.ToUv(local), style.Tint}; };
+    // Same origins and sense as the rect sweep; on an ellipse the swept angle is also the share of area.
+    static constexpr float ORIGIN_DEG[4] = {-90, 0, 90, 180};
+    const float start = ORIGIN_DEG[std::clamp(style.FillOrigin, 0, 3)] * math::DEG2RAD;
+    const float sweep = amount * 2 * math::PI * (style.Clockwise ? -1.0f : 1.0f);
+    // Enough segments that the rim reads round at interface sizes (a full turn in 64 steps).
+    const int segments = std::max(2, static_cast<int>(std::ceil(64.0f * amount)));
+    CanvasVertex centre = vert({0, 0});
+    auto rim = [&](int i) {
+        float a = start + sweep * static_cast<float>(i) / static_cast<float>(segments);
+        return vert({std::cos(a) * f.Half.x, std::sin(a) * f.Half.y});
+    };
+    CanvasVertex prev = rim(0);
+    for (int i = 1; i <= segments; ++i) {
+        CanvasVertex next = rim(i);
+        PushTriangle(centre, prev, next);
+        prev = next;
+    }
+}
+
 }  // namespace engine

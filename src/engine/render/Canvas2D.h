@@ -53,6 +53,9 @@ class Canvas2D {
 public:
     void Clear();
     void DrawRect(const Vec2& topLeft, const Vec2& size, const RectStyle& style = {});
+    // The ellipse inscribed in the rect, swept like a Radial360 fill (whole when the style has no radial
+    // fill): gauges and round icons without a sprite to give them their shape.
+    void DrawPie(const Vec2& topLeft, const Vec2& size, const RectStyle& style = {});
     // Lays out and draws UTF-8 text inside the box. The font must outlive the frame's drawing.
     void DrawText(Font& font, std::string_view utf8, const Vec2& topLeft, const Vec2& boxSize,
                   const TextStyle& style = {});

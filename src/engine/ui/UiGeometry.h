@@ -15,8 +15,17 @@ struct UiRect {
 
     Vec2 Max() const { return Min + Size; }
     Vec2 Center() const { return Min + Size * 0.5f; }
+    // A rect without area contains nothing, not even the point it collapsed to (a window shrunk to scale
+    // 0 must not take a press at its centre).
+    bool IsEmpty() const { return Size.x <= 0 || Size.y <= 0; }
     bool Contains(const Vec2& p) const {
-        return p.x >= Min.x && p.y >= Min.y && p.x <= Min.x + Size.x && p.y <= Min.y + Size.y;
+        return !IsEmpty() && p.x >= Min.x && p.y >= Min.y && p.x <= Min.x + Size.x && p.y <= Min.y + Size.y;
+    }
+    // Shared area larger than a hair: rects that only touch at an edge do not overlap.
+    bool Overlaps(const UiRect& o, float tolerance = 0.5f) const {
+        if (IsEmpty() || o.IsEmpty()) return false;
+        return Min.x + tolerance < o.Max().x && o.Min.x + tolerance < Max().x && Min.y + tolerance < o.Max().y &&
+               o.Min.y + tolerance < Max().y;
     }
 };
 

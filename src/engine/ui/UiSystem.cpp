@@ -98,7 +98,8 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
         e.ScaleFactor = scale;
         e.Alpha = alpha;
         e.Interactable = interactable;
-        e.Raycast = blocks && IsRaycastElement(obj);
+        // A fully transparent element (a window resting hidden at alpha 0) is not there for the thumb.
+        e.Raycast = blocks && alpha > 0.0f && IsRaycastElement(obj);
         lists[list].push_back(e);
     }
     // Copy: layout hooks and handlers may re-parent children.
@@ -225,11 +226,16 @@ std::optional<Vec2> UiSystem::LocateElement(const std::string& name) {
     Layout();
     Input& in = _engine.Input();
     for (auto it = _elements.rbegin(); it != _elements.rend(); ++it) {
-        if (it->Rect->gameObject().name() != name) continue;
+        if (it->Rect->gameObject().name() != name || !IsVisible(*it)) continue;
         Vec2 c = it->Rect->WorldRect().Center() * it->ScaleFactor;
         return Vec2(c.x / static_cast<float>(in.ScreenWidth()), 1.0f - c.y / static_cast<float>(in.ScreenHeight()));
     }
     return std::nullopt;
+}
+
+bool UiSystem::IsVisible(const Element& e) {
+    const UiRect r = e.Rect->WorldRect();
+    return e.Alpha > 0.0f && r.Size.x > 0.0f && r.Size.y > 0.0f;
 }
 
 bool UiSystem::IsPointerOverInteractable() {

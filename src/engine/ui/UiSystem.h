@@ -38,7 +38,8 @@ public:
 
     // Recomputes every rect from the current window size.
     void Layout();
-    // Window-fraction centre of the topmost active element with that object name.
+    // Window-fraction centre of the topmost visible element with that object name (none when every
+    // element of that name is inactive, transparent or shrunk to nothing).
     std::optional<Vec2> LocateElement(const std::string& name);
     // Whether the pointer is over a control (button, slider, page view) that would take a press.
     bool IsPointerOverInteractable();
@@ -56,6 +57,8 @@ public:
         bool Raycast = false;          // takes presses
     };
     const std::vector<Element>& Elements() const { return _elements; }
+    // Seen on screen: some opacity left and a rect with area.
+    static bool IsVisible(const Element& e);
 
 private:
     struct Capture {

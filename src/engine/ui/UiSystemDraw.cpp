@@ -38,7 +38,11 @@ void UiSystem::DrawElement(const Element& e) {
         style.FillAmount = math::Clamp01(img->FillAmount);
         style.FillOrigin = img->FillOrigin;
         style.Clockwise = img->FillClockwise;
-        if (style.Tint[3] > 0.0f) _canvas2d->DrawRect(topLeft, size, style);
+        if (style.Tint[3] <= 0.0f) continue;
+        // A radial fill without a sprite has no picture to cut its shape from: it is drawn as a pie of the
+        // inscribed ellipse rather than a fan reaching the rect's corners.
+        if (img->Fill == FillMethod::Radial360 && style.Texture == NO_TEXTURE) _canvas2d->DrawPie(topLeft, size, style);
+        else _canvas2d->DrawRect(topLeft, size, style);
     }
     for (UiText* text : obj.GetComponents<UiText>()) {
         if (!text->enabled() || text->Text.empty()) continue;

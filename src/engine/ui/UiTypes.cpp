@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiOverlapAllowed.h"
 #include "engine/ui/UiText.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ void RegisterUiTypes() {
         Register<Canvas>("Canvas").Base<Component>()
             .Field("ReferenceResolution", &Canvas::ReferenceResolution)
             .Field("MatchWidthOrHeight", &Canvas::MatchWidthOrHeight).Field("SortingOrder", &Canvas::SortingOrder);
+        Register<UiOverlapAllowed>("UiOverlapAllowed").Base<Component>()
+            .Field("With", &UiOverlapAllowed::With).Field("Layered", &UiOverlapAllowed::Layered);
         Register<CanvasGroup>("CanvasGroup").Base<Component>()
             .Field("Alpha", &CanvasGroup::Alpha).Field("Interactable", &CanvasGroup::Interactable)
             .Field("BlocksRaycasts", &CanvasGroup::BlocksRaycasts);

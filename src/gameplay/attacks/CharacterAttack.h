@@ -76,6 +76,8 @@ public:
     int ComboCount() const { return _comboCount; }
     int Message() const { return _message; }
     bool IsAttacking() const { return _isAttacking; }
+    // The power attack's animation is playing: its kills count as the special action.
+    bool IsPowerAttackRunning() const { return _isAttacking && AttackType == PowerAttackID; }
     ComboView* CurrentComboView() const { return _currentComboView.Get(); }
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/scene/TweenTransform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiOverlapAllowed.h"
 #include "engine/ui/UiText.h"
 
 namespace Quorlin::Dunmarrow {
@@ -40,6 +41,8 @@ void ComboView::Launch() {
     if (_killing) return;
     _killing = true;
     _countTween.Kill();
+    // The flight crosses the score and the top of the interface on purpose; say so to the layout check.
+    for (engine::UiOverlapAllowed* flight : GetComponents<engine::UiOverlapAllowed>()) flight->SetEnabled(true);
     if (Proxy) {
         engine::Ref<engine::RectTransform> proxy = Proxy;
         engine::Tween::AnchorPos([proxy] { return proxy ? proxy->AnchoredPosition : engine::Vec2(0.0f); },

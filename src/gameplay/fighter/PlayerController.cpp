@@ -123,7 +123,11 @@ void PlayerController::IncreaseProgress() {
 }
 
 void PlayerController::IncrementPower(float power) {
+    // Every kill scores; one made by the power attack is the special action. Read before the power is
+    // added: the kill that fills the gauge was made by an ordinary attack.
+    const bool special = _characterAttack && _characterAttack->IsPowerAttackRunning();
     if (_characterAttack) _characterAttack->IncrementPower(power);
+    if (GameManager* gm = GameManager::Instance()) gm->IncreaseScore(special);
 }
 
 void PlayerController::ResetCombo() {

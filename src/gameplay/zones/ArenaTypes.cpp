@@ -2,6 +2,7 @@
 
 #include "deform/DeformTypes.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "gameplay/GroupMover.h"
 #include "gameplay/attacks/BakedAttack.h"
 #include "gameplay/attacks/BaseAttack.h"

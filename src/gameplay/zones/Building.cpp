@@ -1,15 +1,18 @@
 #include "gameplay/zones/Building.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "flow/EnvironmentData.h"
 
 namespace Quorlin::Dunmarrow {
 
 void Building::Construct(const Casual::SDK::EnvironmentData* environmentData) {
     if (!environmentData) return;
-    if (Border) Border->SetActive(environmentData->UseBorder);
-    // TODO(render): give Border and BuildingBody the environment's BuildingMaterial as shared material
-    // once mesh renderers are scene components and materials can be named from templates.
+    if (Border) Border->gameObject().SetActive(environmentData->UseBorder);
+    // An environment without a material of its own leaves the built-in materials alone.
+    if (!environmentData->BuildingMaterial) return;
+    for (const auto& renderer : {Border, BuildingBody})
+        if (renderer) renderer->SetMaterialAsset(environmentData->BuildingMaterial);
 }
 
 }  // namespace Quorlin::Dunmarrow

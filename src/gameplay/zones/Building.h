@@ -3,6 +3,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace Quorlin::Casual::SDK {
 class EnvironmentData;
 }
@@ -11,12 +15,11 @@ namespace Quorlin::Dunmarrow {
 
 class Building : public engine::Component {
 public:
-    // The border and body objects. They become mesh renderers once the renderer has scene components;
-    // until then the environment's material cannot be handed to them.
-    engine::Ref<engine::GameObject> Border;
-    engine::Ref<engine::GameObject> BuildingBody;
+    engine::Ref<engine::MeshRenderer> Border;
+    engine::Ref<engine::MeshRenderer> BuildingBody;
 
-    // With environment data: shows or hides the border by its UseBorder. Without: the built-in look.
+    // With environment data: shows or hides the border by its UseBorder and gives border and body the
+    // environment's building material as their shared material. Without: the built-in look.
     void Construct(const Casual::SDK::EnvironmentData* environmentData);
 };
 

@@ -78,6 +78,35 @@ TEST(Canvas2D, FillOriginsAndDirections) {
     EXPECT_NEAR(Min(r).y, 50, 1e-3f);
 }
 
+// A pie is cut from the ellipse inside the rect: its share of the ellipse is the fill amount, it never
+// reaches the rect's corners, and it sweeps from the same origins as the rect fill.
+TEST(Canvas2D, PieSweepsTheInscribedEllipse) {
+    const float ellipse = 3.14159265f * 100 * 50;
+    for (float amount : {0.25f, 0.6f, 1.0f}) {
+        Canvas2D c;
+        RectStyle style;
+        style.Fill = FillMethod::Radial360;
+        style.FillAmount = amount;
+        c.DrawPie({0, 0}, {200, 100}, style);
+        EXPECT_NEAR(Area(c) / (ellipse * amount), 1.0f, 0.01f) << amount;
+        for (const CanvasVertex& v : c.Vertices()) {
+            Vec2 d = (v.Position - Vec2(100, 50)) / Vec2(100, 50);
+            EXPECT_LE(glm::length(d), 1.0f + 1e-4f);
+        }
+    }
+    Canvas2D quarter;
+    RectStyle style;
+    style.Fill = FillMethod::Radial360;
+    style.FillAmount = 0.25f;  // from the bottom, clockwise on screen: the bottom-left quarter
+    quarter.DrawPie({0, 0}, {100, 100}, style);
+    EXPECT_NEAR(Max(quarter).x, 50, 1e-3f);
+    EXPECT_NEAR(Min(quarter).y, 50, 1e-3f);
+    Canvas2D none;
+    style.FillAmount = 0;
+    none.DrawPie({0, 0}, {100, 100}, style);
+    EXPECT_TRUE(none.Vertices().empty());
+}
+
 TEST(Canvas2D, RotationTurnsCounterClockwiseAboutThePivot) {
     Canvas2D canvas;
     RectStyle style;

@@ -62,6 +62,17 @@ TEST(UiGeometry, TopmostHitSkipsNonRaycastAndPrefersLaterEntries) {
     EXPECT_EQ(ui::TopmostHit(e, {75, 75}), 1);
     EXPECT_EQ(ui::TopmostHit(e, {25, 25}), 0);
     EXPECT_EQ(ui::TopmostHit(e, {180, 180}), -1);
+    // A rect collapsed to a point (a window at scale 0) is hit nowhere, not even on that point.
+    e.push_back({{{75, 75}, {0, 0}}, true});
+    EXPECT_EQ(ui::TopmostHit(e, {75, 75}), 1);
+}
+
+TEST(UiGeometry, OverlapNeedsSharedArea) {
+    UiRect a{{0, 0}, {100, 100}};
+    EXPECT_TRUE(a.Overlaps({{90, 90}, {50, 50}}));
+    EXPECT_FALSE(a.Overlaps({{100, 0}, {50, 50}})) << "touching edges";
+    EXPECT_FALSE(a.Overlaps({{50, 50}, {0, 0}})) << "no area";
+    EXPECT_FALSE(UiRect({{50, 50}, {0, 0}}).Contains({50, 50}));
 }
 
 TEST(UiGeometry, LinearAndRadialFill) {

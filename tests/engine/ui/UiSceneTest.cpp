@@ -12,6 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayoutCheck.h"
+#include "engine/ui/UiOverlapAllowed.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 
@@ -318,6 +321,87 @@ TEST_F(UiScene, LocateElementFindsActiveElementsByName) {
     EXPECT_FALSE(ui->LocateElement("Missing"));
     canvas->SetActive(false);
     EXPECT_FALSE(ui->LocateElement("Play"));
+}
+
+// A window resting hidden is shrunk to scale 0 and faded to alpha 0. Neither its buttons nor its
+// collapsed rect may take a press, and a scripted tap must not find them.
+TEST_F(UiScene, HiddenAndCollapsedElementsTakeNoPressesAndCannotBeLocated) {
+    int below = 0, hidden = 0;
+    MakeButton("Below", canvas, {540, 500}, &below);
+    GameObject* window = Element("Window", canvas, {540, 500}, {400, 400}, false);
+    auto* group = window->AddComponent<CanvasGroup>();
+    GameObject* buttonObj = &MakeButton("Hidden", window, {0, 0}, &hidden)->gameObject();
+    auto* brt = buttonObj->GetComponent<RectTransform>();
+    brt->AnchorMin = brt->AnchorMax = {0.5f, 0.5f};
+    brt->AnchoredPosition = {0, 0};
+
+    struct Case {
+        const char* what;
+        float alpha;
+        float scale;
+        bool reachesHidden;
+    } cases[] = {{"shown", 1, 1, true}, {"faded out", 0, 1, false}, {"shrunk to nothing", 1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        group->Alpha = c.alpha;
+        window->transform().SetLocalScale(Vec3(c.scale, c.scale, 1));
+        below = hidden = 0;
+        Tap({540, 500});
+        EXPECT_EQ(hidden, c.reachesHidden ? 1 : 0);
+        EXPECT_EQ(below, c.reachesHidden ? 0 : 1) << "the press reaches what is drawn below";
+        EXPECT_EQ(ui->LocateElement("Hidden").has_value(), c.reachesHidden);
+    }
+}
+
+// The layout check lists what is seen and reports overlaps, except those the layout declares.
+TEST_F(UiScene, LayoutCheckReportsOnlyUndeclaredOverlaps) {
+    auto label = [&](const std::string& name, GameObject* parent, Vec2 centre, Vec2 size) {
+        GameObject* obj = Element(name, parent, centre, size, false);
+        obj->AddComponent<UiText>()->Text = name;
+        return obj;
+    };
+    GameObject* backdrop = Element("Backdrop", canvas, {0, 0}, {0, 0});  // a dimmer stretched over the canvas
+    backdrop->GetComponent<RectTransform>()->AnchorMax = {1, 1};
+    GameObject* button = Element("Button", canvas, {300, 300}, {300, 120});
+    label("Caption", button, {150, 60}, {260, 100});  // a label on its own button
+    label("Score", canvas, {540, 1500}, {400, 100});
+    GameObject* best = label("Best", canvas, {540, 1420}, {400, 100});  // 20 units into the score: a real overlap
+    GameObject* gauge = Element("Gauge", canvas, {800, 300}, {200, 200}, false);
+    Element("Back", gauge, {100, 100}, {200, 200});
+    label("Fill", gauge, {100, 100}, {200, 200});
+    label("Edge", canvas, {540, 1650}, {400, 100});   // touches the score's top edge only
+    GameObject* hiddenLabel = label("Faded", canvas, {300, 300}, {300, 120});
+    hiddenLabel->AddComponent<CanvasGroup>()->Alpha = 0;
+    GameObject* fading = label("Fading", canvas, {540, 1500}, {400, 100});  // a window on its way in
+    fading->AddComponent<CanvasGroup>()->Alpha = 0.5f;
+
+    UiLayoutCheck check = UiLayoutCheck::Run(*ui);
+    std::vector<std::string> paths;
+    for (const auto& item : check.Items()) paths.push_back(item.Path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/Button", "Canvas/Button/Caption", "Canvas/Score", "Canvas/Best",
+                                               "Canvas/Gauge/Back", "Canvas/Gauge/Fill", "Canvas/Edge", "Canvas/Fading"}));
+    EXPECT_TRUE(check.Items().back().Fading) << "listed, but not compared while it fades";
+    auto pairs = [&] {
+        std::vector<std::string> out;
+        for (const auto& o : check.Overlaps()) out.push_back(check.Items()[o.A].Path + " + " + check.Items()[o.B].Path);
+        return out;
+    };
+    EXPECT_EQ(pairs(), (std::vector<std::string>{"Canvas/Score + Canvas/Best", "Canvas/Gauge/Back + Canvas/Gauge/Fill"}));
+    EXPECT_NE(check.Report().find("OVERLAP Canvas/Score and Canvas/Best"), std::string::npos) << check.Report();
+
+    // Declared: the gauge's parts are layers of one widget; the best score may lie over the score.
+    gauge->AddComponent<UiOverlapAllowed>()->Layered = true;
+    auto* allowed = best->AddComponent<UiOverlapAllowed>();
+    allowed->With = {"Button"};
+    check = UiLayoutCheck::Run(*ui);
+    EXPECT_EQ(pairs(), (std::vector<std::string>{"Canvas/Score + Canvas/Best"})) << "Best names only Button";
+    allowed->With = {"Score"};
+    check = UiLayoutCheck::Run(*ui);
+    EXPECT_TRUE(check.Passed()) << check.Report();
+    // A layered gauge declares nothing for its parts against the rest of the screen.
+    label("Intruder", canvas, {800, 300}, {100, 100});
+    check = UiLayoutCheck::Run(*ui);
+    EXPECT_EQ(check.Overlaps().size(), 2u) << check.Report();
 }
 
 TEST_F(UiScene, CoinBurstArrivesOnItsTimings) {

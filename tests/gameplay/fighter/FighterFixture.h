@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/vcam/scene/VcamTypes.h"
 #include "flow/GameManager.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
@@ -45,6 +46,7 @@ protected:
         engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
         engine::RegisterRenderTypes();
         engine::RegisterUiTypes();
+        engine::RegisterVcamTypes();  // a skin's shock wave carries an impulse source
         Quorlin::Dunmarrow::RegisterFighterTypes();
         RegisterSkinsTypes();
         engine::PhysicsSystem::Install(eng);

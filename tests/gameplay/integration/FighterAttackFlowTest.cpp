@@ -12,9 +12,12 @@
 #include "engine/render/scene/LineRenderer.h"
 #include "gameplay/attacks/CharacterAnimatorHandler.h"
 #include "gameplay/attacks/CharacterAttack.h"
+#include "gameplay/attacks/EffectorAttack.h"
 #include "gameplay/attacks/EffectorWithPathAttack.h"
 #include "gameplay/attacks/RayPredictor.h"
 #include "gameplay/attacks/RingAttack.h"
+#include "gameplay/attacks/WaveAttack.h"
+#include "engine/vcam/scene/ImpulseListenerComponent.h"
 #include "gameplay/fighter/CharacterMover.h"
 #include "gameplay/zones/CharacterBridgeHandler.h"
 #include "gameplay/zones/CharacterJumper.h"
@@ -232,4 +235,95 @@ TEST_F(FighterArenaFixture, AtFullPowerTheReleasePlaysTheRingOnceThenTheDefaultA
     EXPECT_TRUE(player->Mover()->IsActive());
 }
 
+// The lancer skin (30): its strike thrusts the effector straight along its facing and the cells on that
+// line heave; at full power its release sends a shock wave instead, which moves the cells around the
+// fighter but keeps those under its feet damped for a second, and blocks a second wave meanwhile.
+TEST_F(FighterArenaFixture, TheLancerThrustsStraightAndItsPowerAttackIsAShockWave) {
+    GamePrefs::Store().SetInt(GameManager::CURRENT_SKIN_KEY, 30);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    PlayerController* player = Player();
+    auto* attack = player->GetComponent<CharacterAttack>();
+    auto* thrust = dynamic_cast<EffectorAttack*>(attack->Attacks[attack->DefaultAttackID].Get());
+    auto* shock = dynamic_cast<WaveAttack*>(attack->Attacks[attack->PowerAttackID].Get());
+    ASSERT_NE(thrust, nullptr) << "the lancer's strike";
+    ASSERT_NE(shock, nullptr) << "the lancer's power attack";
+    int ends = 0;
+    attack->CharacterAnimatorHandler->OnAttack.AddListener([&](bool endAnim) { ends += endAnim; });
+
+    Down(CENTRE);
+    Drag(UP_THE_SCREEN);
+    Frames(75);
+    ASSERT_TRUE(attack->IsActive());
+    ObjectTransformEffectorDeformer* deformer = zone->ObjectTransformEffectorDeformer.Get();
+    ASSERT_NE(deformer, nullptr);
+    std::vector<float> peak(deformer->CellCount(), -1e9f);
+    auto cell = [&](size_t i) { return zone->CellsRoot->transform().GetChild(int(i)); };
+    auto track = [&] {
+        for (size_t i = 0; i < deformer->CellCount(); ++i) peak[i] = std::max(peak[i], cell(i)->Position().y);
+    };
+    const Vec3 from = thrust->Parent->transform().Position();
+    Up(UP_THE_SCREEN);
+    engine::Transform& effector = thrust->Effector->transform();
+    float maxOffLine = 0.0f, reached = 0.0f;
+    for (int i = 0; i < 120 && ends == 0; ++i) {
+        Frames(1);
+        track();
+        const Vec3 e = effector.Position();
+        if (e.y < -10.0f) continue;
+        maxOffLine = std::max(maxOffLine, std::abs(e.x - from.x));
+        reached = std::max(reached, e.z - from.z);
+    }
+    ASSERT_EQ(ends, 1);
+    Frames(60);
+    track();
+    EXPECT_LT(maxOffLine, 0.1f) << "straight ahead: the facing was +z";
+    EXPECT_NEAR(reached, thrust->MaxRange, 0.3f);
+    EXPECT_LT(effector.Position().y, -10.0f) << "parked after the thrust";
+    int onLine = 0;
+    for (size_t i = 0; i < deformer->CellCount(); ++i) {
+        const Vec3 rest = deformer->RestPosition(i);
+        if (std::abs(rest.x - from.x) < 0.6f && rest.z > from.z + 1.0f && rest.z < from.z + thrust->MaxRange - 1.0f) {
+            EXPECT_GT(peak[i] - rest.y, RISEN) << "cell " << i << " on the thrust line did not heave";
+            ++onLine;
+        }
+    }
+    EXPECT_GT(onLine, 3);
+
+    // Full power: the release is the shock wave.
+    std::fill(peak.begin(), peak.end(), -1e9f);
+    player->IncrementPower(attack->MaxPower);
+    Frames(1);
+    Down(CENTRE);
+    Up(CENTRE);
+    EXPECT_EQ(attack->AttackType, attack->PowerAttackID);
+    bool damped = false;
+    for (int i = 0; i < 30 && !shock->IsRunning(); ++i) Frames(1);
+    ASSERT_TRUE(shock->IsRunning()) << "the wave went off";
+    const Vec3 centre = shock->transform().Position();
+    for (size_t i = 0; i < deformer->CellCount(); ++i) {
+        const Vec3 rest = deformer->RestPosition(i);
+        if (glm::length(Flat(rest) - Flat(centre)) < shock->IgnoredRadius - 0.6f)
+            damped = damped || cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain == shock->MinGain;
+    }
+    EXPECT_TRUE(damped) << "the cells under the fighter answer with the lowered gain";
+    // A second wave inside that second is ignored: were it let through, it would take the lowered gain
+    // for the one to restore and leave the centre damped for good.
+    shock->Attack(shock->transform(), {0, 0, 1});
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        track();
+    }
+    int moved = 0;
+    for (size_t i = 0; i < deformer->CellCount(); ++i) {
+        const float d = glm::length(Flat(deformer->RestPosition(i)) - Flat(centre));
+        if (d > 2.5f && d < 4.5f && peak[i] - deformer->RestPosition(i).y > 0.1f) ++moved;
+    }
+    EXPECT_GT(moved, 10) << "the wave heaves the ring of cells around the fighter";
+    Frames(30);  // past the wave's second
+    EXPECT_FALSE(shock->IsRunning());
+    for (size_t i = 0; i < deformer->CellCount(); ++i)
+        ASSERT_EQ(cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain, 1.0f) << "gain restored";
+}
+
 }  // namespace arenaplay
+

@@ -1,0 +1,21 @@
+#include "ui/CollectedCoinsLabel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/UiText.h"
+#include "flow/GameManager.h"
+#include "ui/UiFormat.h"
+
+namespace Quorlin::Casual::SDK {
+
+void CollectedCoinsLabel::OnUiTick(float) { Refresh(); }
+
+void CollectedCoinsLabel::Refresh() {
+    GameManager* gm = GameManager::Instance();
+    auto* text = GetComponent<engine::UiText>();
+    if (!gm || !text) return;
+    if (gm->CurrentCoinsCollected == _shown) return;
+    _shown = gm->CurrentCoinsCollected;
+    text->SetText(UiFormat::Apply(Format, _shown));
+}
+
+}  // namespace Quorlin::Casual::SDK

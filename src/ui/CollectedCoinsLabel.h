@@ -1,0 +1,22 @@
+#pragma once
+// The reward line of a window group that GuiController does not write itself (the plain continue
+// group): it reads "REWARD: {0}" with the coins collected in the level while it is shown.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/ui/UiHooks.h"
+
+namespace Quorlin::Casual::SDK {
+
+class CollectedCoinsLabel : public engine::Component, public engine::UiBehaviour {
+public:
+    std::string Format = "REWARD: {0}";  // {0} is the level's collected coins
+
+    void OnUiTick(float unscaledDtSec) override;
+    void Refresh();
+
+private:
+    int _shown = -1;  // value last written, -1 before the first
+};
+
+}  // namespace Quorlin::Casual::SDK
