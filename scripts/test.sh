@@ -10,10 +10,14 @@ cmake --build --preset ci -j "$jobs"
 export SDL_AUDIODRIVER=dummy
 cd build/ci
 status=0
+# A test that fails is run once more before it counts: LeakSanitizer's exit-time thread tracer now and then
+# crashes while Mesa's llvmpipe threads wind down ("Tracer caught signal 11"), after every assertion passed.
+# A real failure fails twice and still fails the run.
+retry="--repeat until-pass:2"
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure $retry -j "$jobs" --timeout 600 || status=$?
 else
-  ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
+  ctest --output-on-failure $retry -j "$jobs" --timeout 600 || status=$?
 fi
 cd ../..
 

@@ -134,11 +134,14 @@ TEST_F(DevCanvasTest, LevelsThatAreNoPositiveWholeNumberAreRefusedAndStoreNothin
 }
 
 TEST_F(DevCanvasTest, ANormalRunHasNoPanel) {
-    auto r =
-        Run("1.0 tap DevButton\n1.2 key F2\n1.4 tap ApplyLevelButton\n", "--headless --dt 0.02 --seconds 2");
-    ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_EQ(Count(r.output, "no element named 'DevButton'"), 1) << r.output;
-    EXPECT_EQ(Count(r.output, "no element named 'ApplyLevelButton'"), 1) << "F2 opens nothing either";
+    // A tap on an element that is not on screen stops the run with an error naming it.
+    auto r = Run("1.0 tap DevButton\n", "--headless --dt 0.02 --seconds 2");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(Count(r.output, "no visible element named 'DevButton'"), 1) << r.output;
+    EXPECT_EQ(r.output.find("Developer canvas"), std::string::npos);
+    r = Run("1.2 key F2\n1.4 tap ApplyLevelButton\n", "--headless --dt 0.02 --seconds 2");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(Count(r.output, "no visible element named 'ApplyLevelButton'"), 1) << "F2 opens nothing either";
     EXPECT_EQ(r.output.find("Developer canvas"), std::string::npos);
     EXPECT_NE(e2e::RunBinary("--help").output.find("--dev "), std::string::npos)
         << "the option is documented";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
@@ -53,6 +54,7 @@ protected:
         content = dir / "content";
         fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
         prefs = (dir / "p.sqlite3").string();
+        e2e::MarkDailyRewardCollected(prefs);  // keep the daily window from taking the scripted presses
         analytics = (dir / "a.jsonl").string();
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -68,6 +70,8 @@ protected:
         auto store = engine::PrefsStore::Open(prefs, &err);
         ASSERT_TRUE(store) << err;
         store->SetString("cohort", name);
+        store.reset();
+        e2e::MarkDailyRewardCollected(prefs);
     }
     std::string Script(const std::string& text) {
         std::string path = (dir / "script.txt").string();
@@ -184,6 +188,7 @@ TEST_F(PlayAndLayoutTest, LayoutCheckPassesOnTheMainScreenInPlayAndOnTheWindows)
     }
     {
         fs::remove(prefs);
+        e2e::MarkDailyRewardCollected(prefs);
         e2e::RunResult r = e2e::RunBinary("--headless --autoplay --dev-ads --dt 0.02 --seed 3 --seconds 5.1 --prefs " +
                                           prefs + " --layout-check-at 3.5 --layout-check-at 5");
         EXPECT_EQ(r.status, 0) << r.output;

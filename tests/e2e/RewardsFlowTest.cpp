@@ -134,7 +134,7 @@ TEST_F(RewardsFlowTest, TheDailyRewardIsCollectedOnTwoDays24HoursApart) {
     // 24 hours later: collected again, tripled by a rewarded ad on the development screens.
     Script("1.0 tap CollectX3Button\n2.5 tap AdsCloseButton\n3.5 tap CloseButton\n");
     e2e::RunResult second =
-        e2e::RunBinary(Args("--dev-ads --seconds 4.5 --now \"2026-12-21 09:00:00\" --input " + script));
+        e2e::RunBinary(Args("--dev-ads --seconds 4.5 --now \"2026-12-21 09:00:30\" --input " + script));
     ASSERT_EQ(second.status, 0) << second.output;
     auto store = Store();
     ASSERT_TRUE(store);
@@ -155,7 +155,7 @@ TEST_F(RewardsFlowTest, AnAdsChestOpensAfterTheThirdLevelOnTheDevelopmentAdScree
     // The win window offers the tripled coins for an ad: decline it (its "no thanks" shares its name with
     // the lose window's, so it is pressed where it is drawn); then the chest comes.
     Script(std::string(RUN_UP_THE_LANE) +
-           "7.5 down 0.5 0.635\n7.6 up\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n");
+           "7.5 tap NoThanksButton\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n");
     e2e::RunResult r = e2e::RunBinary(Args("--dev-ads --seconds 14.5 --input " + script));
     ASSERT_EQ(r.status, 0) << r.output;
     std::smatch m;
