@@ -59,6 +59,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return _started; }
+    // Destroy was requested and the end-of-frame flush has not yet applied it.
+    bool IsDestroyRequested() const { return _destroyRequested; }
 
     // Registered type name (for templates, logs and bound calls); empty for unregistered types.
     const std::string& TypeName() const { return _typeName; }

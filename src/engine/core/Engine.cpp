@@ -12,6 +12,11 @@ namespace {
 Engine* g_current = nullptr;
 }
 
+size_t NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 Engine::Engine()
     : _active(std::make_unique<Scene>("Untitled")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
     _previous = g_current;

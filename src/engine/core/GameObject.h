@@ -44,6 +44,9 @@ public:
     const Transform& transform() const { return _transform; }
     Scene& scene() const { return *_scene; }
     bool IsDestroyRequested() const { return _destroyRequested; }
+    // Rises with creation within a scene (and with arrival in it): sorting by it gives the scene's order
+    // without walking the scene.
+    uint64_t SceneOrder() const { return _sceneOrder; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -115,6 +118,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
     Scene* _scene;
+    uint64_t _sceneOrder = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };
