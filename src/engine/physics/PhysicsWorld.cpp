@@ -154,10 +154,63 @@ void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
     ApplyGravity(body);
     if (body.Type == BodyType::Kinematic) {
         rb->forceActivationState(DISABLE_DEACTIVATION);
+        body.Resting = false;
+        KinematicMoved(body);
     } else if (body.Type == BodyType::Dynamic) {
         rb->forceActivationState(ACTIVE_TAG);
         rb->setDeactivationTime(0);
     }
+}
+
+void PhysicsWorld::Impl::KinematicMoved(BodySlot& body) {
+    if (body.Type != BodyType::Kinematic || !body.Rigid) return;
+    body.MovedForStep = true;
+    if (body.Resting) {
+        body.Resting = false;
+        body.Rigid->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    if (!body.Listed) {
+        body.Listed = true;
+        MovingKinematics.push_back(static_cast<uint32_t>(body.Rigid->getUserIndex()));
+    }
+}
+
+void PhysicsWorld::Impl::WakeTouchingResting() {
+    // Bullet wakes, every step, whatever shares a contact manifold with an awake kinematic body (when
+    // it builds islands); a resting one would not. Waking those now, before the step, gives the same
+    // activation for the step as if the body had stayed awake.
+    int manifolds = Dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = Dispatcher->getManifoldByIndexInternal(i);
+        auto* o0 = const_cast<btCollisionObject*>(m->getBody0());
+        auto* o1 = const_cast<btCollisionObject*>(m->getBody1());
+        auto resting = [](const btCollisionObject* o) {
+            return o->isKinematicObject() && o->getActivationState() == ISLAND_SLEEPING && o->hasContactResponse();
+        };
+        if (resting(o0)) o1->activate();
+        if (resting(o1)) o0->activate();
+    }
+}
+
+void PhysicsWorld::Impl::RestStillKinematics() {
+    size_t kept = 0;
+    for (uint32_t slot : MovingKinematics) {
+        BodySlot& body = Bodies[slot];
+        if (!body.Alive || body.Type != BodyType::Kinematic) {
+            body.Listed = false;
+            continue;
+        }
+        if (body.MovedForStep) {
+            // Moved for this step: its velocity came from the move; one still step sets it to rest.
+            body.MovedForStep = false;
+            MovingKinematics[kept++] = slot;
+            continue;
+        }
+        body.Listed = false;
+        body.Resting = true;
+        body.Rigid->forceActivationState(ISLAND_SLEEPING);
+    }
+    MovingKinematics.resize(kept);
 }
 
 void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
@@ -165,6 +218,7 @@ void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
     body.Motion->Transform = pose;
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);  // a teleport implies no velocity for a kinematic body
+    KinematicMoved(body);
     if (body.Type == BodyType::Dynamic) rb.activate(true);
     World->updateSingleAabb(&rb);
     SyncTriggers(body);
@@ -345,6 +399,7 @@ void PhysicsWorld::MovePosition(BodyId id, const Vec3& position) {
     if (!body || !Finite(position)) return;
     if (body->Type != BodyType::Kinematic) return SetPosition(id, position);
     body->Motion->Transform.setOrigin(ToBt(position));
+    _impl->KinematicMoved(*body);
 }
 
 void PhysicsWorld::MoveRotation(BodyId id, const Quat& rotation) {
@@ -352,6 +407,7 @@ void PhysicsWorld::MoveRotation(BodyId id, const Quat& rotation) {
     if (!body || !(glm::length(rotation) > 0.0f)) return;
     if (body->Type != BodyType::Kinematic) return SetRotation(id, rotation);
     body->Motion->Transform.setRotation(ToBt(glm::normalize(rotation)));
+    _impl->KinematicMoved(*body);
 }
 
 Vec3 PhysicsWorld::GetLinearVelocity(BodyId id) const {

@@ -60,6 +60,11 @@ struct BodySlot {
     uint32_t SolidLayerBits = 0;      // union of the enabled solid colliders' layer bits
     uint32_t SolidCollideMask = 0;    // layers any of those collide with
     bool HasSolids = false;
+    // Kinematic bodies rest (sleep in Bullet) once a step passes without a move, so that a field of
+    // cells costs nothing per step but for the cells that move. See Impl::KinematicMoved.
+    bool Resting = false;
+    bool MovedForStep = false;  // moved (or woken) since the last step
+    bool Listed = false;        // its slot is in Impl::MovingKinematics
 };
 
 struct ColliderSlot {
@@ -144,6 +149,7 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> Enters;
     std::vector<TriggerEvent> Events;
     std::vector<physics_detail::Grave> Graves;
+    std::vector<uint32_t> MovingKinematics;  // body slots of kinematic bodies that are not resting
 
     // Lookups; null for stale handles.
     physics_detail::BodySlot* Body(BodyId id);
@@ -169,6 +175,13 @@ struct PhysicsWorld::Impl {
     void DestroyJointSlot(uint32_t slot);
     void UpdateJointEnabled(uint32_t slot);
     void RefreshAllFilters();
+    // Kinematic resting. A kinematic body that was not moved for a step has the velocity of a still
+    // body from then on, so Bullet may stop re-reading its pose and re-bounding it: it is put to sleep.
+    // Any move wakes it for the next step. An awake kinematic body keeps whatever touches it awake;
+    // WakeTouchingResting keeps that true of resting ones, so nothing else behaves differently.
+    void KinematicMoved(physics_detail::BodySlot& body);
+    void WakeTouchingResting();
+    void RestStillKinematics();
 
     // Collider plumbing.
     std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry, uint32_t colliderSlot) const;
