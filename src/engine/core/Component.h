@@ -109,6 +109,10 @@ private:
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable ran and no OnDisable since
     bool _destroyRequested = false;
+    // Start bookkeeping: creation order, and whether the engine set it aside (disabled or inactive
+    // when its start came up) until it is enabled again.
+    uint64_t _createSeq = 0;
+    bool _startDormant = false;
     std::vector<std::pair<std::string, RoutineId>> _invokes;
 };
 

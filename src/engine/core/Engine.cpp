@@ -119,6 +119,7 @@ void Engine::CreateComponent(Component& c) {
     if (c._hooks & HOOK_FRAME) _frameHooks.items.emplace_back(&c);
     if (c._hooks & HOOK_STEP) _stepHooks.items.emplace_back(&c);
     if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.items.emplace_back(&c);
+    c._createSeq = ++_nextCreateSeq;
     _pendingStart.emplace_back(&c);
     Ref<Component> alive(&c);
     try {
@@ -130,6 +131,17 @@ void Engine::CreateComponent(Component& c) {
 }
 
 void Engine::DeliverEnable(Component& c) {
+    if (c._startDormant && !c._started) {
+        // Back in the queue at its place by creation order, where it would have waited all along.
+        c._startDormant = false;
+        auto at = _pendingStart.end();
+        while (at != _pendingStart.begin()) {
+            const Ref<Component>& before = *(at - 1);
+            if (before && before->_createSeq < c._createSeq) break;
+            --at;
+        }
+        _pendingStart.insert(at, Ref<Component>(&c));
+    }
     if (c._enableDelivered || !c._created) return;
     c._enableDelivered = true;
     try {
@@ -177,12 +189,13 @@ void Engine::RunStarts() {
     if (_pendingStart.empty()) return;
     auto batch = std::move(_pendingStart);
     _pendingStart.clear();
-    std::vector<Ref<Component>> deferred;
     for (auto& ref : batch) {
         if (!ref || ref->_started) continue;
         Component& c = *ref;
         if (!c.IsActiveAndEnabled()) {
-            deferred.push_back(ref);
+            // Set aside rather than re-checked every frame (a bot's switched-off ragdoll colliders);
+            // enabling it puts it back (DeliverEnable).
+            c._startDormant = true;
             continue;
         }
         c._started = true;
@@ -192,8 +205,8 @@ void Engine::RunStarts() {
             Log::Exception(e);
         }
     }
-    // Components created during this phase were appended to _pendingStart and wait for the next frame.
-    _pendingStart.insert(_pendingStart.begin(), deferred.begin(), deferred.end());
+    // Components created (or enabled again) during this phase are in _pendingStart and wait for the
+    // next frame.
 }
 
 void Engine::RunHook(HookList& list, uint32_t bit) {

@@ -204,7 +204,8 @@ private:
 
     int _creationDepth = 0;
     std::vector<Ref<Component>> _deferredCreation;
-    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _pendingStart;  // in creation order (_createSeq)
+    uint64_t _nextCreateSeq = 0;
     HookList _frameHooks, _stepHooks, _afterFrameHooks;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;

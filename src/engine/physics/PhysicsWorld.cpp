@@ -77,7 +77,7 @@ PhysicsWorld::Impl::~Impl() {
         if (collider.TriggerObject && collider.TriggerObject->getBroadphaseHandle())
             World->removeCollisionObject(collider.TriggerObject.get());
     for (auto& body : Bodies)
-        if (body.Alive) World->removeRigidBody(body.Rigid.get());
+        if (body.Alive && body.Rigid->getBroadphaseHandle()) World->removeRigidBody(body.Rigid.get());
 }
 
 BodySlot* PhysicsWorld::Impl::Body(BodyId id) {
@@ -146,9 +146,40 @@ void PhysicsWorld::Impl::ApplyBodyType(BodySlot& body) {
     rb.setDamping(DampingOf(body.Drag), DampingOf(body.AngularDrag));
 }
 
+bool PhysicsWorld::Impl::ShouldPark(const BodySlot& body) const {
+    if (body.Type != BodyType::Kinematic || body.HasSolids) return false;
+    for (uint32_t j : body.Joints)
+        if (Joints[j].Constraint && Joints[j].Constraint->isEnabled()) return false;
+    return true;
+}
+
+void PhysicsWorld::Impl::ParkedMoving(BodySlot& body) {
+    if (!body.Parked || body.ParkedStep == StepCount) return;
+    // The first move since the last step: the target until now is where the last step left the body,
+    // which is what Bullet would hold for a body in its world (and derive the next velocity from).
+    body.Rigid->setWorldTransform(body.Motion->Transform);
+    body.Rigid->setInterpolationWorldTransform(body.Motion->Transform);
+    body.ParkedStep = StepCount;
+}
+
+void PhysicsWorld::Impl::UpdateParking(BodySlot& body) {
+    if (body.Alive && ShouldPark(body) != body.Parked) ReaddBody(body);
+}
+
 void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
     btRigidBody* rb = body.Rigid.get();
     if (rb->getBroadphaseHandle()) World->removeRigidBody(rb);
+    if (ShouldPark(body)) {
+        if (!body.Parked) {
+            body.Parked = true;
+            body.ParkedStep = StepCount;
+        }
+        return;
+    }
+    if (body.Parked) {
+        ParkedMoving(body);
+        body.Parked = false;
+    }
     World->addRigidBody(rb);
     // addRigidBody resets gravity and sleeps statics; restore what this body asked for.
     ApplyGravity(body);
@@ -218,9 +249,10 @@ void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
     body.Motion->Transform = pose;
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);  // a teleport implies no velocity for a kinematic body
+    if (body.Parked) body.ParkedStep = StepCount;
     KinematicMoved(body);
     if (body.Type == BodyType::Dynamic) rb.activate(true);
-    World->updateSingleAabb(&rb);
+    if (rb.getBroadphaseHandle()) World->updateSingleAabb(&rb);
     SyncTriggers(body);
 }
 
@@ -289,6 +321,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body.SolidLayerBits = 0;
     body.SolidCollideMask = 0;
     body.HasSolids = false;
+    body.Parked = false;
     body.Compound.reset();
     body.Motion = std::make_unique<MotionState>();
     Quat rotation = glm::length(desc.Rotation) > 0.0f ? glm::normalize(desc.Rotation) : math::Identity();
@@ -313,7 +346,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     if (!body) return;
     while (!body->Joints.empty()) w.DestroyJointSlot(body->Joints.back());
     // Take the body out first so that its shape can go without a rebuild per collider.
-    w.World->removeRigidBody(body->Rigid.get());
+    if (body->Rigid->getBroadphaseHandle()) w.World->removeRigidBody(body->Rigid.get());
     body->Rigid->setCollisionShape(&w.EmptyShape);
     while (!body->Colliders.empty()) w.DestroyColliderSlot(body->Colliders.back(), false);
     body->Rigid.reset();
@@ -336,7 +369,7 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     BodySlot* body = _impl->Body(id);
     if (!body || body->Type == type) return;
     btTransform pose = _impl->BodyPose(*body);
-    _impl->World->removeRigidBody(body->Rigid.get());
+    if (body->Rigid->getBroadphaseHandle()) _impl->World->removeRigidBody(body->Rigid.get());
     body->Type = type;
     // The body continues from where it was meant to be, at rest: a kinematic body's velocity is only
     // what its last move implied, and a body landing from a tweened flight must not keep it.
@@ -398,6 +431,7 @@ void PhysicsWorld::MovePosition(BodyId id, const Vec3& position) {
     BodySlot* body = _impl->Body(id);
     if (!body || !Finite(position)) return;
     if (body->Type != BodyType::Kinematic) return SetPosition(id, position);
+    _impl->ParkedMoving(*body);
     body->Motion->Transform.setOrigin(ToBt(position));
     _impl->KinematicMoved(*body);
 }
@@ -406,6 +440,7 @@ void PhysicsWorld::MoveRotation(BodyId id, const Quat& rotation) {
     BodySlot* body = _impl->Body(id);
     if (!body || !(glm::length(rotation) > 0.0f)) return;
     if (body->Type != BodyType::Kinematic) return SetRotation(id, rotation);
+    _impl->ParkedMoving(*body);
     body->Motion->Transform.setRotation(ToBt(glm::normalize(rotation)));
     _impl->KinematicMoved(*body);
 }

@@ -301,6 +301,9 @@ void PhysicsWorld::Impl::UpdateJointEnabled(uint32_t slot) {
     // Between two bodies of infinite mass the solver has nothing to move and would divide by zero.
     bool anyDynamic = Bodies[j.BodyA].Type == BodyType::Dynamic || Bodies[j.BodyB].Type == BodyType::Dynamic;
     j.Constraint->setEnabled(j.UserEnabled && anyDynamic);
+    // A working joint needs both bodies in the world; one that stopped may let them park.
+    UpdateParking(Bodies[j.BodyA]);
+    UpdateParking(Bodies[j.BodyB]);
 }
 
 void PhysicsWorld::Impl::DestroyJointSlot(uint32_t slot) {
@@ -308,6 +311,8 @@ void PhysicsWorld::Impl::DestroyJointSlot(uint32_t slot) {
     World->removeConstraint(j.Constraint.get());
     EraseValue(Bodies[j.BodyA].Joints, slot);
     EraseValue(Bodies[j.BodyB].Joints, slot);
+    UpdateParking(Bodies[j.BodyA]);
+    UpdateParking(Bodies[j.BodyB]);
     j.Constraint.reset();
     j.Alive = false;
     j.Generation = NextGeneration(j.Generation);

@@ -65,6 +65,10 @@ struct BodySlot {
     bool Resting = false;
     bool MovedForStep = false;  // moved (or woken) since the last step
     bool Listed = false;        // its slot is in Impl::MovingKinematics
+    // Parked: kept out of Bullet's world (see Impl::ShouldPark). Its Bullet pose is that of the last
+    // step boundary as of step ParkedStep; Impl::ParkedMoving keeps it so across moves.
+    bool Parked = false;
+    uint64_t ParkedStep = 0;
 };
 
 struct ColliderSlot {
@@ -150,6 +154,7 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> Events;
     std::vector<physics_detail::Grave> Graves;
     std::vector<uint32_t> MovingKinematics;  // body slots of kinematic bodies that are not resting
+    uint64_t StepCount = 0;
 
     // Lookups; null for stale handles.
     physics_detail::BodySlot* Body(BodyId id);
@@ -180,6 +185,12 @@ struct PhysicsWorld::Impl {
     // Any move wakes it for the next step. An awake kinematic body keeps whatever touches it awake;
     // WakeTouchingResting keeps that true of resting ones, so nothing else behaves differently.
     void KinematicMoved(physics_detail::BodySlot& body);
+    // A kinematic body without solid colliders and without a working joint (an animated ragdoll bone)
+    // touches nothing: it stays out of Bullet's world, so it costs nothing per step, until it gets a
+    // solid, a working joint or becomes dynamic. Its pose is still kept (triggers and queries use it).
+    bool ShouldPark(const physics_detail::BodySlot& body) const;
+    void ParkedMoving(physics_detail::BodySlot& body);  // before a parked body's target changes
+    void UpdateParking(physics_detail::BodySlot& body);  // after its joints' state changed
     void WakeTouchingResting();
     void RestStillKinematics();
 

@@ -105,6 +105,7 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dtSec) {
     w.DiffOverlaps();
     w.Graves.clear();
     w.RestStillKinematics();
+    ++w.StepCount;
     // Leave triggers and bounds where the bodies ended, so that queries until the next step see them.
     w.SyncMovingTriggers();
     for (BodySlot& body : w.Bodies) {
