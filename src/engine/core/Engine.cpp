@@ -29,7 +29,7 @@ Engine::~Engine() {
     for (auto& r : _routines)
         if (r.handle) r.handle.destroy();
     _routines.clear();
-    ForEachObject([](GameObject& o) { o.MarkDestroyed(); });
+    ForEachObject([](GameObject& o) { o.MarkGone(); });
     for (Scene* s : {_active.get(), _persistent.get()})
         for (auto& o : s->_objects)
             for (auto& c : o->_components) c->MarkDestroyed();
@@ -362,7 +362,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
         c->MarkDestroyed();
     }
     object.transform().DetachFromParent();
-    object.MarkDestroyed();
+    object.MarkGone();
 }
 
 void Engine::FlushDestroys() {

@@ -95,6 +95,10 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    // Rises whenever any object is destroyed: while it reads the same, every object alive when it was
+    // last read still lives, so a holder of many raw pointers need not test each handle every frame.
+    static uint64_t DestroyedCount() { return s_destroyed; }
+
 private:
     friend class Transform;
     friend class Component;
@@ -109,6 +113,11 @@ private:
         for (GameObject* child : _transform.Children()) child->CollectInChildren<T>(out, includeInactive);
     }
     static bool IsPendingRemoval(const Component& c);
+    void MarkGone() {
+        ++s_destroyed;
+        MarkDestroyed();
+    }
+    static inline uint64_t s_destroyed = 0;
     void UpdateActiveInHierarchy(bool parentActive);
 
     std::string _name;
