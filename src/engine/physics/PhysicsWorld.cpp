@@ -72,7 +72,7 @@ PhysicsWorld::Impl::Impl() {
 PhysicsWorld::Impl::~Impl() {
     // Bullet's world touches every object still registered when it dies: take everything out first.
     for (auto& joint : Joints)
-        if (joint.Alive) World->removeConstraint(joint.Constraint.get());
+        if (joint.Alive && joint.InWorld) World->removeConstraint(joint.Constraint.get());
     for (auto& collider : Colliders)
         if (collider.TriggerObject && collider.TriggerObject->getBroadphaseHandle())
             World->removeCollisionObject(collider.TriggerObject.get());

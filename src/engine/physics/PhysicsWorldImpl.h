@@ -93,6 +93,11 @@ struct JointSlot {
     uint32_t BodyA = 0;
     uint32_t BodyB = 0;
     bool UserEnabled = true;  // what the game asked; the joint only runs while one side is dynamic
+    bool EnableCollision = false;
+    // In Bullet's world only while one side is dynamic: Bullet walks every constraint of its world per
+    // simulation island each step, so the idle joints of animated ragdolls would make a crowd of bots
+    // cost the square of its size. Between two non-dynamic bodies nothing collides anyway.
+    bool InWorld = false;
     std::unique_ptr<btTypedConstraint> Constraint;
 };
 
