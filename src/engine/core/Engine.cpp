@@ -12,6 +12,15 @@ namespace {
 Engine* g_current = nullptr;
 }
 
+template <class Fn>
+void Engine::ForEachObject(Fn&& fn) const {
+    for (Scene* s : {_active.get(), _persistent.get()}) {
+        if (!s) continue;
+        for (auto& o : s->_objects)
+            if (o->IsAlive()) fn(*o);
+    }
+}
+
 size_t NextSystemSlot() {
     static size_t next = 0;
     return next++;
@@ -498,13 +507,6 @@ void Engine::AdvanceSceneLoads() {
 
 // ---- queries ----
 
-void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
-    for (Scene* s : {_active.get(), _persistent.get()}) {
-        if (!s) continue;
-        for (auto& o : s->_objects)
-            if (o->IsAlive()) fn(*o);
-    }
-}
 
 std::vector<Component*> Engine::AllComponents(bool includeInactive) const {
     std::vector<Component*> out;

@@ -188,7 +188,9 @@ private:
     void AdvanceSceneLoads();
     void UnloadActiveScene();
     std::vector<Component*> AllComponents(bool includeInactive) const;
-    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    // Queries walk every object: a template, so the per-object step is inlined (defined in Engine.cpp).
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const;
 
     TimeState _time;
     engine::Input _input;

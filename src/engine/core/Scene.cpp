@@ -61,7 +61,10 @@ void Scene::MoveTo(GameObject& root, Scene& other) {
 }
 
 void Scene::RemoveDead() {
+    // Most frames destroy nothing: then there is nothing to sweep out.
+    if (_sweptAt == GameObject::DestroyedCount()) return;
     std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
+    _sweptAt = GameObject::DestroyedCount();
 }
 
 }  // namespace engine
