@@ -1,16 +1,29 @@
 #include "deform/DeformedCells.h"
 
 void DeformedCells::Capture(engine::Transform& root) {
-    _cells.clear();
-    _cells.reserve(root.Children().size());
+    const size_t n = root.Children().size();
+    _objects.clear();
+    _transforms.clear();
+    _rest.clear();
+    _restScale.clear();
+    _objects.reserve(n);
+    _transforms.reserve(n);
+    _rest.reserve(n);
+    _restScale.reserve(n);
     for (engine::GameObject* child : root.Children()) {
-        Entry e;
-        e.Object = engine::Ref<engine::GameObject>(child);
-        e.RestPosition = child->transform().Position();
-        e.RestScale = child->transform().LocalScale();
-        _cells.push_back(std::move(e));
+        _objects.emplace_back(child);
+        _transforms.push_back(&child->transform());
+        _rest.push_back(child->transform().Position());
+        _restScale.push_back(child->transform().LocalScale());
     }
+    _checkedDestroyed = engine::GameObject::DestroyedCount();
     _captured = true;
+}
+
+void DeformedCells::ForgetDestroyed() const {
+    for (size_t i = 0; i < _objects.size(); ++i)
+        if (!_objects[i]) _transforms[i] = nullptr;
+    _checkedDestroyed = engine::GameObject::DestroyedCount();
 }
 
 void DeformedCells::BeginFrame(const engine::Transform& root) {

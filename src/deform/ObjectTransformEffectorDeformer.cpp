@@ -1,5 +1,7 @@
 #include "deform/ObjectTransformEffectorDeformer.h"
 
+#include <cmath>
+
 #include "deform/EffectorVal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -43,15 +45,27 @@ void ObjectTransformEffectorDeformer::OnFrame() {
     const engine::Vec3 translate(TranslateX, TranslateY, TranslateZ);
     const float t = EffectorVal::StepFactor(EffectorRecoverySpeed, engine::Engine::Current().Time().deltaTime);
 
+    // The falloff as EffectorVal::FalloffAt gives it, with the common case hoisted: past the curve's
+    // last key a clamped curve is its last value, which is every cell beyond the reach.
+    const engine::AnimationCurve& curve = effector->FallOffCurve;
+    const bool flat = curve.Empty();
+    const bool clampedEnd = !flat && curve.PostWrap == engine::CurveWrap::Clamp;
+    const float endTime = curve.EndTime();
+    const float endValue = flat ? 1.0f : curve.Keys().back().Value;
+    auto falloff = [&](float d) {
+        if (flat) return 1.0f;
+        const float x = reach > 0.0f ? d / reach : 1.0f;
+        return clampedEnd && x > endTime && std::isfinite(x) ? endValue : curve.Evaluate(x);
+    };
+
     _cells.BeginFrame(transform());
-    for (size_t i = 0; i < _cells.Count(); ++i) {
+    const size_t count = _cells.Count();
+    for (size_t i = 0; i < count; ++i) {
         engine::Transform* cell = _cells.Cell(i);
         if (!cell) continue;
         const engine::Vec3& rest = _cells.RestPosition(i);
         const float d = glm::distance(rest, effectorPos);
-        _targets[i] = rest + effector->FalloffAt(d) * translate;
-        const engine::Vec3& goal = EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest;
-        const engine::Vec3 current = _cells.WorldPosition(*cell);
-        _cells.SetWorldPosition(*cell, current + (goal - current) * t);
+        _targets[i] = rest + falloff(d) * translate;
+        _cells.StepTowards(*cell, EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest, t);
     }
 }

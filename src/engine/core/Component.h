@@ -59,6 +59,8 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return _started; }
+    // Destroy was requested and the end-of-frame flush has not yet applied it.
+    bool IsDestroyRequested() const { return _destroyRequested; }
 
     // Registered type name (for templates, logs and bound calls); empty for unregistered types.
     const std::string& TypeName() const { return _typeName; }
@@ -107,6 +109,10 @@ private:
     bool _started = false;
     bool _enableDelivered = false;  // OnEnable ran and no OnDisable since
     bool _destroyRequested = false;
+    // Start bookkeeping: creation order, and whether the engine set it aside (disabled or inactive
+    // when its start came up) until it is enabled again.
+    uint64_t _createSeq = 0;
+    bool _startDormant = false;
     std::vector<std::pair<std::string, RoutineId>> _invokes;
 };
 

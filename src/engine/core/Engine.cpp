@@ -12,6 +12,20 @@ namespace {
 Engine* g_current = nullptr;
 }
 
+template <class Fn>
+void Engine::ForEachObject(Fn&& fn) const {
+    for (Scene* s : {_active.get(), _persistent.get()}) {
+        if (!s) continue;
+        for (auto& o : s->_objects)
+            if (o->IsAlive()) fn(*o);
+    }
+}
+
+size_t NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 Engine::Engine()
     : _active(std::make_unique<Scene>("Untitled")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
     _previous = g_current;
@@ -24,7 +38,7 @@ Engine::~Engine() {
     for (auto& r : _routines)
         if (r.handle) r.handle.destroy();
     _routines.clear();
-    ForEachObject([](GameObject& o) { o.MarkDestroyed(); });
+    ForEachObject([](GameObject& o) { o.MarkGone(); });
     for (Scene* s : {_active.get(), _persistent.get()})
         for (auto& o : s->_objects)
             for (auto& c : o->_components) c->MarkDestroyed();
@@ -114,6 +128,7 @@ void Engine::CreateComponent(Component& c) {
     if (c._hooks & HOOK_FRAME) _frameHooks.items.emplace_back(&c);
     if (c._hooks & HOOK_STEP) _stepHooks.items.emplace_back(&c);
     if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.items.emplace_back(&c);
+    c._createSeq = ++_nextCreateSeq;
     _pendingStart.emplace_back(&c);
     Ref<Component> alive(&c);
     try {
@@ -125,6 +140,17 @@ void Engine::CreateComponent(Component& c) {
 }
 
 void Engine::DeliverEnable(Component& c) {
+    if (c._startDormant && !c._started) {
+        // Back in the queue at its place by creation order, where it would have waited all along.
+        c._startDormant = false;
+        auto at = _pendingStart.end();
+        while (at != _pendingStart.begin()) {
+            const Ref<Component>& before = *(at - 1);
+            if (before && before->_createSeq < c._createSeq) break;
+            --at;
+        }
+        _pendingStart.insert(at, Ref<Component>(&c));
+    }
     if (c._enableDelivered || !c._created) return;
     c._enableDelivered = true;
     try {
@@ -172,12 +198,13 @@ void Engine::RunStarts() {
     if (_pendingStart.empty()) return;
     auto batch = std::move(_pendingStart);
     _pendingStart.clear();
-    std::vector<Ref<Component>> deferred;
     for (auto& ref : batch) {
         if (!ref || ref->_started) continue;
         Component& c = *ref;
         if (!c.IsActiveAndEnabled()) {
-            deferred.push_back(ref);
+            // Set aside rather than re-checked every frame (a bot's switched-off ragdoll colliders);
+            // enabling it puts it back (DeliverEnable).
+            c._startDormant = true;
             continue;
         }
         c._started = true;
@@ -187,8 +214,8 @@ void Engine::RunStarts() {
             Log::Exception(e);
         }
     }
-    // Components created during this phase were appended to _pendingStart and wait for the next frame.
-    _pendingStart.insert(_pendingStart.begin(), deferred.begin(), deferred.end());
+    // Components created (or enabled again) during this phase are in _pendingStart and wait for the
+    // next frame.
 }
 
 void Engine::RunHook(HookList& list, uint32_t bit) {
@@ -344,7 +371,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
         c->MarkDestroyed();
     }
     object.transform().DetachFromParent();
-    object.MarkDestroyed();
+    object.MarkGone();
 }
 
 void Engine::FlushDestroys() {
@@ -480,13 +507,6 @@ void Engine::AdvanceSceneLoads() {
 
 // ---- queries ----
 
-void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
-    for (Scene* s : {_active.get(), _persistent.get()}) {
-        if (!s) continue;
-        for (auto& o : s->_objects)
-            if (o->IsAlive()) fn(*o);
-    }
-}
 
 std::vector<Component*> Engine::AllComponents(bool includeInactive) const {
     std::vector<Component*> out;

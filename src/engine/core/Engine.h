@@ -16,8 +16,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -74,6 +72,14 @@ struct SceneSource {
     std::function<std::shared_ptr<void>(const std::string& name, std::string* error)> prepare;
     std::function<bool(Scene& scene, const std::shared_ptr<void>& prepared, std::string* error)> build;
 };
+
+// A small dense number per system type, handed out on first use (process-wide, so every engine agrees).
+size_t NextSystemSlot();
+template <class T>
+size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+}
 
 class Engine {
 public:
@@ -133,14 +139,17 @@ public:
     template <class T>
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
-        _systemsByType[std::type_index(typeid(T))] = system.get();
+        const size_t slot = SystemSlot<T>();
+        if (_systemsBySlot.size() <= slot) _systemsBySlot.resize(slot + 1, nullptr);
+        _systemsBySlot[slot] = system.get();
         _systems.push_back(std::move(system));
         return ref;
     }
+    // Components ask for their system every frame: an index into a short array, not a hash lookup.
     template <class T>
     T* GetSystem() const {
-        auto it = _systemsByType.find(std::type_index(typeid(T)));
-        return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = SystemSlot<T>();
+        return slot < _systemsBySlot.size() ? static_cast<T*>(_systemsBySlot[slot]) : nullptr;
     }
 
     // Routines (used through Component).
@@ -179,7 +188,9 @@ private:
     void AdvanceSceneLoads();
     void UnloadActiveScene();
     std::vector<Component*> AllComponents(bool includeInactive) const;
-    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    // Queries walk every object: a template, so the per-object step is inlined (defined in Engine.cpp).
+    template <class Fn>
+    void ForEachObject(Fn&& fn) const;
 
     TimeState _time;
     engine::Input _input;
@@ -195,7 +206,8 @@ private:
 
     int _creationDepth = 0;
     std::vector<Ref<Component>> _deferredCreation;
-    std::vector<Ref<Component>> _pendingStart;
+    std::vector<Ref<Component>> _pendingStart;  // in creation order (_createSeq)
+    uint64_t _nextCreateSeq = 0;
     HookList _frameHooks, _stepHooks, _afterFrameHooks;
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
@@ -204,7 +216,7 @@ private:
     RoutineId _nextRoutine = 0;
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
-    std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
+    std::vector<EngineSystem*> _systemsBySlot;  // by SystemSlot<T>()
     Engine* _previous = nullptr;
 };
 

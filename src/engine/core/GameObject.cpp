@@ -10,7 +10,7 @@ namespace engine {
 GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
 
 GameObject::~GameObject() {
-    MarkDestroyed();
+    MarkGone();
     for (auto& c : _components) c.reset();
 }
 

@@ -44,6 +44,9 @@ public:
     const Transform& transform() const { return _transform; }
     Scene& scene() const { return *_scene; }
     bool IsDestroyRequested() const { return _destroyRequested; }
+    // Rises with creation within a scene (and with arrival in it): sorting by it gives the scene's order
+    // without walking the scene.
+    uint64_t SceneOrder() const { return _sceneOrder; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -92,6 +95,10 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    // Rises whenever any object is destroyed: while it reads the same, every object alive when it was
+    // last read still lives, so a holder of many raw pointers need not test each handle every frame.
+    static uint64_t DestroyedCount() { return s_destroyed; }
+
 private:
     friend class Transform;
     friend class Component;
@@ -106,6 +113,11 @@ private:
         for (GameObject* child : _transform.Children()) child->CollectInChildren<T>(out, includeInactive);
     }
     static bool IsPendingRemoval(const Component& c);
+    void MarkGone() {
+        ++s_destroyed;
+        MarkDestroyed();
+    }
+    static inline uint64_t s_destroyed = 0;
     void UpdateActiveInHierarchy(bool parentActive);
 
     std::string _name;
@@ -115,6 +127,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
     Scene* _scene;
+    uint64_t _sceneOrder = 0;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
 };

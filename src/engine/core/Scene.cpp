@@ -6,6 +6,13 @@
 
 namespace engine {
 
+namespace {
+uint64_t NextSceneOrder() {
+    static uint64_t next = 0;
+    return ++next;
+}
+}  // namespace
+
 Scene::~Scene() {
     // Children first is not needed: objects only hold raw links to each other and die together.
     _objects.clear();
@@ -14,6 +21,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
     _objects.push_back(std::make_unique<GameObject>(name, *this));
     GameObject* o = _objects.back().get();
+    o->_sceneOrder = NextSceneOrder();
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -48,11 +56,15 @@ void Scene::MoveTo(GameObject& root, Scene& other) {
         other._objects.push_back(std::move(*it));
         _objects.erase(it);
         o->_scene = &other;
+        o->_sceneOrder = NextSceneOrder();
     }
 }
 
 void Scene::RemoveDead() {
+    // Most frames destroy nothing: then there is nothing to sweep out.
+    if (_sweptAt == GameObject::DestroyedCount()) return;
     std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
+    _sweptAt = GameObject::DestroyedCount();
 }
 
 }  // namespace engine

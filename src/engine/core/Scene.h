@@ -1,6 +1,7 @@
 #pragma once
 // A loaded scene: owns its objects. The engine keeps the active scene and a persistent scene for
 // objects marked to survive scene loads.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ private:
 
     std::string _name;
     std::vector<std::unique_ptr<GameObject>> _objects;
+    uint64_t _sweptAt = ~uint64_t(0);  // GameObject::DestroyedCount() at the last RemoveDead
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 void Transform::MarkDirty() {
     if (_dirty) return;  // descendants of a dirty node are dirty already
     _dirty = true;
+    ++_version;
     for (GameObject* c : _children) c->_transform.MarkDirty();
 }
 

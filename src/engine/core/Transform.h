@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object within its parent, with world conversions.
 // World matrices are cached and invalidated down the subtree on any change.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,11 @@ public:
     void Rotate(const Vec3& eulerDegrees) { SetLocalRotation(_localRotation * math::Euler(eulerDegrees)); }
     void LookAt(const Vec3& worldPoint, const Vec3& up = {0, 1, 0});
 
+    // Changes whenever this transform's world pose or scale may have changed (its own or an ancestor's
+    // write). A reader that took LocalToWorld() (or Position()) and kept the version sees a different
+    // one after any later change, so it can skip the unchanged without comparing poses.
+    uint32_t Version() const { return _version; }
+
     Transform* Parent() const;
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the local pose is kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -82,6 +88,7 @@ private:
     Vec3 _localScale{1, 1, 1};
     mutable Mat4 _world{1.0f};
     mutable bool _dirty = true;
+    uint32_t _version = 0;  // bumped on every clean-to-dirty change (MarkDirty)
 };
 
 }  // namespace engine

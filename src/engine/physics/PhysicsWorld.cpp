@@ -72,12 +72,12 @@ PhysicsWorld::Impl::Impl() {
 PhysicsWorld::Impl::~Impl() {
     // Bullet's world touches every object still registered when it dies: take everything out first.
     for (auto& joint : Joints)
-        if (joint.Alive) World->removeConstraint(joint.Constraint.get());
+        if (joint.Alive && joint.InWorld) World->removeConstraint(joint.Constraint.get());
     for (auto& collider : Colliders)
         if (collider.TriggerObject && collider.TriggerObject->getBroadphaseHandle())
             World->removeCollisionObject(collider.TriggerObject.get());
     for (auto& body : Bodies)
-        if (body.Alive) World->removeRigidBody(body.Rigid.get());
+        if (body.Alive && body.Rigid->getBroadphaseHandle()) World->removeRigidBody(body.Rigid.get());
 }
 
 BodySlot* PhysicsWorld::Impl::Body(BodyId id) {
@@ -146,18 +146,102 @@ void PhysicsWorld::Impl::ApplyBodyType(BodySlot& body) {
     rb.setDamping(DampingOf(body.Drag), DampingOf(body.AngularDrag));
 }
 
+bool PhysicsWorld::Impl::ShouldPark(const BodySlot& body) const {
+    if (body.Type != BodyType::Kinematic || body.HasSolids) return false;
+    for (uint32_t j : body.Joints)
+        if (Joints[j].Constraint && Joints[j].Constraint->isEnabled()) return false;
+    return true;
+}
+
+void PhysicsWorld::Impl::ParkedMoving(BodySlot& body) {
+    if (!body.Parked || body.ParkedStep == StepCount) return;
+    // The first move since the last step: the target until now is where the last step left the body,
+    // which is what Bullet would hold for a body in its world (and derive the next velocity from).
+    body.Rigid->setWorldTransform(body.Motion->Transform);
+    body.Rigid->setInterpolationWorldTransform(body.Motion->Transform);
+    body.ParkedStep = StepCount;
+}
+
+void PhysicsWorld::Impl::UpdateParking(BodySlot& body) {
+    if (body.Alive && ShouldPark(body) != body.Parked) ReaddBody(body);
+}
+
 void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
     btRigidBody* rb = body.Rigid.get();
     if (rb->getBroadphaseHandle()) World->removeRigidBody(rb);
+    if (ShouldPark(body)) {
+        if (!body.Parked) {
+            body.Parked = true;
+            body.ParkedStep = StepCount;
+        }
+        return;
+    }
+    if (body.Parked) {
+        ParkedMoving(body);
+        body.Parked = false;
+    }
     World->addRigidBody(rb);
     // addRigidBody resets gravity and sleeps statics; restore what this body asked for.
     ApplyGravity(body);
     if (body.Type == BodyType::Kinematic) {
         rb->forceActivationState(DISABLE_DEACTIVATION);
+        body.Resting = false;
+        KinematicMoved(body);
     } else if (body.Type == BodyType::Dynamic) {
         rb->forceActivationState(ACTIVE_TAG);
         rb->setDeactivationTime(0);
     }
+}
+
+void PhysicsWorld::Impl::KinematicMoved(BodySlot& body) {
+    if (body.Type != BodyType::Kinematic || !body.Rigid) return;
+    body.MovedForStep = true;
+    if (body.Resting) {
+        body.Resting = false;
+        body.Rigid->forceActivationState(DISABLE_DEACTIVATION);
+    }
+    if (!body.Listed) {
+        body.Listed = true;
+        MovingKinematics.push_back(static_cast<uint32_t>(body.Rigid->getUserIndex()));
+    }
+}
+
+void PhysicsWorld::Impl::WakeTouchingResting() {
+    // Bullet wakes, every step, whatever shares a contact manifold with an awake kinematic body (when
+    // it builds islands); a resting one would not. Waking those now, before the step, gives the same
+    // activation for the step as if the body had stayed awake.
+    int manifolds = Dispatcher->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* m = Dispatcher->getManifoldByIndexInternal(i);
+        auto* o0 = const_cast<btCollisionObject*>(m->getBody0());
+        auto* o1 = const_cast<btCollisionObject*>(m->getBody1());
+        auto resting = [](const btCollisionObject* o) {
+            return o->isKinematicObject() && o->getActivationState() == ISLAND_SLEEPING && o->hasContactResponse();
+        };
+        if (resting(o0)) o1->activate();
+        if (resting(o1)) o0->activate();
+    }
+}
+
+void PhysicsWorld::Impl::RestStillKinematics() {
+    size_t kept = 0;
+    for (uint32_t slot : MovingKinematics) {
+        BodySlot& body = Bodies[slot];
+        if (!body.Alive || body.Type != BodyType::Kinematic) {
+            body.Listed = false;
+            continue;
+        }
+        if (body.MovedForStep) {
+            // Moved for this step: its velocity came from the move; one still step sets it to rest.
+            body.MovedForStep = false;
+            MovingKinematics[kept++] = slot;
+            continue;
+        }
+        body.Listed = false;
+        body.Resting = true;
+        body.Rigid->forceActivationState(ISLAND_SLEEPING);
+    }
+    MovingKinematics.resize(kept);
 }
 
 void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
@@ -165,8 +249,10 @@ void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
     body.Motion->Transform = pose;
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);  // a teleport implies no velocity for a kinematic body
+    if (body.Parked) body.ParkedStep = StepCount;
+    KinematicMoved(body);
     if (body.Type == BodyType::Dynamic) rb.activate(true);
-    World->updateSingleAabb(&rb);
+    if (rb.getBroadphaseHandle()) World->updateSingleAabb(&rb);
     SyncTriggers(body);
 }
 
@@ -235,6 +321,7 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body.SolidLayerBits = 0;
     body.SolidCollideMask = 0;
     body.HasSolids = false;
+    body.Parked = false;
     body.Compound.reset();
     body.Motion = std::make_unique<MotionState>();
     Quat rotation = glm::length(desc.Rotation) > 0.0f ? glm::normalize(desc.Rotation) : math::Identity();
@@ -259,7 +346,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     if (!body) return;
     while (!body->Joints.empty()) w.DestroyJointSlot(body->Joints.back());
     // Take the body out first so that its shape can go without a rebuild per collider.
-    w.World->removeRigidBody(body->Rigid.get());
+    if (body->Rigid->getBroadphaseHandle()) w.World->removeRigidBody(body->Rigid.get());
     body->Rigid->setCollisionShape(&w.EmptyShape);
     while (!body->Colliders.empty()) w.DestroyColliderSlot(body->Colliders.back(), false);
     body->Rigid.reset();
@@ -282,7 +369,7 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     BodySlot* body = _impl->Body(id);
     if (!body || body->Type == type) return;
     btTransform pose = _impl->BodyPose(*body);
-    _impl->World->removeRigidBody(body->Rigid.get());
+    if (body->Rigid->getBroadphaseHandle()) _impl->World->removeRigidBody(body->Rigid.get());
     body->Type = type;
     // The body continues from where it was meant to be, at rest: a kinematic body's velocity is only
     // what its last move implied, and a body landing from a tweened flight must not keep it.
@@ -344,14 +431,18 @@ void PhysicsWorld::MovePosition(BodyId id, const Vec3& position) {
     BodySlot* body = _impl->Body(id);
     if (!body || !Finite(position)) return;
     if (body->Type != BodyType::Kinematic) return SetPosition(id, position);
+    _impl->ParkedMoving(*body);
     body->Motion->Transform.setOrigin(ToBt(position));
+    _impl->KinematicMoved(*body);
 }
 
 void PhysicsWorld::MoveRotation(BodyId id, const Quat& rotation) {
     BodySlot* body = _impl->Body(id);
     if (!body || !(glm::length(rotation) > 0.0f)) return;
     if (body->Type != BodyType::Kinematic) return SetRotation(id, rotation);
+    _impl->ParkedMoving(*body);
     body->Motion->Transform.setRotation(ToBt(glm::normalize(rotation)));
+    _impl->KinematicMoved(*body);
 }
 
 Vec3 PhysicsWorld::GetLinearVelocity(BodyId id) const {

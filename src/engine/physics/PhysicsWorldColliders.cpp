@@ -301,6 +301,17 @@ void PhysicsWorld::Impl::UpdateJointEnabled(uint32_t slot) {
     // Between two bodies of infinite mass the solver has nothing to move and would divide by zero.
     bool anyDynamic = Bodies[j.BodyA].Type == BodyType::Dynamic || Bodies[j.BodyB].Type == BodyType::Dynamic;
     j.Constraint->setEnabled(j.UserEnabled && anyDynamic);
+    if (anyDynamic != j.InWorld) {
+        if (anyDynamic)
+            World->addConstraint(j.Constraint.get(), !j.EnableCollision);
+        else
+            if (j.InWorld) World->removeConstraint(j.Constraint.get());
+    j.InWorld = false;
+        j.InWorld = anyDynamic;
+    }
+    // A working joint needs both bodies in the world; one that stopped may let them park.
+    UpdateParking(Bodies[j.BodyA]);
+    UpdateParking(Bodies[j.BodyB]);
 }
 
 void PhysicsWorld::Impl::DestroyJointSlot(uint32_t slot) {
@@ -308,6 +319,8 @@ void PhysicsWorld::Impl::DestroyJointSlot(uint32_t slot) {
     World->removeConstraint(j.Constraint.get());
     EraseValue(Bodies[j.BodyA].Joints, slot);
     EraseValue(Bodies[j.BodyB].Joints, slot);
+    UpdateParking(Bodies[j.BodyA]);
+    UpdateParking(Bodies[j.BodyB]);
     j.Constraint.reset();
     j.Alive = false;
     j.Generation = NextGeneration(j.Generation);
@@ -354,7 +367,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     j.BodyB = desc.BodyB.Index;
     j.UserEnabled = desc.Enabled;
     j.Constraint = std::move(constraint);
-    w.World->addConstraint(j.Constraint.get(), !desc.EnableCollision);
+    j.EnableCollision = desc.EnableCollision;
+    j.InWorld = false;
     a->Joints.push_back(slot);
     b->Joints.push_back(slot);
     w.UpdateJointEnabled(slot);

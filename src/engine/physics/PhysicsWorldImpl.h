@@ -60,6 +60,15 @@ struct BodySlot {
     uint32_t SolidLayerBits = 0;      // union of the enabled solid colliders' layer bits
     uint32_t SolidCollideMask = 0;    // layers any of those collide with
     bool HasSolids = false;
+    // Kinematic bodies rest (sleep in Bullet) once a step passes without a move, so that a field of
+    // cells costs nothing per step but for the cells that move. See Impl::KinematicMoved.
+    bool Resting = false;
+    bool MovedForStep = false;  // moved (or woken) since the last step
+    bool Listed = false;        // its slot is in Impl::MovingKinematics
+    // Parked: kept out of Bullet's world (see Impl::ShouldPark). Its Bullet pose is that of the last
+    // step boundary as of step ParkedStep; Impl::ParkedMoving keeps it so across moves.
+    bool Parked = false;
+    uint64_t ParkedStep = 0;
 };
 
 struct ColliderSlot {
@@ -84,6 +93,11 @@ struct JointSlot {
     uint32_t BodyA = 0;
     uint32_t BodyB = 0;
     bool UserEnabled = true;  // what the game asked; the joint only runs while one side is dynamic
+    bool EnableCollision = false;
+    // In Bullet's world only while one side is dynamic: Bullet walks every constraint of its world per
+    // simulation island each step, so the idle joints of animated ragdolls would make a crowd of bots
+    // cost the square of its size. Between two non-dynamic bodies nothing collides anyway.
+    bool InWorld = false;
     std::unique_ptr<btTypedConstraint> Constraint;
 };
 
@@ -144,6 +158,8 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> Enters;
     std::vector<TriggerEvent> Events;
     std::vector<physics_detail::Grave> Graves;
+    std::vector<uint32_t> MovingKinematics;  // body slots of kinematic bodies that are not resting
+    uint64_t StepCount = 0;
 
     // Lookups; null for stale handles.
     physics_detail::BodySlot* Body(BodyId id);
@@ -169,6 +185,19 @@ struct PhysicsWorld::Impl {
     void DestroyJointSlot(uint32_t slot);
     void UpdateJointEnabled(uint32_t slot);
     void RefreshAllFilters();
+    // Kinematic resting. A kinematic body that was not moved for a step has the velocity of a still
+    // body from then on, so Bullet may stop re-reading its pose and re-bounding it: it is put to sleep.
+    // Any move wakes it for the next step. An awake kinematic body keeps whatever touches it awake;
+    // WakeTouchingResting keeps that true of resting ones, so nothing else behaves differently.
+    void KinematicMoved(physics_detail::BodySlot& body);
+    // A kinematic body without solid colliders and without a working joint (an animated ragdoll bone)
+    // touches nothing: it stays out of Bullet's world, so it costs nothing per step, until it gets a
+    // solid, a working joint or becomes dynamic. Its pose is still kept (triggers and queries use it).
+    bool ShouldPark(const physics_detail::BodySlot& body) const;
+    void ParkedMoving(physics_detail::BodySlot& body);  // before a parked body's target changes
+    void UpdateParking(physics_detail::BodySlot& body);  // after its joints' state changed
+    void WakeTouchingResting();
+    void RestStillKinematics();
 
     // Collider plumbing.
     std::unique_ptr<btCollisionShape> MakeShape(const ColliderGeometry& geometry, uint32_t colliderSlot) const;

@@ -98,11 +98,14 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dtSec) {
     if (!(dtSec > 0.0f) || !std::isfinite(dtSec)) return w.Events;
     if (w.FiltersDirty) w.RefreshAllFilters();
     w.SyncMovingTriggers();
+    w.WakeTouchingResting();
     // maxSubSteps 0: exactly one internal step of dtSec; the engine's accumulator owns the fixed step.
     w.World->stepSimulation(dtSec, 0, dtSec);
     w.CollectOverlaps();
     w.DiffOverlaps();
     w.Graves.clear();
+    w.RestStillKinematics();
+    ++w.StepCount;
     // Leave triggers and bounds where the bodies ended, so that queries until the next step see them.
     w.SyncMovingTriggers();
     for (BodySlot& body : w.Bodies) {

@@ -22,6 +22,11 @@ public:
         return {_canvasSize.x > 0 ? p.x / _canvasSize.x : 0, _canvasSize.y > 0 ? 1.0f - p.y / _canvasSize.y : 0};
     }
 
+    // Join and leave the interface system's list of canvases (UiSystem.cpp), so that a layout never
+    // searches the scene for them.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Set by the layout pass.
     void SetComputed(float scaleFactor, const Vec2& canvasSize) {
         _scaleFactor = scaleFactor;

@@ -28,15 +28,67 @@ bool IsRaycastElement(const GameObject& obj) {
 }
 }  // namespace
 
-UiSystem::UiSystem(Engine& engine, Canvas2D* canvas2d) : _engine(engine), _canvas2d(canvas2d) {}
+UiSystem::UiSystem(Engine& engine, Canvas2D* canvas2d) : _engine(engine), _canvas2d(canvas2d) {
+    // Canvases enabled before the system was installed announced themselves to nobody: take them now.
+    for (Canvas* canvas : _engine.FindObjectsOfType<Canvas>())
+        if (canvas->IsActiveAndEnabled()) AddCanvas(*canvas);
+}
 UiSystem::~UiSystem() = default;
+
+void Canvas::OnEnable() {
+    if (!Engine::HasCurrent()) return;
+    if (UiSystem* ui = Engine::Current().GetSystem<UiSystem>()) ui->AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+    if (!Engine::HasCurrent()) return;
+    if (UiSystem* ui = Engine::Current().GetSystem<UiSystem>()) ui->RemoveCanvas(*this);
+}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+    for (const Ref<Canvas>& c : _canvases)
+        if (c.Get() == &canvas) return;
+    _canvases.emplace_back(&canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+    std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
 
 void UiSystem::Layout() {
     _elements.clear();
     Input& in = _engine.Input();
     std::vector<std::vector<Element>> lists;
-    for (Canvas* canvas : _engine.FindObjectsOfType<Canvas>()) {
-        if (!canvas->enabled()) continue;
+    // The canvases a scene search would find, in the order it would find them: objects of the active
+    // scene, then of the persistent one, each in creation order; several canvases on one object in
+    // component order.
+    _laidOut.clear();
+    Scene* active = &_engine.ActiveScene();
+    Scene* persistent = &_engine.PersistentScene();
+    for (const Ref<Canvas>& ref : _canvases) {
+        Canvas* canvas = ref.Get();
+        if (!canvas || !canvas->enabled() || canvas->IsDestroyRequested()) continue;
+        const GameObject& o = canvas->gameObject();
+        if (!o.activeInHierarchy() || o.IsDestroyRequested()) continue;
+        if (&o.scene() != active && &o.scene() != persistent) continue;
+        _laidOut.push_back(canvas);
+    }
+    auto componentIndex = [](const Canvas* c) {
+        const auto& all = c->gameObject().Components();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].get() == c) return i;
+        return all.size();
+    };
+    std::sort(_laidOut.begin(), _laidOut.end(), [&](const Canvas* a, const Canvas* b) {
+        const GameObject& oa = a->gameObject();
+        const GameObject& ob = b->gameObject();
+        const bool pa = &oa.scene() == persistent;
+        const bool pb = &ob.scene() == persistent;
+        if (pa != pb) return pb;
+        if (oa.SceneOrder() != ob.SceneOrder()) return oa.SceneOrder() < ob.SceneOrder();
+        return componentIndex(a) < componentIndex(b);
+    });
+    for (Canvas* canvas : _laidOut) {
         // Nested canvases are laid out inside their parent's tree.
         Transform* parent = canvas->transform().Parent();
         if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;

@@ -38,6 +38,9 @@ public:
 
     // Recomputes every rect from the current window size.
     void Layout();
+    // The canvases enabled on active objects (Canvas joins on enable and leaves on disable).
+    void AddCanvas(Canvas& canvas);
+    void RemoveCanvas(Canvas& canvas);
     // Window-fraction centre of the topmost visible element with that object name (none when every
     // element of that name is inactive, transparent or shrunk to nothing).
     std::optional<Vec2> LocateElement(const std::string& name);
@@ -88,6 +91,8 @@ private:
     Font* _boldFont = nullptr;
     std::function<TextureId(const std::string&)> _sprites;
     std::vector<Element> _elements;
+    std::vector<Ref<Canvas>> _canvases;  // unordered; Layout sorts what it lays out into scene order
+    std::vector<Canvas*> _laidOut;       // reused by Layout
     std::optional<Capture> _capture;
     Ref<Component> _focused;
 };

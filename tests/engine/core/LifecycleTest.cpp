@@ -218,3 +218,30 @@ TEST_F(LifecycleTest, FindQueries) {
     EXPECT_EQ(a->GetComponentsInChildren<Quiet>(true).size(), 2u);
     EXPECT_EQ(b->GetComponentInParent<Quiet>(), b->GetComponent<Quiet>());
 }
+
+// A component that is disabled when its start comes up waits, however many frames pass, and starts in
+// the first frame after it is enabled, in creation order among the others waiting then.
+TEST_F(LifecycleTest, DisabledComponentsStartOnceEnabledInCreationOrder) {
+    GameObject* o = GameObject::Create("a");
+    auto* first = o->AddComponent<Recorder>("first");
+    first->SetEnabled(false);
+    engine.RunFrames(5, 0.02f);
+    g_calls.clear();
+    auto* second = o->AddComponent<Recorder>("second");
+    first->SetEnabled(true);
+    engine.Frame(0.02f);
+    std::vector<std::string> starts;
+    for (const auto& c : g_calls)
+        if (c.ends_with(".start")) starts.push_back(c);
+    EXPECT_EQ(starts, (std::vector<std::string>{"first.start", "second.start"}));
+    EXPECT_TRUE(first->HasStarted() && second->HasStarted());
+    // Disabled again before it was reached it waits again: a deactivated object's component too.
+    GameObject* p = GameObject::Create("b");
+    auto* third = p->AddComponent<Recorder>("third");
+    p->SetActive(false);
+    engine.RunFrames(3, 0.02f);
+    EXPECT_FALSE(third->HasStarted());
+    p->SetActive(true);
+    engine.Frame(0.02f);
+    EXPECT_TRUE(third->HasStarted());
+}

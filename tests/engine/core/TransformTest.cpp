@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -54,4 +58,35 @@ TEST(TransformTest, HierarchyAndReparenting) {
     parent->transform().SetParent(&child->transform());
     EXPECT_EQ(parent->transform().Parent(), nullptr);
     EXPECT_EQ(parent->transform().Find("c"), &child->transform());
+}
+
+// What physics relies on to skip unmoved bodies: after a reader took the world pose, any later change
+// of the transform or of an ancestor (position, rotation, scale, re-parenting) moves its version.
+TEST(TransformTest, VersionMovesWithEveryChangeSinceTheLastRead) {
+    Engine engine;
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    GameObject* other = GameObject::Create("other");
+    Transform& t = leaf->transform();
+    auto read = [&] {
+        t.LocalToWorld();
+        return t.Version();
+    };
+    uint32_t v = read();
+    EXPECT_EQ(read(), v);  // reading changes nothing
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own position", [&] { t.SetLocalPosition({1, 0, 0}); }},
+        {"root position", [&] { root->transform().SetPosition({0, 2, 0}); }},
+        {"mid rotation", [&] { mid->transform().SetLocalEulerAngles({0, 90, 0}); }},
+        {"root scale", [&] { root->transform().SetLocalScale({2, 2, 2}); }},
+        {"twice before a read", [&] { mid->transform().SetLocalPosition({0, 0, 1}); t.SetLocalPosition({0, 1, 0}); }},
+        {"re-parented", [&] { mid->transform().SetParent(&other->transform()); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        uint32_t now = read();
+        EXPECT_NE(now, v) << what;
+        v = now;
+    }
 }

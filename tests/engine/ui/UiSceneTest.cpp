@@ -476,4 +476,40 @@ TEST(UiTypes, RegistersFieldsAndBoundMethods) {
     EXPECT_NE(TypeRegistry::Instance().Find("Image")->FindField("FillAmount"), nullptr);
 }
 
+// Canvases are laid out in scene order (active scene, then the persistent one; equal sorting orders keep
+// it) whatever order they were enabled in, and a canvas that is switched off, inactive or about to be
+// destroyed draws nothing.
+TEST_F(UiScene, CanvasesLaidOutInSceneOrderWhateverTheirEnableOrder) {
+    GameObject* second = MakeCanvas("Second", 0);
+    GameObject* third = MakeCanvas("Third", 0);
+    GameObject* kept = MakeCanvas("Kept", 0);
+    e.MarkPersistent(*kept);
+    GameObject* fourth = MakeCanvas("Fourth", 0);
+    // Enabled again in reverse order: the list they join is not the order they draw in.
+    for (GameObject* c : {fourth, third, second, canvas}) {
+        c->GetComponent<Canvas>()->SetEnabled(false);
+        c->GetComponent<Canvas>()->SetEnabled(true);
+    }
+    auto order = [&] {
+        ui->Layout();
+        std::vector<std::string> names;
+        for (const auto& el : ui->Elements()) names.push_back(el.Rect->gameObject().name());
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"Canvas", "Second", "Third", "Fourth", "Kept"}));
+    third->GetComponent<Canvas>()->SetEnabled(false);
+    second->SetActive(false);
+    GameObject::Destroy(fourth);
+    EXPECT_EQ(order(), (std::vector<std::string>{"Canvas", "Kept"}));
+    // A system installed after its canvases still finds them.
+    Engine other;
+    GameObject* early = GameObject::Create("Early");
+    early->AddComponent<Canvas>();
+    early->AddComponent<RectTransform>();
+    auto& late = other.AddSystem(std::make_unique<UiSystem>(other));
+    late.Layout();
+    ASSERT_EQ(late.Elements().size(), 1u);
+    EXPECT_EQ(late.Elements()[0].Rect->gameObject().name(), "Early");
+}
+
 }  // namespace

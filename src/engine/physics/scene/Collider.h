@@ -64,6 +64,11 @@ private:
     int _appliedLayer = 0;
     Vec3 _syncedPos{0.0f};
     Quat _syncedRot{1, 0, 0, 0};
+    int64_t _syncedVersion = -1;  // transform Version() at _syncedPos/_syncedRot (own static body)
+    // What _applied was derived from: an unchanged shape on unmoved transforms needs no recomputing.
+    ColliderGeometry _appliedLocal;
+    int64_t _appliedVersion = -1;      // this transform's Version()
+    int64_t _appliedHomeVersion = -1;  // the home body's transform Version() (home on another object)
 };
 
 }  // namespace engine

@@ -101,6 +101,8 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
         w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
 
     const Transform& t = rb.transform();
+    // Most bodies did not move since the last step: nothing to compare.
+    if (static_cast<int64_t>(t.Version()) == rb._syncedVersion) return;
     Vec3 p = t.Position();
     Quat r = t.Rotation();
     // A transform that differs from what the last step left is game code moving the object; an explicit
@@ -119,6 +121,7 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     }
     rb._syncedPos = p;
     rb._syncedRot = r;
+    rb._syncedVersion = t.Version();
 }
 
 void PhysicsSystem::PushCollider(Collider& c) {
@@ -135,13 +138,32 @@ void PhysicsSystem::PushCollider(Collider& c) {
         }
     } else {
         const Transform& t = c.transform();
-        Vec3 p = t.Position();
-        Quat r = t.Rotation();
-        if (p != c._syncedPos) w.MovePosition(c._ownBody, c._syncedPos = p);
-        if (r != c._syncedRot) w.MoveRotation(c._ownBody, c._syncedRot = r);
+        if (static_cast<int64_t>(t.Version()) != c._syncedVersion) {
+            Vec3 p = t.Position();
+            Quat r = t.Rotation();
+            if (p != c._syncedPos) w.MovePosition(c._ownBody, c._syncedPos = p);
+            if (r != c._syncedRot) w.MoveRotation(c._ownBody, c._syncedRot = r);
+            c._syncedVersion = t.Version();
+        }
     }
-    ColliderGeometry g = WorldGeometry(c, home);
-    if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
+    // The world shape follows the collider's fields, its world scale and (for a collider on a child of
+    // its body) its pose relative to the body; when none of them changed it is what was applied.
+    ColliderGeometry local = c.LocalGeometry();
+    const Transform& t = c.transform();
+    t.LocalToWorld();  // a clean transform: its next change moves Version()
+    int64_t version = t.Version();
+    int64_t homeVersion = -1;
+    if (home && &home->gameObject() != &o) {
+        home->transform().LocalToWorld();
+        homeVersion = home->transform().Version();
+    }
+    if (version != c._appliedVersion || homeVersion != c._appliedHomeVersion || !SameGeometry(local, c._appliedLocal)) {
+        ColliderGeometry g = WorldGeometry(c, home);
+        if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
+        c._appliedLocal = local;
+        c._appliedVersion = version;
+        c._appliedHomeVersion = homeVersion;
+    }
     if (c.isTrigger != c._appliedTrigger) w.SetTrigger(c._id, c._appliedTrigger = c.isTrigger);
     if (o.tag() != c._appliedTag) w.SetColliderTag(c._id, c._appliedTag = o.tag());
     if (o.layer() != c._appliedLayer) w.SetColliderLayer(c._id, c._appliedLayer = o.layer());
@@ -205,6 +227,7 @@ void PhysicsSystem::PullPoses() {
     for (auto& [depth, rb] : order) {
         rb->_syncedPos = rb->transform().Position();
         rb->_syncedRot = rb->transform().Rotation();
+        rb->_syncedVersion = rb->transform().Version();
     }
 }
 
@@ -386,6 +409,7 @@ void PhysicsSystem::Build(Collider& c) {
         d.Type = BodyType::Static;
         d.Position = c._syncedPos = t.Position();
         d.Rotation = c._syncedRot = t.Rotation();
+        c._syncedVersion = t.Version();
         body = c._ownBody = _world->CreateBody(d);
     }
     ColliderDesc desc;
@@ -397,6 +421,7 @@ void PhysicsSystem::Build(Collider& c) {
     c._id = _world->CreateCollider(body, desc);
     c._attached = Ref<Rigidbody>(home);
     c._applied = desc.Geometry;
+    c._appliedVersion = -1;  // recomputed at the next step, where its inputs are recorded
     c._appliedTrigger = desc.IsTrigger;
     c._appliedTag = desc.Tag;
     c._appliedLayer = desc.Layer;
@@ -429,6 +454,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     d.Constraints = rb._appliedConstraints = rb.Constraints;
     d.Position = rb._syncedPos = t.Position();
     d.Rotation = rb._syncedRot = t.Rotation();
+    rb._syncedVersion = t.Version();
     rb._body = _world->CreateBody(d);
     rb._movedPosition = rb._movedRotation = false;
     if (std::none_of(_bodies.begin(), _bodies.end(), [&](const Ref<Rigidbody>& r) { return r.Raw() == &rb; }))

@@ -73,6 +73,7 @@ private:
     // The transform pose last written to or read from the body: a difference means game code moved it.
     Vec3 _syncedPos{0.0f};
     Quat _syncedRot{1, 0, 0, 0};
+    int64_t _syncedVersion = -1;  // the transform's Version() when _syncedPos/_syncedRot were read
     bool _movedPosition = false;  // MovePosition since the last step: the body's target wins
     bool _movedRotation = false;
     // Field values last applied, so a direct field write is noticed at the next step.

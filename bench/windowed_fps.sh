@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Frames presented per second by the windowed game under Xvfb (Mesa's llvmpipe when no GPU is there),
+# at 540 x 960 with the default graphics preset, over a fixed autoplay stretch of a level: the run takes
+# a fixed frame length, so it draws frames as fast as it can and the wall clock gives the rate.
+#   bash bench/windowed_fps.sh BINARY [LEVEL...]     (default levels: 1 5; FRAMES=600 to change)
+set -euo pipefail
+bin=${1:?game binary}; shift || true
+levels=("$@"); [ ${#levels[@]} -gt 0 ] || levels=(1 5)
+frames=${FRAMES:-600}
+content="$(cd "$(dirname "$0")/.." && pwd)/content"
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+schema="CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK (kind IN (1, 2)), int_value INTEGER, text_value TEXT, CHECK ((kind = 1 AND typeof(int_value) = 'integer' AND text_value IS NULL) OR (kind = 2 AND typeof(text_value) = 'text' AND int_value IS NULL))) WITHOUT ROWID"
+for level in "${levels[@]}"; do
+    prefs="$work/prefs-$level.sqlite3"
+    sqlite3 "$prefs" "$schema; INSERT INTO prefs VALUES ('clevel', 1, $level, NULL);"
+    start=$(date +%s.%N)
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$bin" --autoplay --content "$content" --size 540x960 --dt 0.0166667 --frames "$frames" --seed 1 \
+        --prefs "$prefs" > "$work/out-$level" 2>&1
+    end=$(date +%s.%N)
+    # The start-up (window, GL context, first scene) is in the wall time too: measure it alone and take it off.
+    s0=$(date +%s.%N)
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$bin" --content "$content" --size 540x960 --dt 0.0166667 --frames 1 --prefs "$prefs" > /dev/null 2>&1
+    s1=$(date +%s.%N)
+    awk -v l="$level" -v f="$frames" -v a="$start" -v b="$end" -v c="$s0" -v d="$s1" \
+        'BEGIN { t = (b - a) - (d - c); printf "level %s: %d frames in %.2f s: %.1f fps (%.1f ms a frame)\n", l, f, t, f / t, 1000 * t / f }'
+done
