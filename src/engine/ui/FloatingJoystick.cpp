@@ -43,6 +43,10 @@ void FloatingJoystick::OnUiPointerDown(const UiPointerEvent& e) {
     _direction = {0, 0};
     if (RectTransform* base = Base.Get()) {
         base->gameObject().SetActive(true);
+        // A base hidden since the start was skipped by every layout, so it does not know its parent's
+        // rect yet; placing it by canvas point needs that rect, or the first press puts it off screen.
+        if (Transform* parent = base->transform().Parent())
+            if (auto* area = parent->gameObject().GetComponent<RectTransform>()) base->ApplyLayout(area->Frame(), {});
         base->SetPivotCanvasPosition(e.Position);
     }
     PlaceHandle();

@@ -201,6 +201,7 @@ TEST_F(UiScene, JoystickShowsBaseSteersAndStartsOnce) {
     area->transform().SetSiblingIndex(0);  // behind the buttons
     auto* stick = area->AddComponent<FloatingJoystick>();
     GameObject* base = Element("Base", area, {0, 0}, {200, 200});
+    base->GetComponent<RectTransform>()->AnchorMin = base->GetComponent<RectTransform>()->AnchorMax = {0.5f, 0.5f};
     GameObject* handle = Element("Handle", base, {0, 0}, {80, 80});
     auto* handleRt = handle->GetComponent<RectTransform>();
     handleRt->AnchorMin = handleRt->AnchorMax = {0.5f, 0.5f};
@@ -220,6 +221,14 @@ TEST_F(UiScene, JoystickShowsBaseSteersAndStartsOnce) {
     Down({300, 400});
     EXPECT_TRUE(base->activeSelf());
     EXPECT_NEAR(base->GetComponent<RectTransform>()->WorldRect().Center().x, 300, 1e-3f);
+    {
+        // The next layout keeps it under the thumb: the hidden base learnt its parent's rect at the press.
+        Vec2 placed = base->GetComponent<RectTransform>()->WorldRect().Center();
+        e.Frame(0.02f);
+        Vec2 laidOut = base->GetComponent<RectTransform>()->WorldRect().Center();
+        EXPECT_NEAR(laidOut.x, placed.x, 1e-3f);
+        EXPECT_NEAR(laidOut.y, placed.y, 1e-3f);
+    }
     EXPECT_EQ(starts, 1);
     Move({305, 400});
     EXPECT_EQ(stick->Direction(), Vec2(0, 0));  // dead zone
