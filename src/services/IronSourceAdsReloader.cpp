@@ -8,12 +8,12 @@ namespace Quorlin::AppSDK::Services::Ads {
 
 namespace {
 engine::Routine RetryBanner(float delaySec) {
-    co_await engine::Wait(delaySec);
+    co_await engine::Wait{delaySec};
     if (!IronSourceAdsManager::BannerPluginFailed) IronSourceAdsManager::LoadBanner();
 }
 
 engine::Routine RetryInterstitial(float delaySec) {
-    co_await engine::Wait(delaySec);
+    co_await engine::Wait{delaySec};
     if (!IronSourceAdsManager::InterstitialPluginFailed) IronSourceAdsManager::LoadInterstitial();
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // Routines: C++20 coroutines owned by a component and resumed by the engine once per frame, after the
-// frame hooks. `co_await Wait(s)` waits game time (stretched by the time scale), `WaitRealtime(s)` waits
+// frame hooks. `co_await Wait{s}` waits game time (stretched by the time scale), `WaitRealtime{s}` waits
 // unscaled time, `NextFrame()` waits one frame, `WaitUntil(pred)` until a predicate holds. A routine
 // runs synchronously up to its first wait when started.
 #include <coroutine>
