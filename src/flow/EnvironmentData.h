@@ -1,7 +1,10 @@
 #pragma once
 // Look of an environment: on the root of an environment template (content/env/*.json); a default one
 // may sit on GameManager. Buildings and bridges of each level read it when the level is set up.
+#include <string>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -9,8 +12,14 @@ class EnvironmentData : public engine::Component {
 public:
     bool UseBorder = false;  // buildings show their border
     int BridgeVisualID = 0;  // which bridge visual to show; 0 keeps the default
-    // TODO(render): BuildingMaterial, once materials can be named from templates and mesh renderers are
-    // scene components (Building.Construct hands it to the border and the body).
+    // Material resource for building bodies and borders ("materials/env_desert_building"); empty keeps
+    // the built-in look.
+    std::string BuildingMaterial;
+    // The zones' field palette: a cell at rest and a fully heaved one. Only with UseCellColors, so an
+    // environment that says nothing about the field leaves the zone's own gradient in force.
+    bool UseCellColors = false;
+    engine::Color CellColor{1.0f};
+    engine::Color CellMaxColor{1.0f};
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -74,7 +74,11 @@ void RegisterFlowTypes() {
         .Method("CheckWin", &LevelController::CheckWin);
     engine::Register<EnvironmentData>("EnvironmentData")
         .Field("UseBorder", &EnvironmentData::UseBorder)
-        .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);
+        .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID)
+        .Field("BuildingMaterial", &EnvironmentData::BuildingMaterial)
+        .Field("UseCellColors", &EnvironmentData::UseCellColors)
+        .Field("CellColor", &EnvironmentData::CellColor)
+        .Field("CellMaxColor", &EnvironmentData::CellMaxColor);
     // The start area's event is bound to these in the main scene.
 }
 

@@ -11,12 +11,12 @@ namespace Quorlin::Dunmarrow {
 
 class Building : public engine::Component {
 public:
-    // The border and body objects. They become mesh renderers once the renderer has scene components;
-    // until then the environment's material cannot be handed to them.
+    // The border and body objects, each drawn by the mesh renderers under it.
     engine::Ref<engine::GameObject> Border;
     engine::Ref<engine::GameObject> BuildingBody;
 
-    // With environment data: shows or hides the border by its UseBorder. Without: the built-in look.
+    // With environment data: shows or hides the border by its UseBorder and, when it names one, gives the
+    // border and body its BuildingMaterial. Without: the built-in look.
     void Construct(const Casual::SDK::EnvironmentData* environmentData);
 };
 
