@@ -30,6 +30,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
+# The shots' moments are game times under the fixed frame and seed below; DM_FIGHT_LEVEL, DM_FIGHT_AT and
+# DM_WIN_AT move them when a change to the levels or the autoplayer shifts what happens when.
+
 # A preferences file that holds the control cohort and the given level, written with the store's own
 # table and marks (read from its header, so they follow the store) so the game opens it as its own.
 app_id="$(sed -n 's/.*APPLICATION_ID = \(0x[0-9A-Fa-f]*\);.*/\1/p' "$root/src/engine/device/PrefsStore.h")"
@@ -67,6 +70,6 @@ shot() {
 printf '1.5 tap SkinsButton\n' > "$work/skins.txt"
 
 shot main_screen 1 1.5
-shot fight 4 "${DM_FIGHT_AT:-9.0}" --autoplay
-shot win_window 1 "${DM_WIN_AT:-27.0}" --autoplay
+shot fight "${DM_FIGHT_LEVEL:-5}" "${DM_FIGHT_AT:-14.0}" --autoplay
+shot win_window 1 "${DM_WIN_AT:-14.5}" --autoplay
 shot skins_window 1 3.5 --input "$work/skins.txt"

@@ -100,6 +100,13 @@ void Autoplayer::GoOn(engine::Input& input, double now, bool won) {
     for (size_t tried = 0; tried < names.size(); ++tried) {
         const std::string& name = names[_goOnIndex++ % names.size()];
         if (auto at = _locate(name)) {
+            // A player reads the window before pressing on; the pause also lets a screenshot catch it.
+            if (_shownSince < 0) _shownSince = now;
+            if (now - _shownSince < ReadWindowSec) {
+                --_goOnIndex;  // the same button next frame
+                return;
+            }
+            _shownSince = -1;
             Press(input, *at);
             _tapPending = true;
             _waitUntil = now + 1.0;  // let the window play out before looking again
@@ -139,6 +146,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
         GoOn(input, now, gm->CurrentGameState == State::Done);
         return;
     }
+    _shownSince = -1;
     if (now < _waitUntil) return;
 
     Vec3 from = fighter->transform().Position();

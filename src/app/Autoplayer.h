@@ -31,6 +31,7 @@ public:
     float SightAheadZ = 45.0f;      // bots farther ahead than this are not yet "in this stretch"
     float PitLookAhead = 2.0f;      // how far ahead a step is checked against the pits
     float PitMargin = 0.8f;         // clearance kept from a pit's edge
+    float ReadWindowSec = 1.5f;     // time a window's way on is looked at before it is pressed
 
 private:
     struct Goal {
@@ -54,6 +55,7 @@ private:
     engine::Vec2 _anchor{0.5f, 0.72f};
     double _waitUntil = 0;
     double _pressedAt = 0;
+    double _shownSince = -1;  // when the window's way on was first seen; -1 while none is
 };
 
 }  // namespace dunmarrow
