@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
-  PACKAGES+=(xvfb xauth)
+  PACKAGES+=(xvfb xauth sqlite3)  # sqlite3: tools/make_docs_screenshots.sh writes its start states
 fi
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and python3 for the seed stores.
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--fuzz" ]; then

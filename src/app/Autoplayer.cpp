@@ -65,6 +65,36 @@ namespace {
 constexpr double READ_WINDOW_SEC = 1.0;
 }  // namespace
 
+Vec3 Autoplayer::SteerClearOfPits(engine::Engine& engine, const Vec3& from, const Vec3& toGoal) const {
+    // A pit shows as a hole in the field; a player walks round it rather than chase a bot across it.
+    std::vector<std::pair<Vec3, Vec3>> pits;  // centre, half size (with a margin for the fighter's body)
+    for (auto* end : engine.FindObjectsOfType<Quorlin::Casual::SDK::GameEndHelper>()) {
+        if (!end->isFailed || end->Tag != "Player") continue;
+        Vec3 half = end->transform().LossyScale() * 0.5f + Vec3(PitMargin, 0, PitMargin);
+        pits.emplace_back(end->transform().Position(), half);
+    }
+    auto inPit = [&](const Vec3& p) {
+        for (const auto& [c, half] : pits)
+            if (std::abs(p.x - c.x) < half.x && std::abs(p.z - c.z) < half.z) return true;
+        return false;
+    };
+    float len = std::hypot(toGoal.x, toGoal.z);
+    if (pits.empty() || len < 1e-3f) return toGoal;
+    const Vec3 dir = toGoal / len;
+    const float look = std::fmin(len, PitLookAhead);
+    if (!inPit(from + dir * look)) return toGoal;
+    // Try headings turned ever further from the goal, on both sides, and take the first whose next
+    // stretch is clear; with none clear, stand still rather than walk in.
+    for (float turn = 0.35f; turn < 3.2f; turn += 0.35f) {
+        for (float sign : {1.0f, -1.0f}) {
+            float c = std::cos(turn * sign), s = std::sin(turn * sign);
+            Vec3 h(dir.x * c - dir.z * s, 0.0f, dir.x * s + dir.z * c);
+            if (!inPit(from + h * PitLookAhead)) return h * len;
+        }
+    }
+    return Vec3(0.0f);
+}
+
 void Autoplayer::GoOn(engine::Input& input, double now, bool won) {
     if (!_locate || now < _waitUntil) return;
     // A window may hold several groups, only one of them shown: try its ways on in turn, one a second.
@@ -121,6 +151,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
         GoOn(input, now, gm->CurrentGameState == State::Done);
         return;
     }
+    _windowSeenAt = -1;
     if (now < _waitUntil) return;
 
     Vec3 from = fighter->transform().Position();
@@ -144,7 +175,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
     }
     // The joystick follows the drag from where the thumb went down; the camera looks along +z, so
     // screen right is world +x and screen up is world +z.
-    Vec3 d = goal->position - from;
+    Vec3 d = SteerClearOfPits(engine, from, goal->position - from);
     Vec2 dir(d.x, -d.z);
     float len = std::hypot(dir.x, dir.y);
     if (len > 1e-3f) dir /= len;

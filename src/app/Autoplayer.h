@@ -5,7 +5,7 @@
 //
 // Each frame it picks a goal: the nearest live bot ahead while the current stretch of the level has
 // bots, otherwise the nearest crossing ahead (a jumper or an exit volume), otherwise the finish. It holds
-// the thumb down and drags towards the goal; close to bots it lifts the thumb to strike and waits for the
+// the thumb down and drags towards the goal, around any pit in the way; close to bots it lifts the thumb to strike and waits for the
 // strike to play out before pressing again. After a level it presses the window's way on (continue,
 // no-thanks, retry) like a player would, and deals with the reward windows between levels.
 #include <functional>
@@ -29,6 +29,8 @@ public:
     float StrikeRange = 9.0f;       // strike when a bot is this close (the path reaches about 7 ahead)
     float StrikeRecoverSec = 0.9f;  // time the strike needs before the next press
     float SightAheadZ = 45.0f;      // bots farther ahead than this are not yet "in this stretch"
+    float PitLookAhead = 2.0f;      // how far ahead a step is checked against the pits
+    float PitMargin = 0.8f;         // clearance kept from a pit's edge
 
 private:
     struct Goal {
@@ -36,6 +38,9 @@ private:
         bool isBot = false;
     };
     std::optional<Goal> PickGoal(engine::Engine& engine, const engine::Vec3& fighter) const;
+    // The heading to take towards the goal: the straight one unless its next stretch runs into a pit
+    // (a failing volume for the fighter), else the nearest heading that keeps clear; zero when none does.
+    engine::Vec3 SteerClearOfPits(engine::Engine& engine, const engine::Vec3& from, const engine::Vec3& toGoal) const;
     void Press(engine::Input& input, engine::Vec2 at);
     void Release(engine::Input& input);
 

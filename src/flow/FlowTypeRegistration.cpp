@@ -77,7 +77,10 @@ void RegisterFlowTypes() {
     engine::Register<EnvironmentData>("EnvironmentData")
         .Field("UseBorder", &EnvironmentData::UseBorder)
         .Field("BuildingMaterial", &EnvironmentData::BuildingMaterial)
-        .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID);
+        .Field("BridgeVisualID", &EnvironmentData::BridgeVisualID)
+        .Field("UseCellColors", &EnvironmentData::UseCellColors)
+        .Field("CellColor", &EnvironmentData::CellColor)
+        .Field("CellMaxColor", &EnvironmentData::CellMaxColor);
     // The start area's event is bound to these in the main scene.
 }
 

@@ -46,6 +46,7 @@ void LevelController::OnStart() {
             continue;
         }
         if (zone->Building) zone->Building->Construct(env);
+        zone->DressField(env);
         Dunmarrow::GroupMover* bots = zone->Bots.Get();
         if (bots && i < static_cast<int>(Bridges.size())) {
             bots->SetCleanZoneCallback([self, i] {

@@ -203,8 +203,8 @@ TEST_F(LevelFixture, LevelsPresetAssetReadsBothModesAndNamesBadPlaces) {
     EXPECT_NE(error.find("presets/absent.json"), std::string::npos) << error;
 }
 
-// The shipped preset and levels: every level loads with its controller and finish volume, and the
-// default environment is built once for all of them.
+// The shipped preset and levels: every level loads with its controller and finish volume, builds the
+// environment it names, and looks different from the level before it.
 TEST_F(LevelFixture, ShippedLevelsLoadThroughTheShippedPreset) {
     engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
     for (const auto& e : engine::Resources::Validate())
@@ -221,30 +221,35 @@ TEST_F(LevelFixture, ShippedLevelsLoadThroughTheShippedPreset) {
     }
     auto shipped = LoadLevelsPreset("presets/levels_default", &error);
     ASSERT_TRUE(shipped) << error;
-    ASSERT_EQ(shipped->Levels.size(), 5u);
+    const int count = static_cast<int>(shipped->Levels.size());
+    ASSERT_GE(count, 10);
     QuorlinAbTestManager::ActiveCohort->LevelsPreset = shipped;
     config->EnvironmentTemplatesEnabled = true;
     engine::LogCapture log;
     GameManager& g = Start();
-    engine::Ref<engine::GameObject> env;
-    for (int level = 1; level <= 5; ++level) {
+    std::string previousLook;
+    for (int level = 1; level <= count; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
         if (level > 1) {
             g.StartGame();
             g.LevelCompleted(false, false);
             g.NextLevel(false, false, false);
         }
         eng.RunFrames(1, 0.02f);  // the level's set-up
-        ASSERT_TRUE(g.CurrentLevelController) << level;
+        ASSERT_TRUE(g.CurrentLevelController);
         EXPECT_EQ(g.CurrentLevelGO->name(), "level_" + std::to_string(level));
         // A level's stages are its zones, then the finish.
         EXPECT_EQ(g.CurrentLevelController->NeededProgression,
                   static_cast<int>(g.CurrentLevelController->Zones.size()) + 1) << level;
         EXPECT_EQ(g.CurrentLevelGO->GetComponentsInChildren<GameEndHelper>(false).size(), 1u) << level;
+        // The environment the level names is the one built, and no two levels in a row look alike.
         ASSERT_TRUE(g._currentEnv) << level;
-        if (level == 1) env = g._currentEnv;
-        EXPECT_EQ(g._currentEnv.Get(), env.Get()) << level;
         ASSERT_TRUE(g.EnvironmentData);
-        EXPECT_TRUE(g.EnvironmentData->UseBorder);
+        EXPECT_EQ(g._currentEnvTemplateName, g.CurrentLevelController->EnvironmentTemplate);
+        const std::string look = g.CurrentLevelController->EnvironmentTemplate + " / " +
+                                 std::to_string(static_cast<int>(g.CurrentLevelController->GraphicsPreset));
+        EXPECT_NE(look, previousLook) << "the same look as the level before";
+        previousLook = look;
     }
     for (const auto& e : log.Entries()) EXPECT_LT(e.level, engine::LogLevel::Error) << e.text;
 }

@@ -6,6 +6,8 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/tween/scene/TweenSystem.h"
 #include "flow/EnvironmentData.h"
+#include "deform/ColorByHeight.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "flow/LevelFixture.h"
 #include "gameplay/Building.h"
 #include "gameplay/GroupMover.h"
@@ -232,4 +234,53 @@ TEST_F(LevelFixture, EnvironmentIsBuiltOncePerTemplateAndReplacedForAnother) {
     EXPECT_TRUE(g._currentEnv);
 }
 
+
+// An environment that names a building material and a field palette dresses every zone's building
+// (body and border) and gradient; one that names neither leaves both as the level built them.
+TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
+    config->EnvironmentTemplatesEnabled = true;
+    Write("materials/stone", R"({ "kind": "Lit", "colors": { "_BaseColor": "#336699" } })");
+    Write("materials/plain", R"({ "kind": "Lit", "colors": { "_BaseColor": "#FFFFFF" } })");
+    Write("env/dressed", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": true,
+        "BuildingMaterial": "materials/stone", "UseCellColors": true, "CellColor": "#102030", "CellMaxColor": "#FF0000" } ] })");
+    Write("env/bare", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": true } ] })");
+    const std::string zone = R"([ { "name": "Zone0", "components": [ { "type": "LevelZone", "ZoneProxy": { "$ref": "Zone0" },
+        "CellsRoot": { "$ref": "Zone0/Cells" }, "Building": { "$ref": "Zone0/Building" } } ],
+      "children": [
+        { "name": "Cells", "components": [ { "type": "ColorByHeight", "DefaultColor": "#8C8F99", "MaxColor": "#FF5A36" } ] },
+        { "name": "Building", "components": [ { "type": "Building", "Border": { "$ref": "Zone0/Building/Border" },
+                                                "BuildingBody": { "$ref": "Zone0/Building/Body" } } ],
+          "children": [
+            { "name": "Body", "components": [ { "type": "MeshRenderer", "Material": "materials/plain" } ] },
+            { "name": "Border", "components": [ { "type": "MeshRenderer", "Material": "materials/plain" } ] } ] } ] } ])";
+    WriteLevel("dressed", R"("EnvironmentTemplate": "env/dressed", "Zones": [ { "$ref": "Zone0" } ], "EnemiesPowerPercentForGroup": [100])", zone);
+    WriteLevel("bare", R"("EnvironmentTemplate": "env/bare", "Zones": [ { "$ref": "Zone0" } ], "EnemiesPowerPercentForGroup": [100])", zone);
+    levels->Levels = {"dressed", "bare"};
+
+    struct Case {
+        int level;
+        engine::Color building, cell, cellMax;
+    };
+    const engine::Color stone(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1.0f);
+    GameManager& g = Start();
+    eng.RunFrames(1, 0.02f);  // the first level's set-up
+    for (const Case& c : {Case{1, stone, {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1.0f}, {1, 0, 0, 1}},
+                          Case{2, engine::Color(1.0f), {0x8C / 255.0f, 0x8F / 255.0f, 0x99 / 255.0f, 1.0f},
+                               {1.0f, 0x5A / 255.0f, 0x36 / 255.0f, 1.0f}}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        if (c.level > 1) {
+            g.InstantiateLevel(c.level - 1);
+            eng.RunFrames(1, 0.02f);
+        }
+        engine::GameObject& zoneObject = *g.CurrentLevelGO->transform().Children()[0];
+        auto* field = zoneObject.GetComponentInChildren<ColorByHeight>(true);
+        ASSERT_TRUE(field);
+        EXPECT_EQ(field->DefaultColor, c.cell);
+        EXPECT_EQ(field->MaxColor, c.cellMax);
+        for (engine::MeshRenderer* r : zoneObject.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            ASSERT_TRUE(r->SharedMaterial()) << r->gameObject().name();
+            EXPECT_EQ(r->SharedMaterial()->GetColor("_BaseColor", engine::Color(0.0f)), c.building) << r->gameObject().name();
+        }
+    }
+}
 }  // namespace flowtest

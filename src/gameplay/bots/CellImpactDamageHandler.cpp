@@ -10,6 +10,10 @@ namespace Quorlin::Dunmarrow {
 void CellImpactDamageHandler::OnTriggerEnter(engine::Collider& other) {
     if (_isKilled || other.tag() != Tag) return;
     _isKilled = true;
+    // The body lies where it fell until it is cleared away; it must not still count as a bot touching
+    // the fighter, or walking over a kill would lose the level.
+    for (engine::Collider* own : gameObject().GetComponents<engine::Collider>())
+        if (own->isTrigger) own->SetEnabled(false);
     _onDamage.Invoke(other.transform().Position());
     OnDamageDelayedEvent.Invoke();
     Casual::SDK::GameManager* gm = Casual::SDK::GameManager::Instance();

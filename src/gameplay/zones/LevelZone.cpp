@@ -2,6 +2,8 @@
 
 #include "engine/anim/scene/Animator.h"
 #include "engine/core/GameObject.h"
+#include "deform/ColorByHeight.h"
+#include "flow/EnvironmentData.h"
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelJumper.h"
 
@@ -32,6 +34,14 @@ void LevelZone::PlayBlocker(const engine::Ref<engine::GameObject>& blocker) {
     blocker->SetActive(true);
     if (auto* animator = blocker->GetComponent<engine::Animator>(); animator && animator->HasController())
         animator->Play("Play");
+}
+
+void LevelZone::DressField(const Casual::SDK::EnvironmentData* environmentData) {
+    if (!environmentData || !environmentData->UseCellColors || !CellsRoot) return;
+    if (auto* tint = CellsRoot->GetComponent<ColorByHeight>()) {
+        tint->DefaultColor = environmentData->CellColor;
+        tint->MaxColor = environmentData->CellMaxColor;
+    }
 }
 
 }  // namespace Quorlin::Dunmarrow

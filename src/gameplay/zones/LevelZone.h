@@ -8,6 +8,10 @@
 class ObjectTransformEffectorDeformer;
 class ObjectRippleDeformer;
 
+namespace Quorlin::Casual::SDK {
+class EnvironmentData;
+}
+
 namespace Quorlin::Dunmarrow {
 
 class Building;
@@ -40,6 +44,10 @@ public:
     void SetIsLast();
     void SetThisZoneId(int index);
     void SetNextZoneId(int index);
+
+    // Gives the field the environment's cell palette (when it names one) through the cells' colour by
+    // height; without environment data, or one that keeps the field as built, nothing changes.
+    void DressField(const Casual::SDK::EnvironmentData* environmentData);
 
     // Plays a blocker (see InBlocker); nothing for a missing one.
     static void PlayBlocker(const engine::Ref<engine::GameObject>& blocker);

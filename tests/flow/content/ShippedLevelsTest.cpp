@@ -381,7 +381,7 @@ TEST_F(ShippedLevels, EachZoneOpensTheLaneToItsWayOutWhenCleaned) {
     }
 }
 
-// The pit's border volume hides exactly the cells over the pit, and the failing volume covers them.
+// The pits' border volumes hide exactly the cells over the pits, and each failing volume covers its own.
 TEST_F(ShippedLevels, APitHidesItsCellsAndLosesTheLevel) {
     bool found = false;
     for (const std::string& name : LevelNames()) {
@@ -395,17 +395,23 @@ TEST_F(ShippedLevels, APitHidesItsCellsAndLosesTheLevel) {
             ASSERT_TRUE(zone && zone->GetComponent<LevelZone>()) << "the pit belongs to a zone";
             zone->SetActive(true);
             eng.RunFrames(2, DT);
-            const Vec3 c = pit->transform().Position();
-            const Vec3 half = pit->transform().LossyScale() * 0.5f;
-            int hidden = 0;
+            // A zone may hold several pits (a causeway between two): a cell is hidden when it lies over any.
+            auto over = [](const GameEndHelper& volume, const Vec3& p) {
+                const Vec3 c = volume.transform().Position();
+                const Vec3 half = volume.transform().LossyScale() * 0.5f;
+                return std::abs(p.x - c.x) < half.x && std::abs(p.z - c.z) < half.z;
+            };
+            int hiddenHere = 0;
             for (GameObject* cell : zone->GetComponent<LevelZone>()->CellsRoot->transform().Children()) {
                 const Vec3 p = cell->transform().Position();
-                const bool over = std::abs(p.x - c.x) < half.x && std::abs(p.z - c.z) < half.z;
+                bool overAny = false;
+                for (GameEndHelper* other : zone->GetComponentsInChildren<GameEndHelper>(true))
+                    overAny = overAny || (other->isFailed && over(*other, p));
                 const bool shown = cell->GetComponent<engine::MeshRenderer>()->enabled();
-                EXPECT_NE(over, shown) << cell->name();
-                hidden += shown ? 0 : 1;
+                EXPECT_NE(overAny, shown) << cell->name();
+                hiddenHere += !shown && over(*pit, p) ? 1 : 0;
             }
-            EXPECT_GT(hidden, 0);
+            EXPECT_GT(hiddenHere, 0);
         }
         GameObject::Destroy(root);
         eng.RunFrames(1, DT);

@@ -3,6 +3,8 @@
 
 #include "BotFixture.h"
 #include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/SphereCollider.h"
+#include "flow/GameEndHelper.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
@@ -89,6 +91,33 @@ TEST_F(BotGroupTest, RisingCellKillsABotOnceAndEveryReactionRunsOnce) {
     EXPECT_EQ(damages, 1);
     EXPECT_EQ(group->AliveCount(), 3);
     EXPECT_FLOAT_EQ(attack->Power(), 25.0f);
+}
+
+// The fighter loses when a bot reaches its enemy trigger; a killed bot lying where the fighter walks
+// must not: only the live one next to it does.
+TEST_F(BotGroupTest, AKilledBotNoLongerTouchesTheFighter) {
+    SetUpGroup();
+    engine::GameObject* enemyTrigger = engine::GameObject::Create("EnemyTrigger", &fighter->transform());
+    auto* sphere = enemyTrigger->AddComponent<engine::SphereCollider>();
+    sphere->isTrigger = true;
+    sphere->Radius = 0.7f;
+    sphere->Center = Vec3(0, 1, 0);
+    auto* end = enemyTrigger->AddComponent<Quorlin::Casual::SDK::GameEndHelper>();
+    end->isFailed = true;
+    end->Tag = "Bot";
+    int touched = 0;
+    end->TriggeredEvent.AddListener([&] { ++touched; });
+    Frames(1);
+
+    Kill(0);
+    ASSERT_TRUE(bots[0]->GetComponent<CellImpactDamageHandler>()->IsKilled());
+    bots[0]->transform().SetPosition(fighter->transform().Position());
+    Frames(3);
+    EXPECT_EQ(touched, 0) << "a dead bot's body lost the level";
+
+    bots[1]->transform().SetPosition(fighter->transform().Position());
+    Frames(3);
+    EXPECT_EQ(touched, 1) << "a live bot still reaches the fighter";
 }
 
 TEST_F(BotGroupTest, KilledBotRagdollsWithItsBonesAndIsThrownAwayFromTheHitSide) {
