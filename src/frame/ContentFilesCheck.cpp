@@ -81,7 +81,9 @@ bool CheckContentFiles(std::vector<std::string>& errors) {
         std::vector<std::string> errs;
         std::string error;
         const std::string resource = rel.size() > 5 ? rel.substr(0, rel.size() - 5) : rel;
-        if (EndsWith(rel, ".png")) {
+        if (EndsWith(rel, ".md")) {
+            continue;  // notes for the people who author the content; the game never reads them
+        } else if (EndsWith(rel, ".png")) {
             if (std::string p = PngProblem(root / rel); !p.empty()) errs.push_back(file + ": " + p);
         } else if (EndsWith(rel, ".wav") || EndsWith(rel, ".ogg")) {
             // Decoded as the game would load it, so a clip that would play as silence is named here.

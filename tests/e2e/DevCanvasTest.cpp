@@ -107,8 +107,8 @@ TEST_F(DevCanvasTest, ALevelAndACohortAppliedInThePanelStartTheNextLaunch) {
             "--headless --dt 0.02 --seconds 2 --analytics-log " + analytics);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Active Cohort -> 1 - RushEconomy"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Level index: 1"), std::string::npos)
-        << "the cohort's five levels loop: the 7th is its 2nd";
+    EXPECT_NE(r.output.find("Level index: 6"), std::string::npos)
+        << "the cohort's 7th level is the 7th of its list";
     std::ifstream in(analytics);
     std::string first;
     std::getline(in, first);
