@@ -33,7 +33,8 @@ mkdir -p "$out"
 # The shots' moments are game times under the fixed frame and seed below; DM_FIGHT_LEVEL, DM_FIGHT_AT and
 # DM_WIN_AT move them when a change to the levels or the autoplayer shifts what happens when.
 
-# A preferences file that holds the control cohort and the given level, written with the store's own
+# A preferences file that holds the control cohort, the given level and today's daily reward as taken (so
+# the daily window does not cover the shot), written with the store's own
 # table and marks (read from its header, so they follow the store) so the game opens it as its own.
 app_id="$(sed -n 's/.*APPLICATION_ID = \(0x[0-9A-Fa-f]*\);.*/\1/p' "$root/src/engine/device/PrefsStore.h")"
 schema="$(sed -n 's/.*SCHEMA_VERSION = \([0-9]*\);.*/\1/p' "$root/src/engine/device/PrefsStore.h")"
@@ -45,6 +46,7 @@ PRAGMA user_version = $schema;
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK (kind IN (1, 2)), int_value INTEGER, text_value TEXT, CHECK ((kind = 1 AND typeof(int_value) = 'integer' AND text_value IS NULL) OR (kind = 2 AND typeof(text_value) = 'text' AND int_value IS NULL))) WITHOUT ROWID;
 INSERT INTO prefs VALUES ('cohort', 2, NULL, 'Control');
 INSERT INTO prefs VALUES ('clevel', 1, $level, NULL);
+INSERT INTO prefs VALUES ('lreward', 2, NULL, '$(date '+%Y-%m-%d %H:%M:%S')');
 SQL
     echo "$file"
 }
@@ -71,5 +73,5 @@ printf '1.5 tap SkinsButton\n' > "$work/skins.txt"
 
 shot main_screen 1 1.5
 shot fight "${DM_FIGHT_LEVEL:-5}" "${DM_FIGHT_AT:-14.0}" --autoplay
-shot win_window 1 "${DM_WIN_AT:-14.5}" --autoplay
+shot win_window 1 "${DM_WIN_AT:-13.3}" --autoplay
 shot skins_window 1 3.5 --input "$work/skins.txt"
