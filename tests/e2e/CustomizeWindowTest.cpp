@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,27 @@ TEST(CustomizeWindowE2E, AScriptedSessionBuysASkinWithCoinsAndWearsIt) {
     EXPECT_GE(bought, 11);
     EXPECT_LE(bought, 19) << "a common skin of the first page";
     EXPECT_EQ(store->GetInt("cskin"), bought) << "worn at once";
+}
+
+// The random unlock draws from its own generator; --seed must reach it, so a run can be replayed and
+// different seeds give different skins.
+TEST(CustomizeWindowE2E, TheRandomUnlockFollowsTheSeed) {
+    auto buy = [](int seed, int round) {
+        CustomizeRun run(("seed" + std::to_string(seed) + "_" + std::to_string(round)).c_str());
+        run.Seed(250, "10", 10);
+        std::string script = run.Script("1.0 tap SkinsButton\n2.0 tap UnlockRandomButton\n6.0 tap SkinsCloseButton\n");
+        e2e::RunResult r = e2e::RunBinary("--headless --dt 0.02 --seconds 7 --seed " + std::to_string(seed) +
+                                          " --prefs " + run.prefs + " --input " + script);
+        EXPECT_EQ(r.status, 0) << r.output;
+        std::string err;
+        auto store = engine::PrefsStore::Open(run.prefs, &err);
+        return store ? store->GetInt("cskin") : -1;
+    };
+    const int first = buy(5, 1);
+    EXPECT_EQ(buy(5, 2), first) << "the same seed buys the same skin";
+    std::set<int> bought{first};
+    for (int seed : {1, 2, 3, 4}) bought.insert(buy(seed, 1));
+    EXPECT_GT(bought.size(), 1u) << "five seeds, nine locked skins: not all the same draw";
 }
 
 namespace {
