@@ -11,12 +11,10 @@
 
 #include "e2e/RunBinary.h"
 #include "e2e/PrefsSeed.h"
+#include "e2e/ScreenPng.h"
 #include "engine/device/PrefsStore.h"
 
 // Static, so it does not clash with the screenshot suite linked into the same binary.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 
 namespace fs = std::filesystem;
 
@@ -94,31 +92,9 @@ TEST(CustomizeWindowE2E, TheRandomUnlockFollowsTheSeed) {
 }
 
 namespace {
-struct Png {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    template <class Pred>
-    double Share(float x0, float y0, float x1, float y1, Pred pred) const {
-        int n = 0, hits = 0;
-        for (int y = int(y0 * h); y < int(y1 * h); ++y)
-            for (int x = int(x0 * w); x < int(x1 * w); ++x, ++n) {
-                const unsigned char* p = &rgba[(y * w + x) * 4];
-                hits += pred(p[0], p[1], p[2]);
-            }
-        return n ? double(hits) / n : 0;
-    }
-};
+using e2e::Png;
 
-Png Load(const std::string& path) {
-    Png p;
-    int n = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4);
-    if (data) {
-        p.rgba.assign(data, data + p.w * p.h * 4);
-        stbi_image_free(data);
-    }
-    return p;
-}
+Png Load(const std::string& path) { return e2e::LoadPng(path); }
 }  // namespace
 
 // Owned skins 10, 11, 12 (11 worn) and the rest of the first page locked: the shot is taken once the

@@ -10,49 +10,17 @@
 #include <string>
 #include <vector>
 
-#include <stb/stb_image.h>
-
 #include "e2e/PrefsSeed.h"
+#include "e2e/ScreenPng.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Shot {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    template <class Pred>
-    double Share(float x0, float y0, float x1, float y1, Pred pred) const {
-        int n = 0, hits = 0;
-        for (int y = int(y0 * h); y < int(y1 * h); ++y)
-            for (int x = int(x0 * w); x < int(x1 * w); ++x, ++n) {
-                const unsigned char* p = &rgba[(y * w + x) * 4];
-                hits += pred(p[0], p[1], p[2]);
-            }
-        return n ? double(hits) / n : 0;
-    }
-    int Colours(float x0, float y0, float x1, float y1) const {
-        std::vector<uint32_t> seen;
-        for (int y = int(y0 * h); y < int(y1 * h); ++y)
-            for (int x = int(x0 * w); x < int(x1 * w); ++x) {
-                const unsigned char* p = &rgba[(y * w + x) * 4];
-                uint32_t c = p[0] >> 4 << 8 | p[1] >> 4 << 4 | p[2] >> 4;
-                if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
-            }
-        return static_cast<int>(seen.size());
-    }
-};
+using Shot = e2e::Png;
 
-Shot LoadShot(const std::string& path) {
-    Shot s;
-    int n = 0;
-    if (unsigned char* data = stbi_load(path.c_str(), &s.w, &s.h, &n, 4)) {
-        s.rgba.assign(data, data + s.w * s.h * 4);
-        stbi_image_free(data);
-    }
-    return s;
-}
+Shot LoadShot(const std::string& path) { return e2e::LoadPng(path); }
 
 bool Gold(int r, int g, int b) { return r > 200 && g > 150 && b < 120; }
 bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }

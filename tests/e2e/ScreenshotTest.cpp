@@ -6,54 +6,21 @@
 #include <fstream>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
+#include "e2e/ScreenPng.h"
+
+// The PNG reader's implementation, once for the suite (ScreenPng.h and DevCanvasTest.cpp declare it).
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Png {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgba;
-    // Share of pixels in the box (fractions of the image) that satisfy `pred(r, g, b)`.
-    template <class Pred>
-    double Share(float x0, float y0, float x1, float y1, Pred pred) const {
-        int n = 0, hits = 0;
-        for (int y = int(y0 * h); y < int(y1 * h); ++y)
-            for (int x = int(x0 * w); x < int(x1 * w); ++x, ++n) {
-                const unsigned char* p = &rgba[(y * w + x) * 4];
-                hits += pred(p[0], p[1], p[2]);
-            }
-        return n ? double(hits) / n : 0;
-    }
-    // Near-white pixels (interface text).
-    double BrightShare(float x0, float y0, float x1, float y1) const {
-        return Share(x0, y0, x1, y1, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; });
-    }
-    int DistinctColours() const {
-        std::vector<uint32_t> seen;
-        for (int i = 0; i < w * h && seen.size() < 64; i += 97) {
-            uint32_t c = rgba[i * 4] << 16 | rgba[i * 4 + 1] << 8 | rgba[i * 4 + 2];
-            if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
-        }
-        return static_cast<int>(seen.size());
-    }
-};
+using e2e::Png;
 
-Png Load(const std::string& path) {
-    Png p;
-    int n = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4);
-    if (data) {
-        p.rgba.assign(data, data + p.w * p.h * 4);
-        stbi_image_free(data);
-    }
-    return p;
-}
+Png Load(const std::string& path) { return e2e::LoadPng(path); }
 
 int Shoot(const std::string& png, double atSec, const std::string& prefs) {
     std::string cmd = std::string(DM_BINARY) + " --dt 0.02 --seconds " + std::to_string(atSec + 0.1) +

@@ -133,15 +133,15 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, std::string* er
         }
         return std::make_shared<AudioClip>(path, 0.0, nullptr);
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &format, &buffer, &length)) {
         *error = file + ": " + SDL_GetError();
         return nullptr;
     }
     SDL_FreeWAV(buffer);
-    const double bytesPerSec = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    const double bytesPerSec = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     return std::make_shared<AudioClip>(path, bytesPerSec > 0 ? length / bytesPerSec : 0.0, nullptr);
 }
 

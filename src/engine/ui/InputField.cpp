@@ -94,7 +94,7 @@ void InputField::OnUiLayout(RectTransform&) {
             label->Text = Text;
         }
     }
-    if (UiText* placeholder = Placeholder.Get()) placeholder->SetEnabled(Text.empty() && !_focused);
+    if (UiText* hint = Hint.Get()) hint->SetEnabled(Text.empty() && !_focused);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // A one-line text input field. A press focuses it (the caret goes to the end); typed UTF-8 text is
 // inserted at the caret, Backspace and Delete remove one character (a whole code point, never a byte
 // of one), Left, Right, Home and End move the caret, Return ends the edit. The label shows the text with
-// a caret while focused; the placeholder shows while the text is empty and the field is not focused.
+// a caret while focused; the hint shows while the text is empty and the field is not focused.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,7 +23,7 @@ public:
     int CharacterLimit = 0;  // characters (code points); 0 = no limit
     bool Interactable = true;
     Ref<UiText> TextComponent;  // shows the text
-    Ref<UiText> Placeholder;    // shown while empty and not focused
+    Ref<UiText> Hint;           // a hint shown while empty and not focused
     Event<std::string> OnValueChanged;
     Event<std::string> OnEndEdit;  // Return, or the focus moved away
 

@@ -92,7 +92,7 @@ void RegisterUiTypes() {
         Register<InputField>("InputField").Base<Component>()
             .Field("Text", &InputField::Text).Field("CharacterLimit", &InputField::CharacterLimit)
             .Field("Interactable", &InputField::Interactable).Field("TextComponent", &InputField::TextComponent)
-            .Field("Placeholder", &InputField::Placeholder).Field("OnValueChanged", &InputField::OnValueChanged)
+            .Field("Hint", &InputField::Hint).Field("OnValueChanged", &InputField::OnValueChanged)
             .Field("OnEndEdit", &InputField::OnEndEdit).Method("SetText", &InputField::SetText);
         Register<Dropdown>("Dropdown").Base<Component>()
             .Field("Options", &Dropdown::Options).Field("Value", &Dropdown::Value)

@@ -44,8 +44,8 @@ protected:
         GameObject* obj = Element(name, &canvas->transform(), centre, {600, 100});
         auto* field = obj->AddComponent<InputField>();
         field->TextComponent = Ref<UiText>(Label(obj));
-        field->Placeholder = Ref<UiText>(Label(obj));
-        field->Placeholder->Text = "Enter text...";
+        field->Hint = Ref<UiText>(Label(obj));
+        field->Hint->Text = "Enter text...";
         return field;
     }
     Dropdown* MakeDropdown(Vec2 centre) {
@@ -102,12 +102,12 @@ TEST_F(TextControls, APressFocusesTheFieldAndTypingEditsItByCharacter) {
     Type("ignored");
     EXPECT_EQ(field->Text, "") << "nothing is typed into a field without the focus";
     e.Frame(0.02f);
-    EXPECT_TRUE(field->Placeholder->enabled());
+    EXPECT_TRUE(field->Hint->enabled());
 
     Press({540, 1000});
     ASSERT_TRUE(field->IsFocused());
     EXPECT_EQ(ui->FocusedControl(), field);
-    EXPECT_FALSE(field->Placeholder->enabled()) << "the placeholder gives way to the caret";
+    EXPECT_FALSE(field->Hint->enabled()) << "the hint gives way to the caret";
     Type("Kyiv ");
     Type("Київ€😀");
     EXPECT_EQ(field->Text, "Kyiv Київ€😀");
