@@ -8,11 +8,13 @@ jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 export SDL_AUDIODRIVER=dummy
+# llvmpipe rasterizes on the calling thread: with no rasterizer threads winding down at exit,
+# LeakSanitizer's exit-time tracer has nothing to trip over ("Tracer caught signal 11" on GL tests).
+export LP_NUM_THREADS=0
 cd build/ci
 status=0
-# A test that fails is run once more before it counts: LeakSanitizer's exit-time thread tracer now and then
-# crashes while Mesa's llvmpipe threads wind down ("Tracer caught signal 11"), after every assertion passed.
-# A real failure fails twice and still fails the run.
+# A test that fails is run once more before it counts, for whatever exit-time flake is left on a loaded
+# machine; a real failure fails twice and still fails the run.
 retry="--repeat until-pass:2"
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure $retry -j "$jobs" --timeout 600 || status=$?
