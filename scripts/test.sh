@@ -8,9 +8,6 @@ jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 export SDL_AUDIODRIVER=dummy
-# llvmpipe rasterizes on the calling thread: with no rasterizer threads winding down at exit,
-# LeakSanitizer's exit-time tracer has nothing to trip over ("Tracer caught signal 11" on GL tests).
-export LP_NUM_THREADS=0
 cd build/ci
 status=0
 # A test that fails is run once more before it counts, for whatever exit-time flake is left on a loaded
