@@ -21,7 +21,7 @@
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
 #include "frame/ContentFilesCheck.h"
 #include "frame/GamePrefs.h"
