@@ -23,7 +23,7 @@
 #include "engine/vcam/scene/ImpulseSystem.h"
 #include "app/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
-#include "frame/ContentFilesCheck.h"
+#include "app/ContentFilesCheck.h"
 #include "frame/GamePrefs.h"
 
 namespace dunmarrow {

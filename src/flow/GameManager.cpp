@@ -141,6 +141,8 @@ void GameManager::OnAwake() {
     };
 }
 
+engine::GameObject* GameManager::GuiObject() const { return Gui ? &Gui->gameObject() : nullptr; }
+
 void GameManager::StartGame() {
     GameOver = false;
     if (_needSendLevelStartEvent) {

@@ -110,6 +110,9 @@ public:
 
     // ---- references ----
     engine::Ref<GuiController> Gui;
+    // The interface root's object, or null without one: what the fighter and its attacks need of the
+    // windows (they sit below ui and cannot include it).
+    engine::GameObject* GuiObject() const;
     engine::Ref<engine::GameObject> CurrentLevelGO;
     engine::Ref<Casual::SDK::LevelController> CurrentLevelController;
     engine::Ref<Casual::SDK::PlayerController> CurrentPlayerController;
