@@ -24,7 +24,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"

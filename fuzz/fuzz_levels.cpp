@@ -1,6 +1,6 @@
 // Levels presets: the catalogue of levels a cohort plays, read as the level flow reads it.
 #include "FuzzSupport.h"
-#include "flow/LevelsPreset.h"
+#include "frame/LevelsPreset.h"
 #include "flow/LevelsPresetAsset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

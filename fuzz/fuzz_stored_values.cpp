@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "engine/device/PrefsStore.h"
 #include "flow/GameManager.h"
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
 

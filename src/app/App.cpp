@@ -21,7 +21,7 @@
 #include "engine/device/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 #include "frame/QUORLIN_DEV_CANVAS.h"
 #include "frame/QuorlinAlphaScreenshot.h"
 #include "frame/QuorlinLocalization.h"

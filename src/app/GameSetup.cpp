@@ -21,9 +21,9 @@
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
-#include "frame/ContentFilesCheck.h"
+#include "app/ContentFilesCheck.h"
 #include "frame/GamePrefs.h"
 
 namespace dunmarrow {

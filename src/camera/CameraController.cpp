@@ -1,7 +1,7 @@
 #include "camera/CameraController.h"
 
 #include "engine/core/Engine.h"
-#include "flow/GameManager.h"
+#include "frame/RunningGame.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -26,8 +26,7 @@ void CameraController::ResetCameraPosition() {
 }
 
 void CameraController::OnAfterFrame() {
-    auto* gm = Casual::SDK::GameManager::Instance();
-    if ((gm && gm->GameOver) || !isInitialized) return;
+    if (Casual::SDK::RunningGame::IsGameOver() || !isInitialized) return;
     if (!player) player = FindPlayer();
     if (!player) return;
     const engine::Vec3 target = player->transform().Position();

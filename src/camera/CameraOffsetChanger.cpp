@@ -7,7 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/vcam/scene/VirtualCameraComponent.h"
-#include "flow/GameManager.h"
+#include "frame/RunningGame.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -15,10 +15,7 @@ using engine::Vec3;
 
 namespace {
 
-bool PlayIsOver() {
-    auto* gm = Casual::SDK::GameManager::Instance();
-    return gm && gm->GameOver;
-}
+bool PlayIsOver() { return Casual::SDK::RunningGame::IsGameOver(); }
 
 // One axis of the release swing: nothing inside the dead zone, else the full size on the stick's side.
 float Swing(float axis, float deadZone, float size) {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "flow/GameManager.h"
+#include "frame/RunningGame.h"
 #include "frame/SdkLogger.h"
 
 namespace Quorlin::Casual::SDK {
@@ -28,15 +28,9 @@ const char* AudioClipsName(AudioClipsEnum type) {
 
 namespace {
 
-bool SoundsMuted() {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->SoundsMuted;
-}
+bool SoundsMuted() { return RunningGame::AreSoundsMuted(); }
 
-bool MusicMuted() {
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->MusicMuted;
-}
+bool MusicMuted() { return RunningGame::IsMusicMuted(); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "feedback/AudioManager.h"
-#include "flow/GameManager.h"
+#include "frame/RunningGame.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -25,8 +25,7 @@ void AudioSourceController::OnDestroy() {
 void AudioSourceController::Apply() {
     engine::AudioSource* source = Source.Get();
     if (!source) return;
-    GameManager* gm = GameManager::Instance();
-    source->SetMute(gm && gm->SoundsMuted);
+    source->SetMute(RunningGame::AreSoundsMuted());
 }
 
 }  // namespace Quorlin::Casual::SDK

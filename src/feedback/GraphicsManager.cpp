@@ -5,8 +5,8 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/RenderEnvironment.h"
-#include "flow/GameManager.h"
-#include "flow/LevelSetupServices.h"
+#include "frame/RunningGame.h"
+#include "frame/LevelSetupServices.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -43,9 +43,9 @@ void GraphicsManager::OnDestroy() {
 }
 
 std::optional<GraphicsSettings> GraphicsManager::GetSettingsForPreset(GraphicsPresetsEnum Preset) const {
-    GameManager* gm = GameManager::Instance();
-    if (!gm) return std::nullopt;
-    for (const auto& entry : gm->ActiveGraphicsPreset().GraphicsPresets)
+    const GraphicsSettingsConfig* config = RunningGame::ActiveGraphicsPreset();
+    if (!config) return std::nullopt;
+    for (const auto& entry : config->GraphicsPresets)
         if (entry.GraphicPreset == Preset) return entry.PresetSettings;
     return std::nullopt;
 }

@@ -3,9 +3,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
-#include "flow/GameManager.h"
-#include "gameplay/fighter/PlayerController.h"
-#include "skins/SkinsController.h"
+#include "frame/RunningGame.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -13,10 +11,9 @@ namespace {
 
 void SpawnOnPlayer(const engine::TemplateRef& tpl) {
     if (!tpl) return;
-    GameManager* gm = GameManager::Instance();
-    PlayerController* player = gm ? gm->CurrentPlayerController.Get() : nullptr;
+    engine::GameObject* player = RunningGame::PlayerObject();
     if (!player) return;
-    engine::Instantiate(tpl, &player->gameObject().transform());
+    engine::Instantiate(tpl, &player->transform());
 }
 
 }  // namespace
@@ -27,8 +24,7 @@ void ParticleController::PlayKeysCollectedOnPlayer() { SpawnOnPlayer(_particleCo
 
 void ParticleController::PlaySkinUnlocked() {
     if (!_particleConfig.SkinUnlockedTemplate) return;
-    SkinsController* skins = SkinsController::Instance();
-    engine::GameObject* root = skins ? skins->GetGarageRoot() : nullptr;
+    engine::GameObject* root = RunningGame::GarageRootObject();
     if (!root) return;
     engine::Instantiate(_particleConfig.SkinUnlockedTemplate, &root->transform());
 }

@@ -3,7 +3,7 @@
 // through (minPower, gap at the low end) and (maxPower, gap at the high end), not clamped, so a power
 // beyond the range pulses every frame.
 #include "engine/device/Haptics.h"
-#include "gameplay/collectibles/EquationOfLine.h"
+#include "frame/EquationOfLine.h"
 
 namespace Quorlin::Casual::SDK {
 

@@ -1,14 +1,13 @@
 #include "feedback/VibrationController.h"
 
-#include "flow/GameManager.h"
+#include "frame/RunningGame.h"
 
 namespace Quorlin::Casual::SDK {
 
 void VibrationController::Initialize(const VibrationConfig& config) { _vibrationConfig = config; }
 
 void VibrationController::Vibrate(engine::HapticType type) {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->VibrationMuted) return;
+    if (RunningGame::IsVibrationMuted()) return;
     (_haptics ? *_haptics : engine::Haptics::Shared()).Pulse(type);
 }
 

@@ -12,9 +12,9 @@
 #include "flow/GameStartHelper.h"
 #include "flow/LevelController.h"
 #include "frame/ConfigEnumNames.h"
-#include "gameplay/LevelBridge.h"
+#include "gameplay/zones/LevelBridge.h"
 #include "gameplay/LevelWiringTypes.h"
-#include "gameplay/LevelZone.h"
+#include "gameplay/zones/LevelZone.h"
 
 namespace Quorlin::Casual::SDK {
 

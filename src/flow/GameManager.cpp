@@ -7,8 +7,9 @@
 #include "feedback/VibrationController.h"
 #include "flow/GamesPlayedHelper.h"
 #include "frame/QuorlinAbTestManager.h"
-#include "gameplay/EffectorWithPathAttack.h"
-#include "gameplay/PlayerController.h"
+#include "frame/RunningGame.h"
+#include "gameplay/attacks/EffectorWithPathAttack.h"
+#include "gameplay/fighter/PlayerController.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
 #include "skins/PrizeMachineController.h"
@@ -102,6 +103,45 @@ void GameManager::LevelRestart() { RaiseState(GameState::Restart); }
 void GameManager::LevelDone() { RaiseState(GameState::Done); }
 void GameManager::LevelNext() { RaiseState(GameState::Next); }
 void GameManager::LevelFail() { RaiseState(GameState::Fail); }
+
+void GameManager::OnAwake() {
+    // Each entry reads the registered instance at the call, so a destroyed manager counts as no game.
+    RunningGame::Config = []() -> const CommonGameConfig* {
+        GameManager* gm = Instance();
+        return gm ? &gm->ActiveConfig() : nullptr;
+    };
+    RunningGame::Level = []() -> std::optional<int> {
+        if (GameManager* gm = Instance()) return gm->CurrentLevel;
+        return std::nullopt;
+    };
+    RunningGame::GameOver = [] {
+        GameManager* gm = Instance();
+        return gm && gm->GameOver;
+    };
+    RunningGame::SoundsMuted = [] {
+        GameManager* gm = Instance();
+        return gm && gm->SoundsMuted;
+    };
+    RunningGame::MusicMuted = [] {
+        GameManager* gm = Instance();
+        return gm && gm->MusicMuted;
+    };
+    RunningGame::VibrationMuted = [] {
+        GameManager* gm = Instance();
+        return gm && gm->VibrationMuted;
+    };
+    RunningGame::GraphicsPreset = []() -> const GraphicsSettingsConfig* {
+        GameManager* gm = Instance();
+        return gm ? &gm->ActiveGraphicsPreset() : nullptr;
+    };
+    RunningGame::Player = []() -> engine::GameObject* {
+        GameManager* gm = Instance();
+        PlayerController* player = gm ? gm->CurrentPlayerController.Get() : nullptr;
+        return player ? &player->gameObject() : nullptr;
+    };
+}
+
+engine::GameObject* GameManager::GuiObject() const { return Gui ? &Gui->gameObject() : nullptr; }
 
 void GameManager::StartGame() {
     GameOver = false;

@@ -22,11 +22,12 @@
 #include "engine/core/Routine.h"
 #include "flow/DailyRewardEntity.h"
 #include "flow/GameManagerSeams.h"
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 #include "flow/SkinState.h"
 #include "frame/CohortData.h"
+#include "frame/GamePrefs.h"
 #include "frame/GenericMBSingletone.h"
-#include "services/AdsProvider.h"
+#include "frame/AdsProvider.h"
 #include "services/LevelInfo.h"
 #include "services/LevelResult.h"
 
@@ -50,7 +51,7 @@ public:
     using GameStateEvent = engine::Event<GameState>;
 
     // Preferences keys.
-    static inline const std::string LEVEL_KEY = "clevel";
+    static inline const std::string LEVEL_KEY = AppSDK::Core::GamePrefs::LEVEL_KEY;
     static inline const std::string SCORE_KEY = "cscore";
     static inline const std::string BEST_SCORE_KEY = "bscore";
     static inline const std::string COINS_KEY = "coins";
@@ -109,6 +110,9 @@ public:
 
     // ---- references ----
     engine::Ref<GuiController> Gui;
+    // The interface root's object, or null without one: what the fighter and its attacks need of the
+    // windows (they sit below ui and cannot include it).
+    engine::GameObject* GuiObject() const;
     engine::Ref<engine::GameObject> CurrentLevelGO;
     engine::Ref<Casual::SDK::LevelController> CurrentLevelController;
     engine::Ref<Casual::SDK::PlayerController> CurrentPlayerController;
@@ -126,6 +130,8 @@ public:
     GameManagerSeams Seams;
 
     // ---- lifecycle ----
+    // Installs what the folders below the flow read of the running game (RunningGame).
+    void OnAwake() override;
     void OnStart() override;
 
     // ---- preset accessors (code defaults when the cohort lacks a preset) ----

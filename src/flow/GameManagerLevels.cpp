@@ -9,7 +9,7 @@
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
 #include "flow/LevelController.h"
-#include "gameplay/PlayerController.h"
+#include "gameplay/fighter/PlayerController.h"
 
 namespace Quorlin::Casual::SDK {
 

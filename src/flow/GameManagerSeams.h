@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 #include "services/AdsPlacement.h"
 #include "services/LevelInfo.h"
 #include "services/LevelResult.h"

@@ -8,7 +8,7 @@
 #include "flow/GameManager.h"
 #include "frame/GamePrefs.h"
 #include "frame/SdkLogger.h"
-#include "gameplay/PlayerController.h"
+#include "gameplay/fighter/PlayerController.h"
 #include "services/QuorlinAnalytics.h"
 #include "skins/SkinsController.h"
 #include "ui/GuiController.h"

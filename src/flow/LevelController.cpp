@@ -8,13 +8,13 @@
 #include "feedback/AudioManager.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
-#include "flow/LevelSetupServices.h"
+#include "frame/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
-#include "gameplay/Building.h"
+#include "gameplay/zones/Building.h"
 #include "gameplay/bots/GroupMover.h"
-#include "gameplay/LevelBridge.h"
-#include "gameplay/LevelZone.h"
-#include "gameplay/PlayerController.h"
+#include "gameplay/zones/LevelBridge.h"
+#include "gameplay/zones/LevelZone.h"
+#include "gameplay/fighter/PlayerController.h"
 
 namespace Quorlin::Casual::SDK {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "flow/LevelsPreset.h"
+#include "frame/LevelsPreset.h"
 
 namespace Quorlin::Casual::SDK {
 

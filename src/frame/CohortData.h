@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "flow/LevelsPreset.h"
+#include "frame/LevelsPreset.h"
 #include "frame/CommonGameConfig.h"
 #include "frame/GraphicsSettingsConfig.h"
 #include "frame/PrizeMachinePreset.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay and economy tuning of one cohort (a configuration asset, read-only at run time).
 // The defaults are the code defaults; authored assets override them.
-#include "services/AdsProvider.h"
+#include "frame/AdsProvider.h"
 
 namespace Quorlin::Casual::SDK {
 

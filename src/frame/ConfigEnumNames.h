@@ -10,7 +10,7 @@
 #include "engine/device/Haptics.h"
 #include "frame/CommonGameConfig.h"
 #include "frame/GraphicsSettingsConfig.h"
-#include "services/AdsProvider.h"
+#include "frame/AdsProvider.h"
 
 namespace engine {
 

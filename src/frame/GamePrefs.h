@@ -16,6 +16,10 @@ public:
     // Replaces the store with an empty in-memory one (tests).
     static void UseInMemory();
     static engine::PrefsStore& Store();
+
+    // The stored number of the level the player is on (GameManager::LEVEL_KEY). It lives here because
+    // the dev tools and analytics, which sit below the game flow, read it too.
+    static constexpr const char* LEVEL_KEY = "clevel";
 };
 
 }  // namespace Quorlin::AppSDK::Core

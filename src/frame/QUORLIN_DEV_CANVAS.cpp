@@ -12,10 +12,10 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiText.h"
-#include "flow/GameManager.h"
 #include "frame/GamePrefs.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/QuorlinAlphaScreenshot.h"
+#include "frame/RunningGame.h"
 #include "frame/SettingsAssets.h"
 
 namespace Quorlin::Casual::SDK {
@@ -35,9 +35,9 @@ std::optional<int> ParseLevel(const std::string& text) {
 }
 
 int CurrentLevelNumber() {
-    if (GameManager* gm = GameManager::Instance()) return gm->CurrentLevel;
+    if (std::optional<int> level = RunningGame::CurrentLevel()) return *level;
     // Before the main scene: the level the next game starts with.
-    return AppSDK::Core::GamePrefs::Store().GetInt(GameManager::LEVEL_KEY, 1);
+    return AppSDK::Core::GamePrefs::Store().GetInt(AppSDK::Core::GamePrefs::LEVEL_KEY, 1);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void QUORLIN_DEV_CANVAS::ApplyLevel_GUIAction() {
         return;
     }
     auto& store = AppSDK::Core::GamePrefs::Store();
-    if (!store.SetInt(GameManager::LEVEL_KEY, *level)) {
+    if (!store.SetInt(AppSDK::Core::GamePrefs::LEVEL_KEY, *level)) {
         engine::Log::Error("Invalid new level index");
         SetStatus("Invalid new level index");
         return;

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/RenderSystem.h"
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 
 namespace Quorlin::AppSDK::Dev {
 

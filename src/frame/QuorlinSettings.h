@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/CohortData.h"
-#include "services/ApplovinMaxSettings.h"
+#include "frame/ApplovinMaxSettings.h"
 
 namespace Quorlin::AppSDK {
 

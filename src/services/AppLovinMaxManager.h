@@ -15,7 +15,7 @@
 #include "services/AdsEventType.h"
 #include "services/AdsPlacement.h"
 #include "services/AdsStatus.h"
-#include "services/ApplovinMaxSettings.h"
+#include "frame/ApplovinMaxSettings.h"
 
 namespace Quorlin::AppSDK::Services::Ads {
 

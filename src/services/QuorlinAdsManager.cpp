@@ -4,8 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/device/Network.h"
-#include "flow/GameManager.h"
+#include "frame/CommonGameConfig.h"
 #include "frame/QuorlinAbTestManager.h"
+#include "frame/RunningGame.h"
 #include "frame/SdkLogger.h"
 #include "services/AppLovinMaxManager.h"
 #include "services/DevelopmentAds.h"
@@ -19,7 +20,6 @@
 namespace Quorlin::AppSDK::Services::Ads {
 
 using Casual::SDK::CommonGameConfig;
-using Casual::SDK::GameManager;
 
 namespace {
 
@@ -41,7 +41,7 @@ State& S() {
 double Now() { return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().unscaledTime : 0.0; }
 
 const CommonGameConfig& Config() {
-    if (GameManager* gm = GameManager::Instance()) return gm->ActiveConfig();
+    if (const CommonGameConfig* running = Casual::SDK::RunningGame::ActiveConfig()) return *running;
     const auto& cohort = QuorlinAbTestManager::ActiveCohort;
     if (cohort && cohort->MainPreset) return *cohort->MainPreset;
     static const CommonGameConfig DEFAULTS{};
@@ -53,7 +53,6 @@ AdsStatus ReadyStatus(bool ready) { return ready ? AdsStatus::success : AdsStatu
 }  // namespace
 
 AdsProvider QuorlinAdsManager::CurrentProvider() {
-    if (GameManager* gm = GameManager::Instance()) return gm->GetCurrentAdsProvider();
     return Config().CurrentAdsProvider;
 }
 

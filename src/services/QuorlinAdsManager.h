@@ -4,14 +4,14 @@
 // paused time scale), forwards to the provider's adapter and raises the three ad events analytics
 // listens to. None of its state is stored: it restarts with the application.
 //
-// Provider and configuration come from the scene's GameManager; without one (the preloader scene),
+// Provider and configuration come from the scene's GameManager (through RunningGame); without one (the preloader scene),
 // from the active cohort's main preset, else the code defaults (provider NoAds).
 #include <functional>
 
 #include "services/AdsEvent.h"
 #include "services/AdsEventType.h"
 #include "services/AdsPlacement.h"
-#include "services/AdsProvider.h"
+#include "frame/AdsProvider.h"
 #include "services/AdsStatus.h"
 #include "services/AdsType.h"
 

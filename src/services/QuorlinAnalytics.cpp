@@ -1,6 +1,5 @@
 #include "services/QuorlinAnalytics.h"
 
-#include "flow/GameManager.h"
 #include "frame/GamePrefs.h"
 #include "services/DevToDevWrapper.h"
 #include "services/GameAnalyticsSDKService.h"
@@ -48,7 +47,7 @@ void QuorlinAnalytics::AdShow(Ads::AdsType adsType, Ads::AdsPlacement placement,
 
 bool QuorlinAnalytics::IsFirstLaunch() {
     engine::PrefsStore& store = Core::GamePrefs::Store();
-    return !store.HasKey(Casual::SDK::GameManager::LEVEL_KEY) && !store.HasKey(PLAYER_COHORT_SENDED);
+    return !store.HasKey(AppSDK::Core::GamePrefs::LEVEL_KEY) && !store.HasKey(PLAYER_COHORT_SENDED);
 }
 
 }  // namespace Quorlin::AppSDK::Services

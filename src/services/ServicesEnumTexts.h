@@ -7,7 +7,7 @@
 #include "services/AbTestActionType.h"
 #include "services/AdsEventType.h"
 #include "services/AdsPlacement.h"
-#include "services/AdsProvider.h"
+#include "frame/AdsProvider.h"
 #include "services/AdsStatus.h"
 #include "services/AdsType.h"
 #include "services/LevelResult.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics record of an unlocked skin.
 #include "engine/core/Value.h"
-#include "skins/SkinUniqueness.h"
+#include "services/SkinUniqueness.h"
 
 namespace Quorlin::AppSDK::Services {
 

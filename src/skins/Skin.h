@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "skins/SkinUniqueness.h"
+#include "services/SkinUniqueness.h"
 
 namespace engine {
 class Template;

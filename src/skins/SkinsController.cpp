@@ -5,7 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "flow/GameManager.h"
-#include "flow/LevelSetupServices.h"
+#include "frame/LevelSetupServices.h"
+#include "frame/RunningGame.h"
 #include "frame/SdkLogger.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "ui/CustomizeWindowController.h"
@@ -25,6 +26,13 @@ void DestroyChildren(engine::GameObject& parent, bool markReplaced) {
     }
 }
 }  // namespace
+
+void SkinsController::OnAwake() {
+    Casual::SDK::RunningGame::GarageRoot = []() -> engine::GameObject* {
+        SkinsController* skins = SkinsController::Instance();
+        return skins ? skins->GetGarageRoot() : nullptr;
+    };
+}
 
 void SkinsController::OnStart() {
     // The level set-up places copies of the secondary skin; the catalogue is what knows its template.

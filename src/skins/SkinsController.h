@@ -27,6 +27,8 @@ public:
     std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;  // the catalogue
     engine::Ref<Casual::SDK::CustomizeWindowController> CustomizeUiController;  // also found at start
 
+    // Tells the particles, below the catalogue, where the garage stands (RunningGame::GarageRoot).
+    void OnAwake() override;
     void OnStart() override;
 
     // Makes skinIndex current: replaces the character under PlayerRootObj by the skin's template and

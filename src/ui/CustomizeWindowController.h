@@ -15,7 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "skins/SkinUniqueness.h"
+#include "services/SkinUniqueness.h"
 
 namespace engine {
 class Animator;

@@ -10,7 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "feedback/AudioManager.h"
 #include "flow/GameManager.h"
-#include "frame/QuorlinGDPR.h"
+#include "services/QuorlinGDPR.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
 #include "skins/AdsChestsController.h"

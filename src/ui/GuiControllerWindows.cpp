@@ -7,7 +7,7 @@
 #include "engine/ui/CoinBurstEffect.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
-#include "frame/QuorlinGDPR.h"
+#include "services/QuorlinGDPR.h"
 #include "skins/SkinsController.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyWindowController.h"

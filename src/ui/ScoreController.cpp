@@ -13,7 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
-#include "gameplay/PlayerController.h"
+#include "gameplay/fighter/PlayerController.h"
 #include "ui/ScoreIncreaseEffectController.h"
 #include "ui/UiFormat.h"
 

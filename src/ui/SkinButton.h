@@ -3,7 +3,7 @@
 // apart, a selector frame that blinks while the random unlock picks, and the cell's own button.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "skins/SkinUniqueness.h"
+#include "services/SkinUniqueness.h"
 
 namespace engine {
 class Animator;

@@ -10,8 +10,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypes.h"
-#include "gameplay/PlayerController.h"
+#include "app/GameTypes.h"
+#include "gameplay/fighter/PlayerController.h"
 
 namespace cameratest {
 namespace {

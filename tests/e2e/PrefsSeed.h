@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/device/PrefsStore.h"
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 
 namespace e2e {
 

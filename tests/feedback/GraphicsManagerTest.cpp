@@ -11,7 +11,7 @@
 #include "engine/render/scene/RenderSystem.h"
 #include "feedback/GraphicsManager.h"
 #include "flow/FlowFixture.h"
-#include "flow/LevelSetupServices.h"
+#include "frame/LevelSetupServices.h"
 
 namespace {
 

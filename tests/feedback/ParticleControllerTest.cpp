@@ -6,7 +6,7 @@
 #include "feedback/FeedbackTypes.h"
 #include "feedback/ParticleController.h"
 #include "flow/FlowFixture.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"
 #include "frame/QuorlinAbTestManager.h"
-#include "gameplay/PlayerController.h"
+#include "gameplay/fighter/PlayerController.h"
 #include "skins/SkinsController.h"
 
 namespace flowtest {

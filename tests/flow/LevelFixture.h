@@ -9,8 +9,8 @@
 #include "engine/assets/Template.h"
 #include "flow/FlowFixture.h"
 #include "flow/FlowTypeRegistration.h"
-#include "flow/GameTypes.h"
-#include "flow/LevelSetupServices.h"
+#include "app/GameTypes.h"
+#include "frame/LevelSetupServices.h"
 
 namespace flowtest {
 

@@ -9,12 +9,12 @@
 #include "deform/ColorByHeight.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "flow/LevelFixture.h"
-#include "gameplay/Building.h"
-#include "gameplay/GroupMover.h"
-#include "gameplay/InOutTrigger.h"
-#include "gameplay/LevelBridge.h"
-#include "gameplay/LevelJumper.h"
-#include "gameplay/LevelZone.h"
+#include "gameplay/zones/Building.h"
+#include "gameplay/bots/GroupMover.h"
+#include "gameplay/zones/InOutTrigger.h"
+#include "gameplay/zones/LevelBridge.h"
+#include "gameplay/zones/LevelJumper.h"
+#include "gameplay/zones/LevelZone.h"
 
 namespace flowtest {
 

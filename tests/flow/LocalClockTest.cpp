@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 
 using Quorlin::Casual::SDK::LocalDateTime;
 

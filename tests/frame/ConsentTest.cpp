@@ -4,7 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "frame/QuorlinGDPR.h"
+#include "services/QuorlinGDPR.h"
 #include "frame/QuorlinGDPRCanvas.h"
 #include "services/AppLovinMaxManager.h"
 #include "services/SdkCallRecorder.h"

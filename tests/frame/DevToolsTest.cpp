@@ -12,7 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "frame/FrameRateCounterComponent.h"
 #include "frame/GamePrefs.h"
 #include "frame/QUORLIN_DEV_CANVAS.h"

@@ -15,7 +15,7 @@
 #include "engine/tween/scene/TweenSystem.h"
 #include "flow/GameManager.h"
 #include "flow/LevelController.h"
-#include "gameplay/GroupMover.h"
+#include "gameplay/bots/GroupMover.h"
 #include "gameplay/attacks/IFighterBody.h"
 #include "gameplay/zones/ArenaTypes.h"
 #include "gameplay/zones/InOutTrigger.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "skins/SkinsConfigurationPreset.h"
 
 using Quorlin::Casual::SDK::SkinsConfigurationPreset;

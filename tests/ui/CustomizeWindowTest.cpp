@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/UiText.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "gameplay/fighter/FighterFixture.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/SkinButton.h"

@@ -12,7 +12,6 @@
 #include "gameplay/attacks/RayPredictor.h"
 #include "gameplay/collectibles/Fever.h"
 #include "gameplay/collectibles/GUIEffectSpawner.h"
-#include "ui/GuiController.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -124,7 +123,9 @@ void CharacterAttack::Attack() {
     LaunchCombo();
     if (ComboPref) {
         engine::Transform* parent = nullptr;
-        if (auto* gm = Casual::SDK::GameManager::Instance(); gm && gm->Gui) parent = &gm->Gui->transform();
+        if (auto* gm = Casual::SDK::GameManager::Instance()) {
+            if (engine::GameObject* gui = gm->GuiObject()) parent = &gui->transform();
+        }
         if (engine::GameObject* label = engine::Instantiate(ComboPref, parent))
             _currentComboView = label->GetComponent<ComboView>();
     }

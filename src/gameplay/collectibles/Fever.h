@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "frame/GenericMBSingletone.h"
-#include "gameplay/collectibles/EquationOfLine.h"
+#include "frame/EquationOfLine.h"
 
 namespace engine {
 class CanvasGroup;

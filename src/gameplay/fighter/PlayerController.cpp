@@ -11,7 +11,6 @@
 #include "gameplay/fighter/IFrameMethodsListener.h"
 #include "gameplay/fighter/PlayerInputReader.h"
 #include "gameplay/zones/LevelEffectorInitializer.h"
-#include "ui/GuiController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -54,7 +53,8 @@ void PlayerController::OnStart() {
     _characterAttack = GetComponent<Dunmarrow::CharacterAttack>();
     GameManager* gm = GameManager::Instance();
     engine::FloatingJoystick* joystick = nullptr;
-    if (gm && gm->Gui) joystick = gm->Gui->GetComponentInChildren<engine::FloatingJoystick>(true);
+    if (engine::GameObject* gui = gm ? gm->GuiObject() : nullptr)
+        joystick = gui->GetComponentInChildren<engine::FloatingJoystick>(true);
     // A scene whose interface controller does not hold the stick (tests, tools) still steers by it.
     if (!joystick) joystick = engine::Engine::Current().FindObjectOfType<engine::FloatingJoystick>(true);
     _joystick = joystick;

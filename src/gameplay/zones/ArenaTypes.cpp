@@ -3,7 +3,7 @@
 #include "deform/DeformTypes.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "gameplay/GroupMover.h"
+#include "gameplay/bots/GroupMover.h"
 #include "gameplay/attacks/BakedAttack.h"
 #include "gameplay/attacks/BaseAttack.h"
 #include "gameplay/attacks/CharacterAnimatorHandler.h"

@@ -2,7 +2,7 @@
 
 #include "deform/ObjectTransformEffectorDeformer.h"
 #include "engine/physics/scene/Collider.h"
-#include "gameplay/GroupMover.h"
+#include "gameplay/bots/GroupMover.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/collectibles/Fever.h"
 #include "gameplay/zones/ArenaLevel.h"

@@ -20,7 +20,7 @@
 #include "engine/tween/scene/TweenSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/GameManager.h"
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/bots/BotTypes.h"
 #include "gameplay/fighter/FighterTypes.h"

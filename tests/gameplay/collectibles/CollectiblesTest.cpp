@@ -8,7 +8,7 @@
 #include "gameplay/collectibles/CollectibleItemTrigger.h"
 #include "gameplay/collectibles/CollectibleKeyComponent.h"
 #include "gameplay/collectibles/CollectiblesMagnit.h"
-#include "gameplay/collectibles/EquationOfLine.h"
+#include "frame/EquationOfLine.h"
 #include "gameplay/collectibles/Fever.h"
 #include "gameplay/collectibles/GUIEffectSpawner.h"
 

@@ -1,7 +1,7 @@
 // Where a level's score and progress come from: every kill scores (a power-attack kill as the special
 // action), every cleaned zone and the finish are stages, and the last stage wins the level. Also the
 // catalogue's answer to the level set-up's question for the secondary skin.
-#include "flow/LevelSetupServices.h"
+#include "frame/LevelSetupServices.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/fighter/FighterFixture.h"
 

@@ -1,4 +1,4 @@
-#include "flow/LocalDateTime.h"
+#include "frame/LocalDateTime.h"
 
 #include <chrono>
 #include <cstdio>

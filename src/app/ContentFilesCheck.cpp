@@ -1,4 +1,4 @@
-#include "frame/ContentFilesCheck.h"
+#include "app/ContentFilesCheck.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "frame/QuorlinGDPR.h"
+#include "services/QuorlinGDPR.h"
 
 #include "services/QuorlinAdsManager.h"
 

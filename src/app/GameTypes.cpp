@@ -1,4 +1,4 @@
-#include "flow/GameTypes.h"
+#include "app/GameTypes.h"
 
 #include "camera/CameraTypes.h"
 #include "deform/DeformTypes.h"

@@ -1,0 +1,82 @@
+cmake_policy(VERSION 3.25)
+# dm_check_layers(ROOT dir LAYERS folder... [ALLOWED file] [OUT_FILES var])
+# The game's folders form a stack: each may include engine/ and the folders listed before it, never one
+# after it. This scans every .h/.cpp under ROOT/<folder> for `#include "<folder>/..."` and stops with a
+# message naming each file and include that reaches up the stack. ALLOWED lists known back edges still to
+# be cut, one `src/<file> <include>` a line (# starts a comment); an edge not on it fails. OUT_FILES gets
+# the scanned files, so that the caller can re-run the configure step when one of them changes;
+# ALLOWED_EDGES gets the allowed back edges still found, as `src/<file> <include>` items.
+#
+# Also runs as a script, for the test and for a quick check without a build directory:
+#   cmake -DROOT=$PWD/src -DLAYERS=frame,services,... [-DALLOWED=file] -P cmake/CheckLayers.cmake
+function(dm_check_layers)
+  cmake_parse_arguments(A "" "ROOT;ALLOWED;OUT_FILES;ALLOWED_EDGES" "LAYERS" ${ARGN})
+  set(allowed "")
+  if(A_ALLOWED)
+    file(STRINGS "${A_ALLOWED}" allowed_lines REGEX "^[^#]")
+    foreach(line ${allowed_lines})
+      string(STRIP "${line}" line)
+      string(REGEX REPLACE "[ \t]+" " " line "${line}")
+      list(APPEND allowed "${line}")
+    endforeach()
+  endif()
+  set(errors "")
+  set(scanned "")
+  set(seen_allowed "")
+  list(LENGTH A_LAYERS count)
+  set(index 0)
+  foreach(layer ${A_LAYERS})
+    # The folders this one may include: itself and every folder before it.
+    list(SUBLIST A_LAYERS 0 ${index} below)
+    math(EXPR index "${index} + 1")
+    if(CMAKE_SCRIPT_MODE_FILE)
+      file(GLOB_RECURSE files "${A_ROOT}/${layer}/*.h" "${A_ROOT}/${layer}/*.cpp")
+    else()
+      # A new file is seen on the next build.
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS "${A_ROOT}/${layer}/*.h" "${A_ROOT}/${layer}/*.cpp")
+    endif()
+    list(APPEND scanned ${files})
+    foreach(f ${files})
+      file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+      foreach(inc ${includes})
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" path "${inc}")
+        string(REGEX REPLACE "/.*$" "" target "${path}")
+        if(target STREQUAL layer OR NOT target IN_LIST A_LAYERS OR target IN_LIST below)
+          continue()
+        endif()
+        file(RELATIVE_PATH rel "${A_ROOT}/.." "${f}")
+        if("${rel} ${path}" IN_LIST allowed)
+          list(APPEND seen_allowed "${rel} ${path}")
+          continue()
+        endif()
+        set(may engine ${below})
+        list(JOIN may ", " may)
+        string(APPEND errors "  ${rel}: #include \"${path}\" reaches up from ${layer} to ${target}; "
+                             "${layer} may include only ${may}\n")
+      endforeach()
+    endforeach()
+  endforeach()
+  foreach(edge ${allowed})
+    if(NOT edge IN_LIST seen_allowed)
+      message(WARNING "${A_ALLOWED}: '${edge}' is no longer in the tree; remove the line")
+    endif()
+  endforeach()
+  if(errors)
+    message(FATAL_ERROR "Include reaches up the game's folder order (${A_LAYERS}):\n${errors}"
+                        "Move the type to the lower folder, raise an event, or pass a narrow interface.")
+  endif()
+  if(A_OUT_FILES)
+    set(${A_OUT_FILES} ${scanned} PARENT_SCOPE)
+  endif()
+  if(A_ALLOWED_EDGES)
+    set(${A_ALLOWED_EDGES} ${seen_allowed} PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  cmake_policy(VERSION 3.25)
+  # Commas separate the folders too, for callers (add_test) where a semicolon splits arguments.
+  string(REPLACE "," ";" LAYERS "${LAYERS}")
+  dm_check_layers(ROOT "${ROOT}" LAYERS ${LAYERS} ALLOWED "${ALLOWED}")
+  message(STATUS "No include reaches up the order")
+endif()

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to gameplay/bots/; kept so that includes of the old path still build.
-#include "gameplay/bots/GroupMover.h"

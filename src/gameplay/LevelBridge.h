@@ -1,3 +1,0 @@
-#pragma once
-// Moved to gameplay/zones/; kept so that includes of the old path still build.
-#include "gameplay/zones/LevelBridge.h"

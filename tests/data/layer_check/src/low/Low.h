@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "high/High.h"
