@@ -104,7 +104,8 @@ template <class... Args>
 class Event {
 public:
     Event() = default;
-    // A copy has the same listeners but its own table: connections keep pointing at the original.
+    // A copy (and a move, which copies) has the same listeners but its own table: connections keep
+    // pointing at the original. No event is held in a container, so nothing relies on moving them.
     Event(const Event& other) : _persistent(other._persistent), _table(std::make_shared<Table>(*other._table)) {
         _table->raising = 0;
     }
