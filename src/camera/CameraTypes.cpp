@@ -16,7 +16,7 @@
 #include "camera/ShakePreset.h"
 #include "deform/AnimationCurveField.h"
 #include "engine/assets/Fields.h"
-#include "engine/assets/JsonReader.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/vcam/scene/ImpulseSourceComponent.h"
@@ -138,50 +138,21 @@ namespace Quorlin::Dunmarrow {
 namespace {
 
 // Presets name no scene objects and no other resources.
-class PresetContext : public engine::FieldContext {
+class PresetContext : public engine::RecordContext {
 public:
+    PresetContext() : RecordContext("a camera preset") {}
     engine::GameObject* ResolveObject(const engine::Value&, std::string* error) override {
         *error = "camera presets cannot refer to scene objects";
         return nullptr;
     }
-    std::shared_ptr<const void> ResolveResource(const std::string& kind, const std::string& path,
-                                                std::string* error) override {
-        *error = "a camera preset cannot refer to the " + kind + " '" + path + "'";
-        return nullptr;
-    }
 };
-
-// "FILE: " before every line of an error.
-std::string InFile(const std::string& file, const std::string& errors) {
-    std::string out;
-    size_t start = 0;
-    while (start <= errors.size()) {
-        size_t end = errors.find('\n', start);
-        if (end == std::string::npos) end = errors.size();
-        if (!out.empty()) out += '\n';
-        out += file + ": " + errors.substr(start, end - start);
-        start = end + 1;
-    }
-    return out;
-}
 
 template <class T>
 void RegisterPresetKind() {
     engine::Resources::RegisterKind(
         CameraPresetKind<T>(), [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
-            engine::Value value;
-            std::string err;
-            if (!engine::JsonReader::Parse(text, value, &err)) {
-                if (error) *error = InFile(file, err);
-                return nullptr;
-            }
-            auto preset = std::make_shared<T>();
             PresetContext ctx;
-            if (!engine::FieldCodec<T>::Read(value, *preset, ctx, &err)) {
-                if (error) *error = InFile(file, err);
-                return nullptr;
-            }
-            return preset;
+            return engine::MakeJsonRecord<T>(text, file, ctx, error);
         });
 }
 

@@ -10,16 +10,7 @@ namespace Quorlin::Casual::SDK {
 void AudioSourceController::OnStart() {
     Source = engine::Ref<engine::AudioSource>(gameObject().GetComponent<engine::AudioSource>());
     Apply();
-    if (AudioManager* manager = AudioManager::Instance()) {
-        _manager = engine::Ref<engine::Component>(manager);
-        _listener = manager->SoundEffects.AddListener([this] { Apply(); });
-    }
-}
-
-void AudioSourceController::OnDestroy() {
-    if (auto* manager = dynamic_cast<AudioManager*>(_manager.Get()); manager && _listener >= 0)
-        manager->SoundEffects.RemoveListener(_listener);
-    _listener = -1;
+    if (AudioManager* manager = AudioManager::Instance()) manager->SoundEffects.AddListener(*this, [this] { Apply(); });
 }
 
 void AudioSourceController::Apply() {

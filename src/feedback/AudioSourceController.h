@@ -15,12 +15,9 @@ public:
     engine::Ref<engine::AudioSource> Source;
 
     void OnStart() override;
-    void OnDestroy() override;
 
 private:
     void Apply();
-    int _listener = -1;
-    engine::Ref<engine::Component> _manager;  // the AudioManager subscribed to, if it still lives
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -242,10 +242,8 @@ void GameManager::ResetPlayer() {
         CurrentPlayerController->ResetPlayer();
     }
     if (CurrentPlayerController) {
-        engine::Ref<PlayerController> player = CurrentPlayerController;
-        OnGameStateChanged.AddListener([player](GameState state) {
-            if (player) player->OnStartGameHandler(state);
-        });
+        PlayerController* player = CurrentPlayerController.Get();
+        OnGameStateChanged.AddListener(*player, [player](GameState state) { player->OnStartGameHandler(state); });
     }
     if (_forceDefaultCamOnStart) SetCamsActivations();
 }

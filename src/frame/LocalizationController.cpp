@@ -6,18 +6,7 @@ namespace Quorlin::Casual::SDK {
 
 void LocalizationController::OnStart() {
     SetLocalizationTexts();
-    if (_loadedListener != 0) return;
-    // The watch keeps a late load from reaching a controller that died without its destroy hook.
-    engine::LifeWatch watch(Life());
-    _loadedListener = QuorlinLocalization::OnLocalizationLoaded().AddListener([this, watch](const std::string&) {
-        if (watch.Alive()) SetLocalizationTexts();
-    });
-}
-
-void LocalizationController::OnDestroy() {
-    if (_loadedListener == 0) return;
-    QuorlinLocalization::OnLocalizationLoaded().RemoveListener(_loadedListener);
-    _loadedListener = 0;
+    QuorlinLocalization::OnLocalizationLoaded().AddListener(*this, [this](const std::string&) { SetLocalizationTexts(); });
 }
 
 void LocalizationController::SetLocalizationTexts() {

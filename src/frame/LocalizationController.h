@@ -15,13 +15,9 @@ public:
     std::vector<engine::Ref<LocalizationUIEntity>> LocalizationUiEntities;
 
     void OnStart() override;
-    void OnDestroy() override;
 
     // For each listed entity with a label, in list order: its key's text, when non-empty.
     void SetLocalizationTexts();
-
-private:
-    engine::ListenerId _loadedListener = 0;  // 0 while not subscribed
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/assets/Fields.h"
-#include "engine/assets/JsonReader.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/assets/Resources.h"
 #include "frame/ConfigEnumNames.h"
 
@@ -37,25 +36,12 @@ concept PresetType = std::is_same_v<T, CommonGameConfig> || std::is_same_v<T, Sp
                      std::is_same_v<T, LevelsPreset> || std::is_same_v<T, GraphicsSettingsConfig> ||
                      std::is_same_v<T, PrizeMachinePreset>;
 
-// "FILE: " before every line of a (possibly multi-line) error.
-std::string InFile(const std::string& file, const std::string& errors) {
-    std::string out;
-    size_t start = 0;
-    while (start <= errors.size()) {
-        size_t end = errors.find('\n', start);
-        if (end == std::string::npos) end = errors.size();
-        if (!out.empty()) out += '\n';
-        out += file + ": " + errors.substr(start, end - start);
-        start = end + 1;
-    }
-    return out;
-}
-
 // Settings and presets name no scene objects; only the settings name presets, and level lists name
 // level templates.
-class ConfigContext : public engine::FieldContext {
+class ConfigContext : public engine::RecordContext {
 public:
-    explicit ConfigContext(bool presetsAllowed) : _presetsAllowed(presetsAllowed) {}
+    explicit ConfigContext(bool presetsAllowed)
+        : RecordContext(presetsAllowed ? "the settings" : "a preset"), _presetsAllowed(presetsAllowed) {}
     engine::GameObject* ResolveObject(const engine::Value&, std::string* error) override {
         *error = "configuration assets cannot refer to scene objects";
         return nullptr;
@@ -63,19 +49,8 @@ public:
     std::shared_ptr<const void> ResolveResource(const std::string& kind, const std::string& path,
                                                 std::string* error) override {
         // Level lists may reference their level templates directly.
-        if (kind == "template") {
-            std::vector<std::string> errors;
-            engine::TemplateRef tpl = engine::Resources::Load(path, &errors);
-            if (!tpl) {
-                *error = "level template '" + path + "' cannot be loaded";
-                for (const auto& e : errors) *error += "; " + e;
-            }
-            return tpl;
-        }
-        if (!_presetsAllowed) {
-            *error = "a preset cannot refer to the " + kind + " '" + path + "'";
-            return nullptr;
-        }
+        if (kind == "template") return LoadTemplate(path, "level template", error);
+        if (!_presetsAllowed) return RecordContext::ResolveResource(kind, path, error);
         return engine::Resources::LoadResource(kind, path, error);
     }
 
@@ -133,19 +108,8 @@ namespace {
 
 template <class T>
 std::shared_ptr<const void> ReadPreset(const std::string& text, const std::string& file, std::string* error) {
-    engine::Value value;
-    std::string err;
-    if (!engine::JsonReader::Parse(text, value, &err)) {
-        *error = InFile(file, err);
-        return nullptr;
-    }
-    auto preset = std::make_shared<T>();
     ConfigContext ctx(false);
-    if (!engine::FieldCodec<T>::Read(value, *preset, ctx, &err)) {
-        *error = InFile(file, err);
-        return nullptr;
-    }
-    return preset;
+    return engine::MakeJsonRecord<T>(text, file, ctx, error);
 }
 
 template <class T>
@@ -279,16 +243,10 @@ std::optional<QuorlinSettings> LoadQuorlinSettings(const std::string& resourcePa
         *error = file + ": settings asset not found; using the code defaults";
         return std::nullopt;
     }
-    engine::Value value;
-    std::string err;
-    if (!engine::JsonReader::Parse(*text, value, &err)) {
-        *error = InFile(file, err) + "\n" + file + ": settings refused; using the code defaults";
-        return std::nullopt;
-    }
     QuorlinSettings settings;
     ConfigContext ctx(true);
-    if (!engine::FieldCodec<QuorlinSettings>::Read(value, settings, ctx, &err)) {
-        *error = InFile(file, err) + "\n" + file + ": settings refused; using the code defaults";
+    if (!engine::ReadJsonRecord(*text, file, settings, ctx, error)) {
+        *error += "\n" + file + ": settings refused; using the code defaults";
         return std::nullopt;
     }
     return settings;

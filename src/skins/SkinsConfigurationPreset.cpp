@@ -1,7 +1,6 @@
 #include "skins/SkinsConfigurationPreset.h"
 
-#include "engine/assets/Fields.h"
-#include "engine/assets/JsonReader.h"
+#include "engine/assets/JsonRecord.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 
@@ -25,56 +24,22 @@ using AppSDK::Services::SkinInfo;
 namespace {
 
 // A catalogue names templates and no scene objects.
-class CatalogueContext : public engine::FieldContext {
+class CatalogueContext : public engine::RecordContext {
 public:
-    engine::GameObject* ResolveObject(const engine::Value&, std::string* error) override {
-        *error = "a skin catalogue cannot refer to scene objects";
-        return nullptr;
-    }
+    CatalogueContext() : RecordContext("a skin catalogue") {}
     std::shared_ptr<const void> ResolveResource(const std::string& kind, const std::string& path,
                                                 std::string* error) override {
         if (kind != "template") {
             *error = "a skin catalogue names templates only, not a '" + kind + "'";
             return nullptr;
         }
-        std::vector<std::string> errors;
-        engine::TemplateRef tpl = engine::Resources::Load(path, &errors);
-        if (!tpl) {
-            *error = "template '" + path + "' cannot be loaded";
-            for (const auto& e : errors) *error += "; " + e;
-        }
-        return tpl;
+        return LoadTemplate(path, "template", error);
     }
 };
 
-// "FILE: " before every line of a (possibly multi-line) error.
-std::string InFile(const std::string& file, const std::string& errors) {
-    std::string out;
-    size_t start = 0;
-    while (start <= errors.size()) {
-        size_t end = errors.find('\n', start);
-        if (end == std::string::npos) end = errors.size();
-        if (!out.empty()) out += '\n';
-        out += file + ": " + errors.substr(start, end - start);
-        start = end + 1;
-    }
-    return out;
-}
-
 std::shared_ptr<const void> ReadCatalogue(const std::string& text, const std::string& file, std::string* error) {
-    engine::Value value;
-    std::string err;
-    if (!engine::JsonReader::Parse(text, value, &err)) {
-        if (error) *error = InFile(file, err);
-        return nullptr;
-    }
-    auto preset = std::make_shared<SkinsConfigurationPreset>();
     CatalogueContext ctx;
-    if (!engine::FieldCodec<SkinsConfigurationPreset>::Read(value, *preset, ctx, &err)) {
-        if (error) *error = InFile(file, err);
-        return nullptr;
-    }
-    return preset;
+    return engine::MakeJsonRecord<SkinsConfigurationPreset>(text, file, ctx, error);
 }
 
 }  // namespace

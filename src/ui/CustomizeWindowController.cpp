@@ -47,16 +47,7 @@ void CustomizeWindowController::OnCreate() {
     // Gathered when the window does not list its cells, in hierarchy order: page by page.
     if (SkinButtons.empty())
         for (SkinButton* cell : gameObject().GetComponentsInChildren<SkinButton>(true)) SkinButtons.emplace_back(cell);
-    if (Pages) {
-        engine::Ref<CustomizeWindowController> self(this);
-        _pageListener = Pages->OnPageTarget.AddListener([self](int page) {
-            if (self) self->UpdateUnlockButtonState(page);
-        });
-    }
-}
-
-void CustomizeWindowController::OnDestroy() {
-    if (Pages && _pageListener) Pages->OnPageTarget.RemoveListener(_pageListener);
+    if (Pages) Pages->OnPageTarget.AddListener(*this, [this](int page) { UpdateUnlockButtonState(page); });
 }
 
 SkinButton* CustomizeWindowController::Cell(int position) const {

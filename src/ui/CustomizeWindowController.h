@@ -64,7 +64,6 @@ public:
     int CurrentSelectedSkin = 10;  // the skin the preview shows (set at run time)
 
     void OnCreate() override;
-    void OnDestroy() override;
 
     // Every catalogued cell takes its icons and uniqueness from the catalogue.
     void InitializeFromPreset(std::shared_ptr<const SkinsConfigurationPreset> preset);
@@ -119,7 +118,6 @@ private:
     int _updates = 0;
     int _pendingReveal = -1;
     bool _colorAdPending = false;  // a granted colour ad unlocks one colour, however often it reports
-    engine::ListenerId _pageListener = 0;
 };
 
 }  // namespace Quorlin::Casual::SDK

@@ -27,16 +27,10 @@ const std::string KEY_FULL_POWER = "2";
 void CharacterAttack::OnStart() {
     _body = GetComponent<IFighterBody>();
     if (CharacterAnimatorHandler) {
-        _onAttackId = CharacterAnimatorHandler->OnAttack.AddListener([this](bool endAnim) { OnAttack(endAnim); });
-        _onEffectId = CharacterAnimatorHandler->OnAttackEffectRun.AddListener([this] { OnAttackEffectRun(); });
+        CharacterAnimatorHandler->OnAttack.AddListener(*this, [this](bool endAnim) { OnAttack(endAnim); });
+        CharacterAnimatorHandler->OnAttackEffectRun.AddListener(*this, [this] { OnAttackEffectRun(); });
     }
     _isActive = true;
-}
-
-void CharacterAttack::OnDestroy() {
-    if (!CharacterAnimatorHandler) return;
-    CharacterAnimatorHandler->OnAttack.RemoveListener(_onAttackId);
-    CharacterAnimatorHandler->OnAttackEffectRun.RemoveListener(_onEffectId);
 }
 
 void CharacterAttack::OnUpdate() {

@@ -53,7 +53,6 @@ public:
     engine::Event<> OnSuperPower;
 
     void OnStart() override;
-    void OnDestroy() override;
 
     // Every frame through PlayerController; nothing while inactive.
     void OnUpdate() override;
@@ -96,8 +95,6 @@ private:
     engine::Ref<ComboView> _currentComboView;
     float _lastAttackTime = 0.0f;
     int _message = 0;  // power message last shown: 0 none, 1 past 0.3, 2 past 0.6, 3 full
-    engine::ListenerId _onAttackId = 0;
-    engine::ListenerId _onEffectId = 0;
 };
 
 }  // namespace Quorlin::Dunmarrow

@@ -1,8 +1,8 @@
 #pragma once
 // Shared life of the bot's reaction components (material, ragdoll, death effect): when the component
 // starts it listens to the game state (handling the current one at once unless it is None); on Start it
-// listens to every IDamageHandler on its own object; the first damage runs React once; when destroyed it
-// stops listening to both. A reaction on an object without damage handlers never reacts.
+// listens to every IDamageHandler on its own object; the first damage runs React once. Both subscriptions
+// are owned by the reaction and end with it. A reaction on an object without damage handlers never reacts.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,7 +18,6 @@ class IDamageHandler;
 class DamageReaction : public engine::Component {
 public:
     void OnStart() override;
-    void OnDestroy() override;
 
     void OnGameStateChanged(Casual::SDK::GameManager::GameState gameState);
     // A damage report from one of the handlers; only the first one counts.
@@ -31,18 +30,11 @@ protected:
     virtual void React(const engine::Vec3& damagePoint) = 0;
 
 private:
-    struct Subscription {
-        IDamageHandler* Handler;
-        engine::LifeWatch Alive;  // the handler's component
-        engine::ListenerId Listener;
-    };
     void SubscribeHandlers();
     void UnsubscribeHandlers();
 
-    std::vector<Subscription> _damageHandlers;
+    std::vector<engine::Connection> _damageHandlers;  // one per handler listened to
     bool _isKilled = false;
-    engine::Ref<Casual::SDK::GameManager> _stateSource;
-    engine::ListenerId _stateListener = 0;
 };
 
 }  // namespace Quorlin::Dunmarrow

@@ -44,17 +44,13 @@ void GroupMover::Activate(bool activate) {
         return;
     }
     EnsureInputReader();
-    engine::LifeWatch self(Life());
     for (const auto& mover : _characterMovers) {
         // A dead bot stays dead, and a bot is counted once however often the zone is entered; either
         // mistake would leave the zone impossible to clean.
         if (!mover || mover->WasKilled()) continue;
         mover->Construct(_inputReader);
         if (IsCounted(mover.Get())) continue;
-        engine::ListenerId id = mover->OnKilled.AddListener([this, self] {
-            if (self.Alive()) OnBotKilled();
-        });
-        _counted.push_back({mover, id});
+        _counted.push_back({mover, mover->OnKilled.AddListener(*this, [this] { OnBotKilled(); })});
         _aliveCount += 1;
     }
 }
@@ -95,14 +91,6 @@ void GroupMover::OnStep() {
         if (mover) mover->OnFixedUpdate();
 }
 
-void GroupMover::OnDestroy() {
-    for (const Counted& c : _counted)
-        if (c.Mover) c.Mover->OnKilled.RemoveListener(c.Listener);
-    _counted.clear();
-    if (_stateSource) _stateSource->OnGameStateChanged.RemoveListener(_stateListener);
-    _stateSource.Reset();
-}
-
 void GroupMover::EnsureInputReader() {
     // A reader made before the fighter existed (or for a fighter since replaced) would point at nothing
     // for the rest of the level.
@@ -117,11 +105,9 @@ void GroupMover::EnsureInputReader() {
 void GroupMover::ListenToGameState() {
     GameManager* gm = GameManager::Instance();
     if (!gm || _stateSource.Get() == gm) return;
-    if (_stateSource) _stateSource->OnGameStateChanged.RemoveListener(_stateListener);
-    engine::LifeWatch self(Life());
-    _stateListener = gm->OnGameStateChanged.AddListener([this, self](GameManager::GameState state) {
-        if (self.Alive()) OnGameStateChanged(state);
-    });
+    _stateListener.Disconnect();
+    _stateListener =
+        gm->OnGameStateChanged.AddListener(*this, [this](GameManager::GameState state) { OnGameStateChanged(state); });
     _stateSource = gm;
 }
 

@@ -53,7 +53,6 @@ public:
 
     void OnFrame() override;
     void OnStep() override;
-    void OnDestroy() override;
 
     bool IsInitialized() const { return _initialized; }
     bool IsActive() const { return _isActive; }
@@ -66,7 +65,7 @@ public:
 private:
     struct Counted {
         engine::Ref<CharacterMover> Mover;
-        engine::ListenerId Listener;
+        engine::Connection Listener;  // owned by the group
     };
     engine::Routine CleanZoneRoutine();
     void EnsureInputReader();
@@ -84,7 +83,7 @@ private:
     bool _zoneCleaned = false;
     std::function<void()> _zoneCleadeCallback;
     engine::Ref<Casual::SDK::GameManager> _stateSource;  // where the state listener was added
-    engine::ListenerId _stateListener = 0;
+    engine::Connection _stateListener;                   // owned by the group
 };
 
 }  // namespace Quorlin::Dunmarrow

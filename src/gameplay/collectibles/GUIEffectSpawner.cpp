@@ -27,15 +27,7 @@ void GUIEffectSpawner::OnStart() {
     ResetScale(RectSizeUp);
     ResetScale(RectSuperPower);
     ApplyTexts();
-    engine::LifeWatch self(Life());
-    _localizationListener =
-        QuorlinLocalization::OnLocalizationLoaded().AddListener([this, self](const std::string&) {
-            if (self.Alive()) ApplyTexts();
-        });
-}
-
-void GUIEffectSpawner::OnDestroy() {
-    QuorlinLocalization::OnLocalizationLoaded().RemoveListener(_localizationListener);
+    QuorlinLocalization::OnLocalizationLoaded().AddListener(*this, [this](const std::string&) { ApplyTexts(); });
 }
 
 void GUIEffectSpawner::ApplyTexts() {

@@ -34,7 +34,6 @@ public:
     std::string SuperPowerKey = "super_power";
 
     void OnStart() override;
-    void OnDestroy() override;
 
     void PlayZoneCleaned();
     void PlaySizeUp();
@@ -53,7 +52,6 @@ private:
     engine::TweenHandle _superPowerSequence;
     engine::TweenHandle _sizeUpSequence;
     bool _sizeUpLaunched = false;
-    engine::ListenerId _localizationListener = 0;
 };
 
 }  // namespace Quorlin::Dunmarrow

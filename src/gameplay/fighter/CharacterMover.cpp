@@ -24,23 +24,14 @@ CharacterMover::~CharacterMover() = default;
 
 void CharacterMover::Construct(std::shared_ptr<IInputReader> inputReader) {
     _inputReader = std::move(inputReader);
-    UnsubscribeAnimatorHandler();
-    if (CharacterAnimatorHandler) {
-        _subscribedHandler = CharacterAnimatorHandler;
-        engine::LifeWatch self(Life());
-        _attackListener = CharacterAnimatorHandler->OnAttack.AddListener([this, self](bool endAnim) {
-            if (self.Alive()) SetActive(endAnim);
-        });
-    }
+    _attackListener.Disconnect();
+    if (CharacterAnimatorHandler)
+        _attackListener =
+            CharacterAnimatorHandler->OnAttack.AddListener(*this, [this](bool endAnim) { SetActive(endAnim); });
     UnsubscribeDamage();
-    for (IDamageHandler* handler : gameObject().GetComponents<IDamageHandler>()) {
-        auto* component = dynamic_cast<engine::Component*>(handler);
-        engine::LifeWatch self(Life());
-        int id = handler->OnDamage().AddListener([this, self](engine::Vec3 point) {
-            if (self.Alive()) OnDamage(point);
-        });
-        _damageHandlers.push_back({handler, component ? engine::LifeWatch(component->Life()) : engine::LifeWatch(), id});
-    }
+    for (IDamageHandler* handler : gameObject().GetComponents<IDamageHandler>())
+        _damageHandlers.push_back(
+            handler->OnDamage().AddListener(*this, [this](engine::Vec3 point) { OnDamage(point); }));
     if (engine::Rigidbody* body = Body()) body->SetKinematic(false);
     _isActive = true;
 }
@@ -94,11 +85,6 @@ void CharacterMover::Paused() {
     if (engine::Rigidbody* body = Body()) body->SetVelocity(engine::Vec3(0.0f));
 }
 
-void CharacterMover::OnDestroy() {
-    UnsubscribeDamage();
-    UnsubscribeAnimatorHandler();
-}
-
 void CharacterMover::ReadInput() {
     if (!_inputReader) {
         _move = false;
@@ -144,15 +130,8 @@ void CharacterMover::SetSpeedParam(float speed) {
 }
 
 void CharacterMover::UnsubscribeDamage() {
-    for (const DamageSubscription& s : _damageHandlers)
-        if (s.Alive.Alive()) s.Handler->OnDamage().RemoveListener(s.Listener);
+    for (engine::Connection& c : _damageHandlers) c.Disconnect();
     _damageHandlers.clear();
-}
-
-void CharacterMover::UnsubscribeAnimatorHandler() {
-    if (_subscribedHandler) _subscribedHandler->OnAttack.RemoveListener(_attackListener);
-    _subscribedHandler.Reset();
-    _attackListener = 0;
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -58,8 +58,6 @@ public:
     const engine::Vec3& Input() const { return _input; }
     bool WasKilled() const { return _onKilledWasInvoked; }
 
-    void OnDestroy() override;
-
 private:
     void ReadInput();
     void Move();
@@ -67,22 +65,15 @@ private:
     engine::Rigidbody* Body() const;
     void SetSpeedParam(float speed);
     void UnsubscribeDamage();
-    void UnsubscribeAnimatorHandler();
-
-    struct DamageSubscription {
-        IDamageHandler* Handler;
-        engine::LifeWatch Alive;  // the handler's component
-        int Listener;
-    };
 
     std::shared_ptr<IInputReader> _inputReader;
     engine::Vec3 _input{0.0f};
     bool _move = false;
     bool _isActive = false;
     bool _onKilledWasInvoked = false;
-    std::vector<DamageSubscription> _damageHandlers;
-    engine::Ref<Dunmarrow::CharacterAnimatorHandler> _subscribedHandler;  // the handler we listen to
-    int _attackListener = 0;
+    // Owned by the mover; kept so that a second Construct listens afresh rather than twice.
+    std::vector<engine::Connection> _damageHandlers;
+    engine::Connection _attackListener;
 };
 
 }  // namespace Quorlin::Dunmarrow
