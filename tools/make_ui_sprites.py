@@ -2,16 +2,23 @@
 """Draws the interface sprites (icons, gauge, panels and buttons) from vector shapes.
 
 Run from anywhere: python3 tools/make_ui_sprites.py
-Writes content/ui/sprites/<name>.png. Every shape is a signed distance field in the sprite's own
+Writes content/ui/sprites/<name>.png. Buttons, panels, tiles, counters and bars are drawn at the size
+each window draws them (the size is in the name, e.g. button_green_760x170.png): the tool reads every
+such name the interface files under content/ reference, so a window that names a new size gets its
+sprite on the next run and nothing is stretched. Every shape is a signed distance field in the sprite's own
 pixel space, so edges come out anti-aliased at any size; colours come from PALETTE, which
 content/ui/README.md lists for the windows too. Standard library only.
 """
+import glob
+import json
 import math
 import os
+import re
 import struct
 import zlib
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "ui", "sprites")
+CONTENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+OUT = os.path.join(CONTENT, "ui", "sprites")
 
 # One palette for every window (content/ui/README.md).
 PALETTE = {
@@ -34,6 +41,8 @@ PALETTE = {
     "fever_light": "#FFB02E",
     "steel": "#A9B2C3",     # keys, locks
     "steel_dark": "#6C7689",
+    "slate": "#3A4150",     # an inactive tile, the off switch
+    "slate_dark": "#262B37",
 }
 
 
@@ -299,10 +308,158 @@ def round_button(name, face, edge, pressed):
     c.save(name + ("_pressed" if pressed else ""))
 
 
+def scaled(colour, k):
+    return tuple(int(v * k) for v in colour[:3]) + (colour[3],)
+
+
+def sized_button(face, w, h, pressed):
+    """A button drawn at its window's size: the face on a darker lip; pressed, the face drops onto the lip
+    and darkens by an eighth. "ghost" is the quiet secondary button (NO, THANKS): a see-through face with
+    a light rim, so it never competes with the main action."""
+    c = Canvas(w, h)
+    lip = max(6, round(h * 0.07))
+    radius = min(34, h * 0.3)
+    drop = lip - 2 if pressed else 0
+    hw, hh = w / 2 - 4, h / 2 - 4 - lip / 2
+    if face == "ghost":
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 + lip / 2, hw, hh, radius), rgba("ink", 110))
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - lip / 2 + drop, hw, hh, radius), rgba("white", 150))
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - lip / 2 + drop, hw - 4, hh - 4, radius - 4),
+               rgba("slate", 255 if pressed else 235))
+    else:
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 + lip / 2, hw, hh, radius), rgba(face + "_dark"))
+        colour = scaled(rgba(face), 0.88) if pressed else rgba(face)
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - lip / 2 + drop, hw, hh, radius), colour)
+        # A thin gloss line along the top edge: high enough to stay clear of a two-line label.
+        gloss = max(2.5, h * 0.022)
+        c.fill(lambda x, y: d_box(x, y, w / 2, 4 + gloss * 3 + drop, hw - radius, gloss, gloss),
+               rgba("white", 50 if pressed else 80))
+    return c
+
+
+def sized_panel(kind, w, h):
+    """Rounded surfaces at their window's size: panel (a window), tile (a day of the daily rewards, dark
+    or gold when it is today's), chip (a HUD counter's see-through backing), bar / barfill (the level
+    progress bar's track and its fill)."""
+    c = Canvas(w, h)
+    if kind == "panel":
+        radius = min(44, h * 0.25)
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, radius), rgba("panel_edge"))
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 8, h / 2 - 8, radius - 6), rgba("panel"))
+    elif kind in ("tiledark", "tilegold"):
+        face, edge = ("slate", "slate_dark") if kind == "tiledark" else ("gold", "gold_dark")
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, 26), rgba(edge))
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - 3, w / 2 - 6, h / 2 - 7, 22), rgba(face))
+    elif kind == "chip":
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2), rgba("ink", 150))
+        c.fill(lambda x, y: subtract(d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2),
+                                     d_box(x, y, w / 2, h / 2, w / 2 - 5, h / 2 - 5, h / 2 - 5)), rgba("white", 70))
+    elif kind == "bar":
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1), rgba("ink", 170))
+        c.fill(lambda x, y: subtract(d_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1),
+                                     d_box(x, y, w / 2, h / 2, w / 2 - 4, h / 2 - 4, h / 2 - 4)), rgba("white", 90))
+    elif kind == "barfill":
+        a, b = rgba("gold"), rgba("gold_light")
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 4, h / 2 - 4, h / 2 - 4),
+               lambda x: tuple(int(a[k] + (b[k] - a[k]) * x / w) for k in range(3)) + (255,))
+        c.fill(lambda x, y: d_box(x, y, w / 2, h * 0.32, w / 2 - h / 2, h * 0.08, h * 0.08), rgba("white", 110))
+    elif kind in ("switchon", "switchoff"):
+        face = "green" if kind == "switchon" else "slate"
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2), rgba(face + "_dark"))
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - 2, w / 2 - 6, h / 2 - 7, h / 2 - 7), rgba(face))
+    else:
+        raise SystemExit("unknown sized sprite kind: " + kind)
+    return c
+
+
+SIZED = re.compile(r"ui/sprites/(button_(gold|purple|green|blue|ghost)|panel|tiledark|tilegold|chip|bar|barfill|"
+                   r"switchon|switchoff)_(\d+)x(\d+)(_pressed)?\.png")
+
+
+def referenced_sizes():
+    """Every sized sprite name the interface files reference, as (file name, drawing function)."""
+    names = {}
+    for path in sorted(glob.glob(os.path.join(CONTENT, "**", "*.json"), recursive=True)):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for m in SIZED.finditer(text):
+            kind, face, w, h, pressed = m.group(1), m.group(2), int(m.group(3)), int(m.group(4)), m.group(5)
+            name = m.group(0)[len("ui/sprites/"):-len(".png")]
+            if face:
+                names[name] = (lambda f=face, w=w, h=h, p=bool(pressed): sized_button(f, w, h, p))
+            else:
+                names[name] = (lambda k=kind, w=w, h=h: sized_panel(k, w, h))
+    return names
+
+
+def key_empty():
+    """An empty key slot: the key's outline, dim, so three slots read as "keys to collect"."""
+    def shape(x, y):
+        bow = d_ring(x, y, 40, 44, 22, 9)
+        shaft = d_segment(x, y, 54, 58, 104, 104, 8)
+        bit1 = d_segment(x, y, 86, 88, 74, 100, 7)
+        bit2 = d_segment(x, y, 98, 100, 88, 110, 6)
+        return union(bow, shaft, bit1, bit2)
+    c = Canvas(S, S)
+    c.fill(shape, rgba("ink", 150))
+    c.fill(lambda x, y: subtract(shape(x, y), shape(x, y) + 4), rgba("white", 90))
+    c.save("key_empty")
+
+
+def stage_dots():
+    """The level progress stages: a lit gold dot and an unlit hollow one."""
+    c = Canvas(S, S)
+    c.fill(lambda x, y: d_circle(x, y, 64, 64, 60), rgba("ink", 150))
+    c.fill(lambda x, y: d_ring(x, y, 64, 64, 52, 5), rgba("white", 120))
+    c.save("dot_unlit")
+    c = Canvas(S, S)
+    c.fill(lambda x, y: d_circle(x, y, 64, 66, 60), rgba("gold_dark"))
+    c.fill(lambda x, y: d_circle(x, y, 64, 62, 56), rgba("gold"))
+    c.fill(lambda x, y: d_circle(x, y, 64, 62, 36), rgba("gold_light"))
+    c.fill(lambda x, y: d_circle(x, y, 50, 46, 10), rgba("white", 170))
+    c.save("dot_lit")
+
+
+def knob():
+    """A switch's handle: a white knob with a soft shadow."""
+    c = Canvas(S, S)
+    c.fill(lambda x, y: d_circle(x, y, 64, 68, 56), SHADOW, feather=5.0)
+    c.fill(lambda x, y: d_circle(x, y, 64, 62, 54), rgba("white"))
+    c.fill(lambda x, y: d_ring(x, y, 64, 62, 50, 2), rgba("steel", 120))
+    c.save("knob")
+
+
+def fever_round():
+    """The round fever gauge: a dark back with a rim, the ring its outer fill sweeps (amber to red round
+    the turn) and the golden core of its inner fill. Radial fills cut these pictures, so the ring keeps
+    its hole and the core its shine at every amount."""
+    n = 256
+    c = Canvas(n, n)
+    c.fill(lambda x, y: d_circle(x, y, n / 2, n / 2, n / 2 - 2), rgba("ink", 210))
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 5, 3), rgba("white", 120))
+    c.save("fever_back")
+    c = Canvas(n, n)
+    a, b = rgba("fever_light"), rgba("fever")
+    def around(x):
+        t = x / n
+        return tuple(int(a[k] + (b[k] - a[k]) * t) for k in range(3)) + (255,)
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 20, 14), around)
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 14, 3), rgba("white", 90))
+    c.save("fever_ring")
+    c = Canvas(n, n)
+    c.fill(lambda x, y: d_circle(x, y, n / 2, n / 2, n / 2 - 2), rgba("gold"))
+    c.fill(lambda x, y: d_circle(x, y, n / 2, n / 2 - 6, n / 2 - 20), rgba("gold_light"))
+    c.fill(lambda x, y: d_circle(x, y, n * 0.36, n * 0.34, n * 0.1), rgba("white", 150))
+    c.save("fever_core")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for draw in (coin, key, gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel):
+    for draw in (coin, key, gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel, key_empty,
+                 stage_dots, knob, fever_round):
         draw()
+    for name, draw in referenced_sizes().items():
+        draw().save(name)
     for name, face, edge in (("button_gold", "gold", "gold_dark"), ("button_purple", "purple", "purple_dark"),
                              ("button_green", "green", "green_dark"), ("button_blue", "blue", "blue_dark")):
         for pressed in (False, True):

@@ -30,11 +30,6 @@ namespace dunmarrow {
 
 using engine::Log;
 
-namespace {
-const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-}  // namespace
-
 void RegisterGameTypes() { Quorlin::Casual::SDK::RegisterGameTypes(); }
 
 bool CheckContent(const std::string& contentDir) {

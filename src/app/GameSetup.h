@@ -22,6 +22,10 @@ class Window;
 
 namespace dunmarrow {
 
+// The faces the interface is drawn with (a test measures labels with them).
+inline constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+inline constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
 // Registers every engine and game component type with the type registry. Idempotent.
 void RegisterGameTypes();
 

@@ -9,7 +9,11 @@ void Button::SetInteractable(bool interactable) {
 
 Color Button::CurrentTint() const {
     if (!Interactable) return DisabledTint;
-    return _pressed ? PressedTint : NormalTint;
+    return _pressed && PressedSprite.empty() ? PressedTint : NormalTint;
+}
+
+const std::string& Button::CurrentSprite(const std::string& sprite) const {
+    return _pressed && Interactable && !sprite.empty() && !PressedSprite.empty() ? PressedSprite : sprite;
 }
 
 void Button::Click() {

@@ -27,13 +27,16 @@ void UiSystem::DrawElement(const Element& e) {
     Vec2 topLeft{r.Min.x * e.ScaleFactor, screenH - (r.Min.y + r.Size.y) * e.ScaleFactor};
 
     Color tint{1.0f};
-    if (Button* b = obj.GetComponent<Button>(); b && b->enabled()) tint = b->CurrentTint();
+    Button* button = obj.GetComponent<Button>();
+    if (button && !button->enabled()) button = nullptr;
+    if (button) tint = button->CurrentTint();
     for (UiImage* img : obj.GetComponents<UiImage>()) {
         if (!img->enabled()) continue;
         RectStyle style;
         style.Tint = img->Tint * tint;
         style.Tint[3] *= e.Alpha;
-        if (!img->Sprite.empty() && _sprites) style.Texture = _sprites(img->Sprite);
+        const std::string& sprite = button ? button->CurrentSprite(img->Sprite) : img->Sprite;
+        if (!sprite.empty() && _sprites) style.Texture = _sprites(sprite);
         style.Fill = img->Fill;
         style.FillAmount = math::Clamp01(img->FillAmount);
         style.FillOrigin = img->FillOrigin;

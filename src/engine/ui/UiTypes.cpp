@@ -70,7 +70,7 @@ void RegisterUiTypes() {
         Register<Button>("Button").Base<Component>()
             .Field("Interactable", &Button::Interactable).Field("OnClick", &Button::OnClick)
             .Field("NormalTint", &Button::NormalTint).Field("PressedTint", &Button::PressedTint)
-            .Field("DisabledTint", &Button::DisabledTint)
+            .Field("DisabledTint", &Button::DisabledTint).Field("PressedSprite", &Button::PressedSprite)
             .Method("SetInteractable", &Button::SetInteractable).Method("Click", &Button::Click);
         Register<Slider>("Slider").Base<Component>()
             .Field("Min", &Slider::Min).Field("Max", &Slider::Max).Field("Value", &Slider::Value)

@@ -1,6 +1,8 @@
 // Interface behaviour in real headless frames: layout, pointer routing and the composite controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
@@ -472,11 +474,62 @@ TEST(UiDrawing, RendersActiveCanvasesThroughCanvas2DWithGroupAlpha) {
     EXPECT_TRUE(canvas2d.Vertices().empty());
 }
 
+// A held button shows its pressed sprite on its sprite images (untinted, since the sprite draws the
+// press), keeps solid parts solid, and falls back to the tint without one. Dragging off, a release or
+// a disabled button shows the released look again.
+TEST(UiDrawing, HeldButtonSwapsToItsPressedSprite) {
+    Engine e;
+    e.Input().SetScreenSize(540, 960);
+    Canvas2D canvas2d;
+    auto& ui = e.AddSystem(std::make_unique<UiSystem>(e, &canvas2d));
+    const std::vector<std::string> names{"up.png", "down.png"};
+    ui.SetSpriteResolver([&](const std::string& n) {
+        auto it = std::find(names.begin(), names.end(), n);
+        return it == names.end() ? NO_TEXTURE : static_cast<TextureId>(10 + (it - names.begin()));
+    });
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<RectTransform>();
+    GameObject* obj = GameObject::Create("B", &root->transform());
+    obj->AddComponent<RectTransform>()->SizeDelta = {400, 200};
+    obj->AddComponent<UiImage>()->Sprite = "up.png";
+    obj->AddComponent<UiImage>()->Tint = {0, 0, 1, 1};  // a solid badge on the same object
+    auto* b = obj->AddComponent<Button>();
+    b->PressedSprite = "down.png";
+    // The texture and colour of each rectangle drawn this frame, in order.
+    auto frame = [&](InputEventType type, Vec2 at) {
+        canvas2d.Clear();
+        e.Input().Queue({type, at, {}, 0});
+        e.Frame(0.02f);
+        std::vector<std::pair<TextureId, Color>> rects;
+        for (const CanvasBatch& batch : canvas2d.Batches())
+            for (size_t v = batch.First; v < batch.First + batch.Count; v += 6)
+                rects.emplace_back(batch.Texture, canvas2d.Vertices()[v].VertexColor);
+        return rects;
+    };
+    const Color white{1.0f}, blue{0, 0, 1, 1};
+    using Rects = std::vector<std::pair<TextureId, Color>>;
+    const Vec2 centre{0.5f, 0.5f}, away{0.05f, 0.05f};
+    EXPECT_EQ(frame(InputEventType::PointerDown, centre), (Rects{{11, white}, {NO_TEXTURE, blue}}));
+    EXPECT_EQ(frame(InputEventType::PointerMove, away), (Rects{{10, white}, {NO_TEXTURE, blue}})) << "dragged off";
+    EXPECT_EQ(frame(InputEventType::PointerMove, centre), (Rects{{11, white}, {NO_TEXTURE, blue}})) << "back over it";
+    EXPECT_EQ(frame(InputEventType::PointerUp, centre), (Rects{{10, white}, {NO_TEXTURE, blue}}));
+    b->PressedSprite.clear();
+    const Color dark = b->PressedTint;
+    EXPECT_EQ(frame(InputEventType::PointerDown, centre), (Rects{{10, dark}, {NO_TEXTURE, blue * dark}}));
+    frame(InputEventType::PointerUp, centre);
+    b->PressedSprite = "down.png";
+    b->SetInteractable(false);
+    const Color off = b->DisabledTint;
+    EXPECT_EQ(frame(InputEventType::PointerDown, centre), (Rects{{10, off}, {NO_TEXTURE, blue * off}}));
+}
+
 TEST(UiTypes, RegistersFieldsAndBoundMethods) {
     RegisterUiTypes();
     RegisterUiTypes();
     const TypeInfo* button = TypeRegistry::Instance().Find("Button");
     ASSERT_NE(button, nullptr);
+    EXPECT_NE(button->FindField("PressedSprite"), nullptr);
     EXPECT_NE(button->FindField("OnClick"), nullptr);
     EXPECT_NE(button->FindMethod("SetInteractable"), nullptr);
     const TypeInfo* stick = TypeRegistry::Instance().Find("FloatingJoystick");
