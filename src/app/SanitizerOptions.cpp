@@ -6,7 +6,7 @@
 // signal 11", every time for some memory layouts). Without TLS roots, what the loader and SDL keep only in
 // thread-local slots (the loader's scope lists, SDL's error buffer, GLib's per-thread data) reads as leaked,
 // so those are named below too. Our own code keeps no heap memory reachable only from thread_local.
-extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+extern "C" const char* __lsan_default_options() { return "use_tls=0:print_suppressions=0"; }
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n"
