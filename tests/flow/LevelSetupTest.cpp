@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "flow/EnvironmentData.h"
 #include "deform/ColorByHeight.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "flow/LevelFixture.h"
+#include "frame/GameSystems.h"
 #include "gameplay/Building.h"
 #include "gameplay/GroupMover.h"
 #include "gameplay/InOutTrigger.h"
@@ -73,7 +73,7 @@ class LevelSetup : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        engine::TweenSystem::Install(eng);
+        Quorlin::AppSDK::InstallGameSystems(eng);
         config->EnvironmentTemplatesEnabled = true;
         Write("materials/plinth", R"({ "kind": "Lit", "colors": { "_BaseColor": "#6E7280" } })");
         Write("materials/body", R"({ "kind": "Lit", "colors": { "_BaseColor": "#E2D6C2" } })");
