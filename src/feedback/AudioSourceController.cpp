@@ -1,5 +1,6 @@
 #include "feedback/AudioSourceController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "feedback/AudioManager.h"
@@ -27,6 +28,10 @@ void AudioSourceController::Apply() {
     if (!source) return;
     GameManager* gm = GameManager::Instance();
     source->SetMute(gm && gm->SoundsMuted);
+}
+
+void AudioSourceController::RegisterType() {
+    engine::Register<AudioSourceController>("AudioSourceController").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::Casual::SDK

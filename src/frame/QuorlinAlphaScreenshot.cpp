@@ -60,7 +60,7 @@ std::string QuorlinAlphaScreenshot::SaveScreenshot() {
         engine::Log::Error("QuorlinAlphaScreenshot: cannot create " + folder.string() + ": " + ec.message());
         return {};
     }
-    const std::string path = (folder / FileNameFor(Casual::SDK::LocalDateTime::Now().ToText())).string();
+    std::string path = (folder / FileNameFor(Casual::SDK::LocalDateTime::Now().ToText())).string();
     std::string error;
     if (!image.SavePng(path, &error)) {
         engine::Log::Error("QuorlinAlphaScreenshot: " + error);
