@@ -13,21 +13,16 @@
 #include "app/GameSetup.h"
 #include "deform/EffectorVal.h"
 #include "deform/ObjectTransformEffectorDeformer.h"
-#include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/physics/scene/PhysicsSystem.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/tween/scene/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/vcam/scene/ImpulseSystem.h"
 #include "flow/GameManager.h"
 #include "app/GameTypes.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"
+#include "frame/GameSystems.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "gameplay/bots/GroupMover.h"
 #include "gameplay/fighter/PlayerController.h"
@@ -54,13 +49,8 @@ void PeerField(benchmark::State& state, int zones, int bots) {
         state.PauseTiming();
         {
             engine::Engine eng;
-            engine::PhysicsSystem::Install(eng);
-            engine::TweenSystem::Install(eng);
-            engine::AnimatorSystem::Install(eng);
-            engine::ImpulseSystem::Install(eng);
-            engine::ObjectPool::Install(eng);
             eng.Input().SetScreenSize(540, 960);
-            eng.AddSystem(std::make_unique<engine::UiSystem>(eng));
+            Quorlin::AppSDK::InstallGameSystems(eng);
             GamePrefs::UseInMemory();
             GamesPlayedHelper::ResetCache();
             CohortData cohort;

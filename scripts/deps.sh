@@ -10,6 +10,7 @@ PACKAGES=(
 )
 if [ "${1:-}" = "--test" ]; then
   PACKAGES+=(xvfb xauth sqlite3)  # sqlite3: tools/make_docs_screenshots.sh writes its start states
+  PACKAGES+=(clang-format-14 clang-tidy-14)  # the format check and the lint (scripts/format.sh, tidy.sh)
 fi
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and python3 for the seed stores.
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--fuzz" ]; then

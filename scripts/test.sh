@@ -7,9 +7,12 @@ bash scripts/deps.sh --test
 jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+status=0
+# The house style and the lint gate every run; a finding fails the run but the tests still run.
+bash scripts/format.sh --check || status=1
+bash scripts/tidy.sh || status=1
 export SDL_AUDIODRIVER=dummy
 cd build/ci
-status=0
 # A test that fails is run once more before it counts, for whatever exit-time flake is left on a loaded
 # machine; a real failure fails twice and still fails the run.
 retry="--repeat until-pass:2"

@@ -4,27 +4,21 @@
 #include <map>
 #include <memory>
 
-#include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
-#include "engine/physics/scene/LayerMask.h"
-#include "engine/physics/scene/Physics.h"
-#include "engine/physics/scene/PhysicsSystem.h"
-#include "engine/pool/ObjectPool.h"
 #include "engine/render/Font.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/scene/RenderSystem.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/vcam/scene/ImpulseSystem.h"
 #include "app/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
 #include "app/ContentFilesCheck.h"
 #include "frame/GamePrefs.h"
+#include "frame/GameSystems.h"
 
 namespace dunmarrow {
 
@@ -46,15 +40,9 @@ bool CheckContent(const std::string& contentDir) {
 GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsStore> prefs,
                          const AppOptions& options, engine::Renderer* renderer)
     : _engine(engine), _options(options), _renderer(renderer) {
-    engine::PhysicsSystem::Install(engine);
-    // Heaved cells must reach the bots' triggers but never shove the fighter.
-    engine::Physics::IgnoreLayerCollision(engine::LayerMask::NameToLayer("Cell"), engine::LayerMask::NameToLayer("Player"));
-    engine::TweenSystem::Install(engine);
-    engine::AnimatorSystem::Install(engine);
-    engine::ImpulseSystem::Install(engine);
-    engine::ObjectPool::Install(engine);
-    // Layout and hit-testing run headless too, so scripted taps press what a person would press.
-    _ui = &engine.AddSystem(std::make_unique<engine::UiSystem>(engine, nullptr));
+    const Quorlin::AppSDK::GameSystems systems = Quorlin::AppSDK::InstallGameSystems(engine, renderer);
+    _ui = systems.Ui;
+    _render = systems.Render;
     std::string fontError;
     _font = engine::Font::Load(FONT_REGULAR, &fontError);
     if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
@@ -63,7 +51,6 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     _autoplayer.SetLocator([ui = _ui](const std::string& name) { return ui->LocateElement(name); });
     if (_renderer) _ui->SetSpriteResolver([this](const std::string& name) { return Sprite(name); });
     // The scene is drawn by the render system; the interface draws over it into the same frame.
-    _render = &engine::RenderSystem::Install(engine, renderer);
     _render->SetOverlay([ui = _ui](engine::Canvas2D& canvas) {
         ui->SetCanvas2D(&canvas);
         ui->Render();

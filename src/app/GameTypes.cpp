@@ -40,12 +40,8 @@ void RegisterGameTypes() {
     RegisterFeedbackTypes();
     using AppSDK::SceneLoaderCanvas;
     using AppSDK::Services::ServicesInitializer;
-    engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
-    engine::Register<SceneLoaderCanvas>("SceneLoaderCanvas")
-        .Field("ProgressBar", &SceneLoaderCanvas::ProgressBar)
-        .Field("Delay", &SceneLoaderCanvas::Delay)
-        .Field("NextSceneNameBase", &SceneLoaderCanvas::NextSceneNameBase)
-        .Method("Initialize", &SceneLoaderCanvas::Initialize);
+    ServicesInitializer::RegisterType();
+    SceneLoaderCanvas::RegisterType();
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -6,9 +6,12 @@
 // signal 11", every time for some memory layouts). Without TLS roots, what the loader and SDL keep only in
 // thread-local slots (the loader's scope lists, SDL's error buffer, GLib's per-thread data) reads as leaked,
 // so those are named below too. Our own code keeps no heap memory reachable only from thread_local.
-extern "C" const char* __lsan_default_options() { return "use_tls=0:print_suppressions=0"; }
+// The names are LeakSanitizer's hooks, reserved for the runtime to look up.
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "use_tls=0:print_suppressions=0";
+}
 
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1.so\n"
            "leak:libGLX_mesa.so\n"
            "leak:swrast_dri.so\n"

@@ -1,5 +1,8 @@
 #include "camera/CameraBlendFinishedHandler.h"
 
+#include "camera/CameraFieldNames.h"
+#include "deform/AnimationCurveField.h"
+#include "engine/assets/Fields.h"
 #include "engine/vcam/scene/CameraBrainComponent.h"
 #include "engine/vcam/scene/VirtualCameraComponent.h"
 
@@ -28,6 +31,10 @@ void CameraBlendFinishedHandler::OnFrame() {
     _waiting = false;
     SetEnabled(false);
     OnBlendFinished.Invoke();
+}
+
+void CameraBlendFinishedHandler::RegisterType() {
+    engine::Register<CameraBlendFinishedHandler>("CameraBlendFinishedHandler").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::Dunmarrow

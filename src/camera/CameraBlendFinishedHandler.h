@@ -15,6 +15,8 @@ namespace Quorlin::Dunmarrow {
 
 class CameraBlendFinishedHandler : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Shared by every handler; run-time listeners should be removed (or guarded) by their owners.
     static inline engine::Event<> OnBlendFinished;
 

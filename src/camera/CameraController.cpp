@@ -1,5 +1,8 @@
 #include "camera/CameraController.h"
 
+#include "camera/CameraFieldNames.h"
+#include "deform/AnimationCurveField.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "frame/RunningGame.h"
 
@@ -38,6 +41,18 @@ void CameraController::OnAfterFrame() {
         case CameraAxis::Z: p.z = target.z + offset.z; break;
     }
     transform().SetPosition(p);
+}
+
+void CameraController::RegisterType() {
+    engine::Register<CameraController>("CameraController")
+        .Base<engine::Component>()
+        .Field("FollowAxis", &CameraController::FollowAxis)
+        .Field("player", &CameraController::player)
+        .Field("offset", &CameraController::offset)
+        .Field("CameraDefaultPosition", &CameraController::CameraDefaultPosition)
+        .Field("isInitialized", &CameraController::isInitialized)
+        .Method("InitializeCamera", &CameraController::InitializeCamera)
+        .Method("ResetCameraPosition", &CameraController::ResetCameraPosition);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -11,6 +11,8 @@ namespace Quorlin::Dunmarrow {
 
 class CameraController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     enum class CameraAxis : int { All = 0, X = 1, Y = 2, Z = 3 };
     static inline const std::string PLAYER_TAG = "Player";
 

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "camera/CameraFieldNames.h"
+#include "deform/AnimationCurveField.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
@@ -150,6 +153,27 @@ void CameraOffsetChanger::ONFramingTransposerUpdate(float value) {
         cam->YDamping = value;
         cam->ZDamping = value;
     }
+}
+
+void CameraOffsetChanger::RegisterType() {
+    engine::Register<CameraOffsetChanger>("CameraOffsetChanger")
+        .Base<engine::Component>()
+        .Field("UseYOffset", &CameraOffsetChanger::UseYOffset)
+        .Field("CameraOffset", &CameraOffsetChanger::CameraOffset)
+        .Field("VirtualCamera", &CameraOffsetChanger::VirtualCamera)
+        .Field("Joystick", &CameraOffsetChanger::Joystick)
+        .Field("OffsetSettings", &CameraOffsetChanger::OffsetSettings)
+        .Field("DEV_attackType", &CameraOffsetChanger::DEV_attackType)
+        .Field("DefaultOffset", &CameraOffsetChanger::DefaultOffset)
+        .Field("UseOffsetXZ", &CameraOffsetChanger::UseOffsetXZ)
+        .Field("OffsetMove", &CameraOffsetChanger::OffsetMove)
+        .Field("OffsetXZ", &CameraOffsetChanger::OffsetXZ)
+        .Field("FloatError", &CameraOffsetChanger::FloatError)
+        .Field("FramingTransposerDumping", &CameraOffsetChanger::FramingTransposerDumping)
+        .Method("SetDefaultDumping", &CameraOffsetChanger::SetDefaultDumping)
+        .Method("SetZeroDumping", &CameraOffsetChanger::SetZeroDumping)
+        .Method("Jump", &CameraOffsetChanger::Jump)
+        .Method("SetOffset", static_cast<void (CameraOffsetChanger::*)(float)>(&CameraOffsetChanger::SetOffset));
 }
 
 }  // namespace Quorlin::Dunmarrow

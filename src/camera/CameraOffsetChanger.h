@@ -22,6 +22,8 @@ namespace Quorlin::Dunmarrow {
 
 class CameraOffsetChanger : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float ZERO_DUMPING_SEC = 1.0f;     // fade-out of the damping at level end
     static constexpr float DEFAULT_DUMPING_SEC = 0.15f;  // fade-in at level start
 

@@ -8,6 +8,8 @@ namespace Quorlin::Dunmarrow {
 
 class FX_Track_Player : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::GameObject> _target;  // may be empty
 
     void OnCreate() override;

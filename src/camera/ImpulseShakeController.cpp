@@ -1,5 +1,8 @@
 #include "camera/ImpulseShakeController.h"
 
+#include "camera/CameraFieldNames.h"
+#include "deform/AnimationCurveField.h"
+#include "engine/assets/Fields.h"
 #include "engine/vcam/scene/ImpulseSourceComponent.h"
 #include "engine/vcam/scene/VirtualCameraComponent.h"
 
@@ -45,6 +48,21 @@ void ImpulseShakeController::DisabledNoise() {
 
 void ImpulseShakeController::ChangeNoiseAmplitude(float amplitude) {
     if (VirtualCamera && _noise) _noise->AmplitudeGain = amplitude;
+}
+
+void ImpulseShakeController::RegisterType() {
+    engine::Register<ImpulseShakeController>("ImpulseShakeController")
+        .Base<engine::Component>()
+        .Field("VirtualCamera", &ImpulseShakeController::VirtualCamera)
+        .Field("ImpulseSource", &ImpulseShakeController::ImpulseSource)
+        .Field("DefaultNoisePreset", &ImpulseShakeController::DefaultNoisePreset)
+        .Field("DefaultImpulsePreset", &ImpulseShakeController::DefaultImpulsePreset)
+        .Method("GenerateImpulse", &ImpulseShakeController::GenerateDefaultImpulse)
+        .Method("GenerateImpulseWithForce", &ImpulseShakeController::GenerateImpulseWithForce)
+        .Method("EnabledNoise", &ImpulseShakeController::EnabledNoise)
+        .Method("DisabledNoise", &ImpulseShakeController::DisabledNoise)
+        .Method("SetDefaultPresetNoise", &ImpulseShakeController::SetDefaultPresetNoise)
+        .Method("ChangeNoiseAmplitude", &ImpulseShakeController::ChangeNoiseAmplitude);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -19,6 +19,8 @@ namespace Quorlin::Dunmarrow {
 
 class ImpulseShakeController : public AppSDK::Core::GenericMBSingletone<ImpulseShakeController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::VirtualCameraComponent> VirtualCamera;
     engine::Ref<engine::ImpulseSourceComponent> ImpulseSource;
     std::shared_ptr<const QuorlinNoisePreset> DefaultNoisePreset;

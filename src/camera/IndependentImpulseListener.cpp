@@ -1,5 +1,8 @@
 #include "camera/IndependentImpulseListener.h"
 
+#include "camera/CameraFieldNames.h"
+#include "deform/AnimationCurveField.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/vcam/VcamMath.h"
 #include "engine/vcam/scene/ImpulseSystem.h"
@@ -59,6 +62,15 @@ void IndependentImpulseListener::OnAfterFrame() {
     _position += impulsePosLastFrame;
     Draw();
     transform().SetRotation(transform().Rotation() * impulseRotLastFrame);
+}
+
+void IndependentImpulseListener::RegisterType() {
+    engine::Register<IndependentImpulseListener>("IndependentImpulseListener")
+        .Base<engine::ImpulseListenerComponent>()
+        .Field("MinY", &IndependentImpulseListener::MinY)
+        .Field("m_ChannelMask", &IndependentImpulseListener::ChannelMask)
+        .Field("m_Gain", &IndependentImpulseListener::Gain)
+        .Field("m_Use2DDistance", &IndependentImpulseListener::Use2DDistance);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -16,6 +16,8 @@ namespace Quorlin::Dunmarrow {
 
 class IndependentImpulseListener : public engine::ImpulseListenerComponent {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Below this (world units) a change of position is float noise of the transform, not someone's move.
     static constexpr float EXTERNAL_MOVE_EPSILON = 1e-5f;
 

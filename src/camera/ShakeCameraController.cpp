@@ -1,5 +1,8 @@
 #include "camera/ShakeCameraController.h"
 
+#include "camera/CameraFieldNames.h"
+#include "deform/AnimationCurveField.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 
 namespace Quorlin::Dunmarrow {
@@ -77,6 +80,25 @@ void ShakeCameraController::OnAfterFrame() {
     engine::Transform& t = GetTransformForCommonShake();
     t.SetLocalPosition(p);
     t.SetLocalEulerAngles(r);
+}
+
+void ShakeCameraController::RegisterType() {
+    engine::Register<ShakeCameraController>("ShakeCameraController")
+        .Base<engine::Component>()
+        .Field("EnabledShakeEvents", &ShakeCameraController::EnabledShakeEvents)
+        .Field("_failShakePreset", &ShakeCameraController::_failShakePreset)
+        .Field("_failShakeActive", &ShakeCameraController::_failShakeActive)
+        .Field("_incrementShakePreset", &ShakeCameraController::_incrementShakePreset)
+        .Field("_incrementShakeActive", &ShakeCameraController::_incrementShakeActive)
+        .Field("_targetObjectShakePreset", &ShakeCameraController::_targetObjectShakePreset)
+        .Field("_targetObjectShakeActive", &ShakeCameraController::_targetObjectShakeActive)
+        .Field("EnabledShakeWhenHold", &ShakeCameraController::EnabledShakeWhenHold)
+        .Field("_longShakePreset", &ShakeCameraController::_longShakePreset)
+        .Field("_transformForCommonShake", &ShakeCameraController::_transformForCommonShake)
+        .Method("IncrementShake", &ShakeCameraController::IncrementShake)
+        .Method("FailureShake", &ShakeCameraController::FailureShake)
+        .Method("ActivateLongShake", &ShakeCameraController::ActivateLongShake)
+        .Method("DeactivateLongShake", &ShakeCameraController::DeactivateLongShake);
 }
 
 }  // namespace Quorlin::Dunmarrow

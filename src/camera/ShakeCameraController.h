@@ -19,6 +19,8 @@ namespace Quorlin::Dunmarrow {
 
 class ShakeCameraController : public AppSDK::Core::GenericMBSingletone<ShakeCameraController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     bool EnabledShakeEvents = false;  // short events are processed
     std::shared_ptr<const ShakePreset> _failShakePreset;
     bool _failShakeActive = false;

@@ -1,5 +1,8 @@
 #include "deform/ColorByHeight.h"
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
 
@@ -32,6 +35,16 @@ void ColorByHeight::OnFrame() {
         _heightValues[i] = h;
         if (tint) r->SetColor(ColorName, DefaultColor + (MaxColor - DefaultColor) * h);
     }
+}
+
+void ColorByHeight::RegisterType() {
+    engine::Register<ColorByHeight>("ColorByHeight")
+        .Field("MatID", &ColorByHeight::MatID)
+        .Field("ColorName", &ColorByHeight::ColorName)
+        .Field("DefaultColor", &ColorByHeight::DefaultColor)
+        .Field("MaxColor", &ColorByHeight::MaxColor)
+        .Field("MaxHeight", &ColorByHeight::MaxHeight)
+        .Field("HeightOffset", &ColorByHeight::HeightOffset);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -22,6 +22,8 @@ namespace Quorlin::Dunmarrow {
 
 class ColorByHeight : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     int MatID = 0;                             // material slot of each renderer to tint
     std::string ColorName = "_BaseColor";      // colour property of that material
     engine::Color DefaultColor{1.0f};          // colour at height 0

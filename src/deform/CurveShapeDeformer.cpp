@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
 #include "deform/RendererMesh.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
 
@@ -45,4 +48,13 @@ void CurveShapeDeformer::Shape() {
     }
     if (RecalculateNormals) _deforming->ComputeNormals();
     renderer->MarkMeshChanged();
+}
+
+void CurveShapeDeformer::RegisterType() {
+    engine::Register<CurveShapeDeformer>("CurveShapeDeformer")
+        .Field("DeformAxis", &CurveShapeDeformer::DeformAxis)
+        .Field("Refinecurve", &CurveShapeDeformer::Refinecurve)
+        .Field("Multiplier", &CurveShapeDeformer::Multiplier)
+        .Field("RecalculateNormals", &CurveShapeDeformer::RecalculateNormals)
+        .Field("IsStatic", &CurveShapeDeformer::IsStatic);
 }

@@ -18,6 +18,8 @@ class MeshRenderer;
 
 class CurveShapeDeformer : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     enum class Axis { X = 0, Y = 1, Z = 2 };
 
     Axis DeformAxis = Axis::Y;

@@ -1,5 +1,8 @@
 #include "deform/EffectorVal.h"
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
+#include "engine/assets/Fields.h"
 void EffectorVal::OnStart() {
     if (FallOffCurve.Empty()) FallOffCurve.SetKeys({{0.0f, 1.0f}, {1.0f, 1.0f}});
 }
@@ -20,4 +23,12 @@ float EffectorVal::StepFactor(float ratePerSec, float dtSec) {
     float t = ratePerSec * dtSec;
     if (!(t > 0.0f)) return 0.0f;  // also NaN
     return t < 1.0f ? t : 1.0f;
+}
+
+void EffectorVal::RegisterType() {
+    engine::Register<EffectorVal>("EffectorVal")
+        .Field("EffectorDistance", &EffectorVal::EffectorDistance)
+        .Field("EffectorRecoverySpeed", &EffectorVal::EffectorRecoverySpeed)
+        .Field("Inverted", &EffectorVal::Inverted)
+        .Field("FallOffCurve", &EffectorVal::FallOffCurve);
 }

@@ -12,6 +12,8 @@
 
 class EffectorVal : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float EffectorDistance = 3.0f;        // reach in world units, from a cell's rest position
     float EffectorRecoverySpeed = 10.0f;  // smoothing rate of the cells' motion, per second
     bool Inverted = false;                // displace the cells outside the reach instead

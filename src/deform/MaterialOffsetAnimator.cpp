@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
@@ -36,6 +39,15 @@ void MaterialOffsetAnimator::OnFrame() {
     engine::Vec2 offset = material->MainTextureOffset();
     offset[Axis == OffsetAxis::X ? 0 : 1] = Offset;
     material->SetMainTextureOffset(offset);
+}
+
+void MaterialOffsetAnimator::RegisterType() {
+    engine::Register<MaterialOffsetAnimator>("MaterialOffsetAnimator")
+        .Field("Axis", &MaterialOffsetAnimator::Axis)
+        .Field("Speed", &MaterialOffsetAnimator::Speed)
+        .Field("MaterialIndex", &MaterialOffsetAnimator::MaterialIndex)
+        .Field("Paused", &MaterialOffsetAnimator::Paused)
+        .Method("PauseAnim", &MaterialOffsetAnimator::PauseAnim);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -17,6 +17,8 @@ enum class OffsetAxis { X = 0, Y = 1 };
 
 class MaterialOffsetAnimator : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     OffsetAxis Axis = OffsetAxis::X;
     float Speed = -0.1f;     // texture offset per second of game time
     int MaterialIndex = 0;   // renderers carry one material slot: only 0 names a material

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 
 void ObjectRippleDeformer::Capture() {
@@ -43,4 +46,14 @@ void ObjectRippleDeformer::OnFrame() {
             offset = Amplitude * std::exp(-Damping * c.Radius) * std::sin(waveNumber * (speed * _elapsedSec - c.Radius));
         o->transform().SetLocalPosition(c.Base + _axis * offset);
     }
+}
+
+void ObjectRippleDeformer::RegisterType() {
+    engine::Register<ObjectRippleDeformer>("ObjectRippleDeformer")
+        .Field("Amplitude", &ObjectRippleDeformer::Amplitude)
+        .Field("Wavelength", &ObjectRippleDeformer::Wavelength)
+        .Field("Speed", &ObjectRippleDeformer::Speed)
+        .Field("Damping", &ObjectRippleDeformer::Damping)
+        .Field("Center", &ObjectRippleDeformer::Center)
+        .Field("Axis", &ObjectRippleDeformer::Axis);
 }

@@ -19,6 +19,8 @@
 
 class ObjectRippleDeformer : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float Amplitude = 0.5f;        // crest height at the centre, world units
     float Wavelength = 4.0f;       // distance between crests, units (a value <= 0 is read as 1)
     float Speed = 6.0f;            // travel of the wave front, units per second

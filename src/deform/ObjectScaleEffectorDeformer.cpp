@@ -1,6 +1,9 @@
 #include "deform/ObjectScaleEffectorDeformer.h"
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
 #include "deform/EffectorVal.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -50,4 +53,13 @@ void ObjectScaleEffectorDeformer::OnFrame() {
         const engine::Vec3 current = cell->LocalScale();
         cell->SetLocalScale(current + (goal - current) * t);
     }
+}
+
+void ObjectScaleEffectorDeformer::RegisterType() {
+    engine::Register<ObjectScaleEffectorDeformer>("ObjectScaleEffectorDeformer")
+        .Field("ScaleX", &ObjectScaleEffectorDeformer::ScaleX)
+        .Field("ScaleY", &ObjectScaleEffectorDeformer::ScaleY)
+        .Field("ScaleZ", &ObjectScaleEffectorDeformer::ScaleZ)
+        .Field("UseAsMultiplier", &ObjectScaleEffectorDeformer::UseAsMultiplier)
+        .Field("Effector", &ObjectScaleEffectorDeformer::Effector);
 }

@@ -16,6 +16,8 @@ class EffectorVal;
 
 class ObjectScaleEffectorDeformer : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float ScaleX = 0.0f;  // scale added to (or, as multiplier, factor of) a fully displaced cell's start scale
     float ScaleY = 1.0f;
     float ScaleZ = 0.0f;

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
 #include "deform/EffectorVal.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -68,4 +71,13 @@ void ObjectTransformEffectorDeformer::OnFrame() {
         _targets[i] = rest + falloff(d) * translate;
         _cells.StepTowards(*cell, EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest, t);
     }
+}
+
+void ObjectTransformEffectorDeformer::RegisterType() {
+    engine::Register<ObjectTransformEffectorDeformer>("ObjectTransformEffectorDeformer")
+        .Field("TranslateX", &ObjectTransformEffectorDeformer::TranslateX)
+        .Field("TranslateY", &ObjectTransformEffectorDeformer::TranslateY)
+        .Field("TranslateZ", &ObjectTransformEffectorDeformer::TranslateZ)
+        .Field("Effector", &ObjectTransformEffectorDeformer::Effector)
+        .Method("Activate", &ObjectTransformEffectorDeformer::Activate);
 }

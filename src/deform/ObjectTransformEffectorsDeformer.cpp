@@ -1,6 +1,9 @@
 #include "deform/ObjectTransformEffectorsDeformer.h"
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
 #include "deform/EffectorVal.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 
 void ObjectTransformEffectorsDeformer::OnStart() { _cells.Capture(transform()); }
@@ -74,4 +77,13 @@ void ObjectTransformEffectorsDeformer::OnFrame() {
         for (size_t k = 0; k < _live.size(); ++k) p = Step(p, rest, *_live[k], _livePositions[k], translate, dt);
         _cells.SetWorldPosition(*cell, p);
     }
+}
+
+void ObjectTransformEffectorsDeformer::RegisterType() {
+    engine::Register<ObjectTransformEffectorsDeformer>("ObjectTransformEffectorsDeformer")
+        .Field("TranslateX", &ObjectTransformEffectorsDeformer::TranslateX)
+        .Field("TranslateY", &ObjectTransformEffectorsDeformer::TranslateY)
+        .Field("TranslateZ", &ObjectTransformEffectorsDeformer::TranslateZ)
+        .Field("Effectors", &ObjectTransformEffectorsDeformer::Effectors)
+        .Field("EffectorsMode", &ObjectTransformEffectorsDeformer::Mode);
 }

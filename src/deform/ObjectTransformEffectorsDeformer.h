@@ -22,6 +22,8 @@ enum class EffectorsMode { Summary = 0, Nearest = 1 };
 
 class ObjectTransformEffectorsDeformer : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float TranslateX = 0.0f;  // world offset of a fully displaced cell
     float TranslateY = 1.0f;
     float TranslateZ = 0.0f;

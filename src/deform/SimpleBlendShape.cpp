@@ -1,6 +1,9 @@
 #include "deform/SimpleBlendShape.h"
 
+#include "deform/AnimationCurveField.h"
+#include "deform/DeformFieldNames.h"
 #include "deform/RendererMesh.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
 
@@ -47,4 +50,11 @@ void SimpleBlendShape::Blend() {
     const auto& targetN = _target->Normals;
     for (size_t i = 0; i < ownN.size(); ++i) _deforming->Normals[i] = Weight * targetN[i] + (1.0f - Weight) * ownN[i];
     renderer->MarkMeshChanged();
+}
+
+void SimpleBlendShape::RegisterType() {
+    engine::Register<SimpleBlendShape>("SimpleBlendShape")
+        .Field("IsStatic", &SimpleBlendShape::IsStatic)
+        .Field("TargetMeshObject", &SimpleBlendShape::TargetMeshObject)
+        .Field("Weight", &SimpleBlendShape::Weight);
 }

@@ -8,6 +8,8 @@ namespace Quorlin::Casual::SDK {
 
 class AttackSoundsHandler : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     AudioClipsEnum StartSound = AudioClipsEnum::Strike;
     AudioClipsEnum EffectSound = AudioClipsEnum::Heave;
 

@@ -1,5 +1,6 @@
 #include "feedback/AudioManager.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "frame/RunningGame.h"
@@ -82,6 +83,17 @@ void AudioManager::PlayOneShot(AudioClipsEnum soundType) {
         _oneShotPlayed[slot] = true;
     }
     effects->PlayOneShot(clip);
+}
+
+void AudioManager::RegisterType() {
+    engine::Register<AudioManager>("AudioManager")
+        .Base<engine::Component>()
+        .Field("MusicSource", &AudioManager::MusicSource)
+        .Field("EffectsSource", &AudioManager::EffectsSource)
+        .Field("_audioConfig", &AudioManager::_audioConfig)
+        .Method("InitializeAudio", &AudioManager::InitializeAudio)
+        .Method("MuteMusic", &AudioManager::MuteMusic)
+        .Method("MuteSounds", &AudioManager::MuteSounds);
 }
 
 }  // namespace Quorlin::Casual::SDK

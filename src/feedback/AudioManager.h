@@ -18,6 +18,8 @@ namespace Quorlin::Casual::SDK {
 
 class AudioManager : public AppSDK::Core::GenericMBSingletone<AudioManager> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // The same sound type is not started again within this many seconds of game time.
     static constexpr float ONE_SHOT_SPACING_SEC = 0.07f;
 

@@ -1,5 +1,6 @@
 #include "feedback/AudioSourceController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "feedback/AudioManager.h"
@@ -17,6 +18,10 @@ void AudioSourceController::Apply() {
     engine::AudioSource* source = Source.Get();
     if (!source) return;
     source->SetMute(RunningGame::AreSoundsMuted());
+}
+
+void AudioSourceController::RegisterType() {
+    engine::Register<AudioSourceController>("AudioSourceController").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::Casual::SDK

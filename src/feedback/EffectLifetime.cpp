@@ -1,5 +1,6 @@
 #include "feedback/EffectLifetime.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
@@ -15,6 +16,10 @@ void EffectLifetime::OnFrame() {
         for (engine::ParticleSystemComponent* ps : GetComponentsInChildren<engine::ParticleSystemComponent>())
             if (ps->IsAlive()) return;
     engine::GameObject::Destroy(&gameObject());
+}
+
+void EffectLifetime::RegisterType() {
+    engine::Register<EffectLifetime>("EffectLifetime").Base<engine::Component>().Field("MaxLifetime", &EffectLifetime::MaxLifetime);
 }
 
 }  // namespace Quorlin::Casual::SDK

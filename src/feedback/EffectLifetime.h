@@ -7,6 +7,8 @@ namespace Quorlin::Casual::SDK {
 
 class EffectLifetime : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float MaxLifetime = 4.0f;  // seconds of game time
 
     void OnFrame() override;

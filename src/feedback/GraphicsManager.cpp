@@ -1,5 +1,6 @@
 #include "feedback/GraphicsManager.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/Camera.h"
@@ -100,6 +101,13 @@ void GraphicsManager::ChangePreset(GraphicsPresetsEnum Preset) {
         engine::RenderEnvironment::Ambient = s.AmbientSkyColor;
         opaque(s.AmbientSkyColor, "AmbientSkyColor");
     }
+}
+
+void GraphicsManager::RegisterType() {
+    engine::Register<GraphicsManager>("GraphicsManager")
+        .Base<engine::Component>()
+        .Field("MainCamera", &GraphicsManager::MainCamera)
+        .Field("DirectionalLight", &GraphicsManager::DirectionalLight);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -26,6 +26,8 @@ const char* GraphicsPresetName(GraphicsPresetsEnum preset);
 
 class GraphicsManager : public AppSDK::Core::GenericMBSingletone<GraphicsManager> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Camera> MainCamera;
     engine::Ref<engine::Light> DirectionalLight;
 

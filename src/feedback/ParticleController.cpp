@@ -1,5 +1,6 @@
 #include "feedback/ParticleController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
@@ -35,6 +36,15 @@ void ParticleController::PlayScoreIncrease(engine::GameObject* collectible, int 
         engine::Instantiate(_particleConfig.SimpleCollectibleScore, nullptr, collectible->transform().Position());
     if (!label) return;
     if (auto* text = label->GetComponentInChildren<engine::UiText>(true)) text->SetText("+" + std::to_string(scoreValue));
+}
+
+void ParticleController::RegisterType() {
+    engine::Register<ParticleController>("ParticleController")
+        .Base<engine::Component>()
+        .Field("_particleConfig", &ParticleController::_particleConfig)
+        .Method("PlayCoinsCollectedOnPlayer", &ParticleController::PlayCoinsCollectedOnPlayer)
+        .Method("PlayKeysCollectedOnPlayer", &ParticleController::PlayKeysCollectedOnPlayer)
+        .Method("PlaySkinUnlocked", &ParticleController::PlaySkinUnlocked);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -13,6 +13,8 @@ namespace Quorlin::Casual::SDK {
 
 class ParticleController : public AppSDK::Core::GenericMBSingletone<ParticleController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     ParticleConfig _particleConfig;
 
     void PlayCoinsCollectedOnPlayer();

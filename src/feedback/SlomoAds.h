@@ -6,6 +6,8 @@ namespace Quorlin::Casual::SDK {
 
 class SlomoAds : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float Slomo = 0.5f;
 
     void OnFrame() override;

@@ -8,6 +8,8 @@ namespace Quorlin::Casual::SDK {
 
 class SoundCue : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     AudioClipsEnum Sound = AudioClipsEnum::Tap;
 
     void Play();

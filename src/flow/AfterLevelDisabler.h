@@ -7,6 +7,8 @@ namespace Quorlin::Casual::SDK {
 
 class AfterLevelDisabler : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     int Level = 2;  // with 2, the target is hidden from level 3 on
     engine::Ref<engine::GameObject> Target;
 

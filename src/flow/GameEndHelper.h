@@ -9,6 +9,8 @@ namespace Quorlin::Casual::SDK {
 
 class GameEndHelper : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     bool isFailed = false;
     std::string Tag = "Player";
     engine::Event<> TriggeredEvent;

@@ -1,11 +1,17 @@
 #include "flow/GameManager.h"
 
 #include "camera/ShakeCameraController.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/scene/RenderFields.h"
+#include "engine/vcam/scene/CameraBrainComponent.h"
+#include "engine/vcam/scene/VirtualCameraComponent.h"
 #include "feedback/AudioManager.h"
 #include "feedback/VibrationController.h"
+#include "flow/EnvironmentData.h"
 #include "flow/GamesPlayedHelper.h"
+#include "frame/ConfigEnumNames.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/RunningGame.h"
 #include "gameplay/attacks/EffectorWithPathAttack.h"
@@ -323,6 +329,33 @@ bool GameManager::CanShowAdsChests() const {
 
 void GameManager::AdsChestsWasClosed() {
     if (Gui) Gui->ShowPrizeMachineOrDone();
+}
+
+void GameManager::RegisterType() {
+    engine::Register<GameManager>("GameManager")
+        .Field("EnvironmentData", &GameManager::EnvironmentData)
+        .Field("_debugLevel", &GameManager::_debugLevel)
+        .Field("_isDebug", &GameManager::_isDebug)
+        .Field("_isTracking", &GameManager::_isTracking)
+        .Field("_forceDefaultCamOnStart", &GameManager::_forceDefaultCamOnStart)
+        .Field("DailyRewardActive", &GameManager::DailyRewardActive)
+        .Field("DailyRewards", &GameManager::DailyRewards)
+        .Field("EliteSkinCost", &GameManager::EliteSkinCost)
+        .Field("VirtualCameras", &GameManager::VirtualCameras)
+        .Field("Brain", &GameManager::Brain)
+        .Method("StartGame", &GameManager::StartGame)
+        .Method("LevelCompleted", &GameManager::LevelCompleted)
+        .Method("UpdateLevelProgress", &GameManager::UpdateLevelProgress)
+        .Method("IncreaseScore", static_cast<void (GameManager::*)(int)>(&GameManager::IncreaseScore))
+        .Method("IncreaseCoins", static_cast<void (GameManager::*)(int)>(&GameManager::IncreaseCoins))
+        .Method("IncreaseCoinsAndSave", static_cast<void (GameManager::*)(int)>(&GameManager::IncreaseCoinsAndSave))
+        .Method("IncreaseKeys", &GameManager::IncreaseKeys)
+        .Method("SwitchColor", &GameManager::SwitchColor)
+        .Method("GetFreeCoins", &GameManager::GetFreeCoins)
+        .Method("RateApp", &GameManager::RateApp)
+        .Method("SwitchVibration", &GameManager::SwitchVibration)
+        .Method("SwitchMusic", &GameManager::SwitchMusic)
+        .Method("SwitchSounds", &GameManager::SwitchSounds);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -47,6 +47,8 @@ class EnvironmentData;
 
 class GameManager : public AppSDK::Core::GenericMBSingletone<GameManager> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     enum class GameState : int32_t { None = 0, Start = 1, Done = 2, Restart = 3, Fail = 4, Next = 5 };
     using GameStateEvent = engine::Event<GameState>;
 

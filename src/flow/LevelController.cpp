@@ -1,13 +1,16 @@
 #include "flow/LevelController.h"
 
 #include "camera/ShakeCameraController.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/scene/RenderFields.h"
 #include "engine/tween/scene/TweenTransform.h"
 #include "feedback/AudioManager.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
+#include "frame/ConfigEnumNames.h"
 #include "frame/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
 #include "gameplay/zones/Building.h"
@@ -102,6 +105,22 @@ void LevelController::CheckWin() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->CurrentPlayerController) return;
     if (gm->CurrentPlayerController->CurrentProgressionPoints >= NeededProgression) gm->LevelCompleted(false, false);
+}
+
+void LevelController::RegisterType() {
+    engine::Register<LevelController>("LevelController")
+        .Field("GraphicsPreset", &LevelController::GraphicsPreset)
+        .Field("NeededProgression", &LevelController::NeededProgression)
+        .Field("SecondarySkinsTransforms", &LevelController::SecondarySkinsTransforms)
+        .Field("EnvironmentTemplate", &LevelController::EnvironmentTemplate)
+        .Field("Zones", &LevelController::Zones)
+        .Field("EnemiesPowerPercentForGroup", &LevelController::EnemiesPowerPercentForGroup)
+        .Field("Bridges", &LevelController::Bridges)
+        .Field("NextZoneArrow", &LevelController::NextZoneArrow)
+        .Field("Tutor", &LevelController::Tutor)
+        .Field("StartBridge", &LevelController::StartBridge)
+        .Method("CheckWin", &LevelController::CheckWin)
+        .Method("StageCleared", &LevelController::StageCleared);
 }
 
 }  // namespace Quorlin::Casual::SDK

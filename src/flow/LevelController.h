@@ -19,6 +19,8 @@ namespace Quorlin::Casual::SDK {
 
 class LevelController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string DEFAULT_ENVIRONMENT = "env/default_env";
 
     GraphicsPresetsEnum GraphicsPreset = GraphicsPresetsEnum::Default;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +58,14 @@ void FrameRateCounterComponent::Draw(float rawSec) {
         rt->AnchoredPosition = {0, 0};
         rt->SizeDelta = {0, static_cast<float>(heightPx) / scale};
     }
+}
+
+void FrameRateCounterComponent::RegisterType() {
+    engine::Register<FrameRateCounterComponent>("FrameRateCounterComponent")
+        .Base<engine::Component>()
+        .Field("_toggle", &FrameRateCounterComponent::_toggle)
+        .Field("Label", &FrameRateCounterComponent::Label)
+        .Method("Activate", &FrameRateCounterComponent::Activate);
 }
 
 }  // namespace Quorlin::AppSDK::Dev

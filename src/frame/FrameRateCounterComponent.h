@@ -17,6 +17,8 @@ namespace Quorlin::AppSDK::Dev {
 
 class FrameRateCounterComponent : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Toggle> _toggle;
     // Where the overlay is drawn: a label on a canvas above everything else.
     engine::Ref<engine::UiText> Label;

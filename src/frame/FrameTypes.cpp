@@ -16,15 +16,8 @@ void RegisterFrameTypes() {
     DefineConfigAssets();
     using Casual::SDK::LocalizationController;
     using Casual::SDK::LocalizationUIEntity;
-    engine::Register<LocalizationUIEntity>("LocalizationUIEntity")
-        .Base<engine::Component>()
-        .Field("LocalizationKey", &LocalizationUIEntity::LocalizationKey)
-        .Field("TextBox", &LocalizationUIEntity::TextBox)
-        .Method("ApplyLocalization", &LocalizationUIEntity::ApplyLocalization);
-    engine::Register<LocalizationController>("LocalizationController")
-        .Base<engine::Component>()
-        .Field("LocalizationUiEntities", &LocalizationController::LocalizationUiEntities)
-        .Method("SetLocalizationTexts", &LocalizationController::SetLocalizationTexts);
+    LocalizationUIEntity::RegisterType();
+    LocalizationController::RegisterType();
     engine::Register<RemindNotificationSender>("RemindNotificationSender").Base<engine::Component>();
     RegisterDevToolsTypes();
 }

@@ -12,6 +12,8 @@ namespace Quorlin::Casual::SDK {
 
 class LocalizationController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::vector<engine::Ref<LocalizationUIEntity>> LocalizationUiEntities;
 
     void OnStart() override;

@@ -1,5 +1,6 @@
 #include "frame/LocalizationUIEntity.h"
 
+#include "engine/assets/Fields.h"
 #include "frame/QuorlinLocalization.h"
 
 namespace Quorlin::Casual::SDK {
@@ -18,6 +19,14 @@ void LocalizationUIEntity::ApplyLocalization() {
     auto text = QuorlinLocalization::GetLocalizationText(LocalizationKey);
     // An empty entry is an unfinished translation: the authored wording reads better than nothing.
     if (text && !text->empty()) SetLocaleText(*text);
+}
+
+void LocalizationUIEntity::RegisterType() {
+    engine::Register<LocalizationUIEntity>("LocalizationUIEntity")
+        .Base<engine::Component>()
+        .Field("LocalizationKey", &LocalizationUIEntity::LocalizationKey)
+        .Field("TextBox", &LocalizationUIEntity::TextBox)
+        .Method("ApplyLocalization", &LocalizationUIEntity::ApplyLocalization);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -11,6 +11,8 @@ namespace Quorlin::Casual::SDK {
 
 class LocalizationUIEntity : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::string LocalizationKey;
     // The label to translate; left empty, the UiText on this object.
     engine::Ref<engine::UiText> TextBox;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -157,6 +158,24 @@ void QUORLIN_DEV_CANVAS::OnFrame() {
 
 void QUORLIN_DEV_CANVAS::SetStatus(const std::string& text) {
     if (Status) Status->SetText(text);
+}
+
+void QUORLIN_DEV_CANVAS::RegisterType() {
+    engine::Register<QUORLIN_DEV_CANVAS>("QUORLIN_DEV_CANVAS")
+        .Base<engine::Component>()
+        .Field("_cohort", &QUORLIN_DEV_CANVAS::_cohort)
+        .Field("_level", &QUORLIN_DEV_CANVAS::_level)
+        .Field("_dropdownCohorts", &QUORLIN_DEV_CANVAS::_dropdownCohorts)
+        .Field("_currentCohort", &QUORLIN_DEV_CANVAS::_currentCohort)
+        .Field("_currentLevel", &QUORLIN_DEV_CANVAS::_currentLevel)
+        .Field("Panel", &QUORLIN_DEV_CANVAS::Panel)
+        .Field("Status", &QUORLIN_DEV_CANVAS::Status)
+        .Method("Initialize_GUIAction", &QUORLIN_DEV_CANVAS::Initialize_GUIAction)
+        .Method("ApplyCohort_GUIAction", &QUORLIN_DEV_CANVAS::ApplyCohort_GUIAction)
+        .Method("ApplyCohort_V2_GUIAction", &QUORLIN_DEV_CANVAS::ApplyCohort_V2_GUIAction)
+        .Method("ApplyLevel_GUIAction", &QUORLIN_DEV_CANVAS::ApplyLevel_GUIAction)
+        .Method("Toggle_GUIAction", &QUORLIN_DEV_CANVAS::Toggle_GUIAction)
+        .Method("SaveAlphaScreenshot_GUIAction", &QUORLIN_DEV_CANVAS::SaveAlphaScreenshot_GUIAction);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -19,6 +19,8 @@ namespace Quorlin::Casual::SDK {
 
 class QUORLIN_DEV_CANVAS : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string TEMPLATE_PATH = "ui/dev/QuorlinDevCanvas";
     static inline const std::string SETTINGS_RESOURCE = "settings/quorlin_settings";
     static inline const std::string OPEN_KEY = "F2";  // opens and closes the panel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -60,7 +61,7 @@ std::string QuorlinAlphaScreenshot::SaveScreenshot() {
         engine::Log::Error("QuorlinAlphaScreenshot: cannot create " + folder.string() + ": " + ec.message());
         return {};
     }
-    const std::string path = (folder / FileNameFor(Casual::SDK::LocalDateTime::Now().ToText())).string();
+    std::string path = (folder / FileNameFor(Casual::SDK::LocalDateTime::Now().ToText())).string();
     std::string error;
     if (!image.SavePng(path, &error)) {
         engine::Log::Error("QuorlinAlphaScreenshot: " + error);
@@ -68,6 +69,16 @@ std::string QuorlinAlphaScreenshot::SaveScreenshot() {
     }
     engine::Log::Info("Screenshot saved: " + path);
     return path;
+}
+
+void QuorlinAlphaScreenshot::RegisterType() {
+    engine::Register<QuorlinAlphaScreenshot>("QuorlinAlphaScreenshot")
+        .Base<engine::Component>()
+        .Field("Width", &QuorlinAlphaScreenshot::Width)
+        .Field("Height", &QuorlinAlphaScreenshot::Height)
+        .Field("UpScale", &QuorlinAlphaScreenshot::UpScale)
+        .Field("AlphaBackground", &QuorlinAlphaScreenshot::AlphaBackground)
+        .Method("SaveScreenshot", &QuorlinAlphaScreenshot::SaveScreenshotAction);
 }
 
 }  // namespace Quorlin::AppSDK::Dev

@@ -15,6 +15,8 @@ namespace Quorlin::AppSDK::Dev {
 
 class QuorlinAlphaScreenshot : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string FOLDER = "Screenshots";
     static inline const std::string PRODUCT_NAME = "Dunmarrow";
 

@@ -18,6 +18,8 @@ namespace Quorlin::AppSDK {
 
 class QuorlinGDPRCanvas : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Animator> _animator;
     engine::Ref<engine::GameObject> _acceptedState;
     engine::Ref<engine::Button> _acceptBtn;

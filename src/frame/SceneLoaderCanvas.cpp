@@ -1,5 +1,6 @@
 #include "frame/SceneLoaderCanvas.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Reflection.h"
 
 namespace Quorlin::AppSDK {
@@ -19,6 +20,14 @@ void SceneLoaderCanvas::OnFrame() {
     if (ProgressBar)
         for (const auto& c : ProgressBar->Components())
             if (c->TypeName() == "Image") engine::TypeRegistry::Instance().Call(*c, "SetFillAmount", {engine::Value(_fill)});
+}
+
+void SceneLoaderCanvas::RegisterType() {
+    engine::Register<SceneLoaderCanvas>("SceneLoaderCanvas")
+        .Field("ProgressBar", &SceneLoaderCanvas::ProgressBar)
+        .Field("Delay", &SceneLoaderCanvas::Delay)
+        .Field("NextSceneNameBase", &SceneLoaderCanvas::NextSceneNameBase)
+        .Method("Initialize", &SceneLoaderCanvas::Initialize);
 }
 
 }  // namespace Quorlin::AppSDK

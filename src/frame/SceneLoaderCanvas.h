@@ -12,6 +12,8 @@ namespace Quorlin::AppSDK {
 
 class SceneLoaderCanvas : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::GameObject> ProgressBar;  // the bar image whose fill shows the progress
     float Delay = 1.0f;                           // seconds the loading screen is seen before loading
     std::string NextSceneNameBase = "main_scene";

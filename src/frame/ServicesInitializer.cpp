@@ -1,5 +1,6 @@
 #include "frame/ServicesInitializer.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -54,6 +55,10 @@ void ServicesInitializer::OnStart() {
 void ServicesInitializer::SetupTargetFrameRate() {
     if (_settings.OverrideTargetFrameRateAndroid)
         engine::Engine::Current().Time().targetFrameRate = _settings.TargetFrameRateAndroid;
+}
+
+void ServicesInitializer::RegisterType() {
+    engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
 }
 
 }  // namespace Quorlin::AppSDK::Services

@@ -10,6 +10,8 @@ namespace Quorlin::AppSDK::Services {
 
 class ServicesInitializer : public Core::PersistentSingleton<ServicesInitializer> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string LOADER_TEMPLATE = "SceneLoaderCanvas";
     static inline const std::string PRELOADER_SCENE = "preloader";
     static constexpr int EDITOR_FRAME_RATE = 60;  // kept for the editor; the game does not use it

@@ -1,5 +1,6 @@
 #include "services/AppLovinMaxAdsReloader.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "services/AppLovinMaxManager.h"
 
@@ -22,6 +23,13 @@ void AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall() {
 }
 void AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall() {
     AppLovinMaxManager::LoadInterstitial();
+}
+
+void AppLovinMaxAdsReloader::RegisterType() {
+    engine::Register<AppLovinMaxAdsReloader>("AppLovinMaxAdsReloader")
+        .Base<engine::Component>()
+        .Method("TryReloadRewardedAds_InternalCall", &AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall)
+        .Method("TryReloadInterstitialAds_InternalCall", &AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall);
 }
 
 }  // namespace Quorlin::AppSDK::Services::Ads

@@ -8,6 +8,8 @@ namespace Quorlin::AppSDK::Services::Ads {
 
 class AppLovinMaxAdsReloader : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     void OnCreate() override;
 
     void TryReloadRewardedAds(float retryDelay);

@@ -1,5 +1,6 @@
 #include "services/IronSourceAdsReloader.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
 #include "services/IronSourceAdsManager.h"
@@ -32,6 +33,10 @@ void IronSourceAdsReloader::InterstitialRetry() {
 
 void IronSourceAdsReloader::OnApplicationPause(bool paused) {
     if (IronSourceAdsManager::Initialized()) IronSourceAdsManager::ApplicationOnPaused(paused);
+}
+
+void IronSourceAdsReloader::RegisterType() {
+    engine::Register<IronSourceAdsReloader>("IronSourceAdsReloader").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::AppSDK::Services::Ads

@@ -8,6 +8,8 @@ namespace Quorlin::AppSDK::Services::Ads {
 
 class IronSourceAdsReloader : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     void OnCreate() override;
 
     // Each waits its retry period (game time), then loads again unless that kind's plugin failed.

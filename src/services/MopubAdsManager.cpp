@@ -1,5 +1,6 @@
 #include "services/MopubAdsManager.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "frame/SdkLogger.h"
 #include "services/DevelopmentAds.h"
@@ -196,6 +197,22 @@ void MopubAdsManager::OnFrame() {
     if (RunOut(RewardedRetryTimer, dt) && !RewardedPluginFailed) LoadRewarded();
     if (RunOut(InterstitialRetryTimer, dt) && !InterstitialPluginFailed) LoadInterstitial();
     if (RunOut(BannerRetryTimer, dt) && !BannerPluginFailed) LoadBanner();
+}
+
+void MopubAdsManager::RegisterType() {
+    engine::Register<MopubAdsManager>("MopubAdsManager")
+        .Base<engine::Component>()
+        .Field("DebugEnabled", &MopubAdsManager::DebugEnabled)
+        .Field("ShowBanner", &MopubAdsManager::ShowBanner)
+        .Field("InterstitialAdUnitsAndroid", &MopubAdsManager::InterstitialAdUnitsAndroid)
+        .Field("RewardedAdUnitsAndroid", &MopubAdsManager::RewardedAdUnitsAndroid)
+        .Field("BannerAdUnitAndroid", &MopubAdsManager::BannerAdUnitAndroid)
+        .Field("InterstitialAdUnitsIos", &MopubAdsManager::InterstitialAdUnitsIos)
+        .Field("RewardedAdUnitsIos", &MopubAdsManager::RewardedAdUnitsIos)
+        .Field("BannerAdUnitIos", &MopubAdsManager::BannerAdUnitIos)
+        .Field("InterstitialRetryFrequency", &MopubAdsManager::InterstitialRetryFrequency)
+        .Field("RewardedRetryFrequency", &MopubAdsManager::RewardedRetryFrequency)
+        .Field("BannerRetryFrequency", &MopubAdsManager::BannerRetryFrequency);
 }
 
 }  // namespace Quorlin::AppSDK::Services::Ads

@@ -18,6 +18,8 @@ namespace Quorlin::AppSDK::Services::Ads {
 
 class MopubAdsManager : public Core::GenericMBSingletone<MopubAdsManager> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Editor-set.
     bool DebugEnabled = false;
     bool ShowBanner = false;

@@ -1,5 +1,6 @@
 #include "services/QuorlinFakeBannerEditorAdsCanvas.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -30,5 +31,13 @@ void QuorlinFakeBannerEditorAdsCanvas::HideBanner() {
 }
 
 bool QuorlinFakeBannerEditorAdsCanvas::IsShown() const { return Canvas && Canvas->enabled(); }
+
+void QuorlinFakeBannerEditorAdsCanvas::RegisterType() {
+    engine::Register<QuorlinFakeBannerEditorAdsCanvas>("QuorlinFakeBannerEditorAdsCanvas")
+        .Base<engine::Component>()
+        .Field("Canvas", &QuorlinFakeBannerEditorAdsCanvas::Canvas)
+        .Method("ShowBanner", &QuorlinFakeBannerEditorAdsCanvas::ShowBanner)
+        .Method("HideBanner", &QuorlinFakeBannerEditorAdsCanvas::HideBanner);
+}
 
 }  // namespace Quorlin::AppSDK

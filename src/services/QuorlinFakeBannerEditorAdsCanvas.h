@@ -14,6 +14,8 @@ namespace Quorlin::AppSDK {
 
 class QuorlinFakeBannerEditorAdsCanvas : public Core::PersistentSingleton<QuorlinFakeBannerEditorAdsCanvas> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string TEMPLATE_PATH = "ui/ads/QuorlinFakeBannerEditorAdsCanvas";
 
     engine::Ref<engine::Canvas> Canvas;  // enabled while the banner shows

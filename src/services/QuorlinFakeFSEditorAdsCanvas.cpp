@@ -1,5 +1,6 @@
 #include "services/QuorlinFakeFSEditorAdsCanvas.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -48,5 +49,15 @@ void QuorlinFakeFSEditorAdsCanvas::Close_GUIAction() {
 }
 
 bool QuorlinFakeFSEditorAdsCanvas::IsShown() const { return Canvas && Canvas->enabled(); }
+
+void QuorlinFakeFSEditorAdsCanvas::RegisterType() {
+    engine::Register<QuorlinFakeFSEditorAdsCanvas>("QuorlinFakeFSEditorAdsCanvas")
+        .Base<engine::Component>()
+        .Field("Rewarded", &QuorlinFakeFSEditorAdsCanvas::Rewarded)
+        .Field("Interstitial", &QuorlinFakeFSEditorAdsCanvas::Interstitial)
+        .Field("Canvas", &QuorlinFakeFSEditorAdsCanvas::Canvas)
+        .Field("ProviderName", &QuorlinFakeFSEditorAdsCanvas::ProviderName)
+        .Method("Close_GUIAction", &QuorlinFakeFSEditorAdsCanvas::Close_GUIAction);
+}
 
 }  // namespace Quorlin::AppSDK

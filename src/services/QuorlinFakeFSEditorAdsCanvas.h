@@ -17,6 +17,8 @@ namespace Quorlin::AppSDK {
 
 class QuorlinFakeFSEditorAdsCanvas : public Core::PersistentSingleton<QuorlinFakeFSEditorAdsCanvas> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string TEMPLATE_PATH = "ui/ads/QuorlinFakeFSEditorAdsCanvas";
 
     engine::Ref<engine::GameObject> Rewarded;      // shown for rewarded ads

@@ -1,10 +1,12 @@
 #include "skins/AdsChestsController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "flow/GameManager.h"
 #include "frame/SdkLogger.h"
 #include "skins/AdsChestsWindowController.h"
+#include "skins/RewardFieldNames.h"
 #include "skins/SkinsController.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
@@ -96,6 +98,12 @@ void AdsChestsController::OnRewardedSuccess() {
 
 void AdsChestsController::OnRewardedFailure() {
     if (AdsChestsWindowController* window = Window()) window->Close();
+}
+
+void AdsChestsController::RegisterType() {
+    engine::Register<AdsChestsController>("AdsChestsController")
+        .Base<engine::Component>()
+        .Field("Rewards", &AdsChestsController::Rewards);
 }
 
 }  // namespace Quorlin::Casual::SDK::Mechanics

@@ -15,6 +15,8 @@ class AdsChestsWindowController;
 
 class AdsChestsController : public AppSDK::Core::GenericMBSingletone<AdsChestsController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::vector<AdsChestReward> Rewards;  // table order builds the ranges
 
     // Where the controller reaches the skins catalogue; empty uses SkinsController.

@@ -1,10 +1,12 @@
 #include "skins/AdsChestsWindowController.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "skins/RewardFieldNames.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
 
@@ -100,6 +102,18 @@ void AdsChestsWindowController::Skip_GUIAction() {
 void AdsChestsWindowController::TapToContinue_GUIAction() {
     StopAllRoutines();
     Close();
+}
+
+void AdsChestsWindowController::RegisterType() {
+    engine::Register<AdsChestsWindowController>("AdsChestsWindowController")
+        .Base<engine::Component>()
+        .Field("_animator", &AdsChestsWindowController::_animator).Field("_tapToContinueButton", &AdsChestsWindowController::_tapToContinueButton)
+        .Field("_skipButton", &AdsChestsWindowController::_skipButton).Field("_adsButton", &AdsChestsWindowController::_adsButton)
+        .Field("_skinRewardIcon", &AdsChestsWindowController::_skinRewardIcon).Field("_coinsCountText", &AdsChestsWindowController::_coinsCountText)
+        .Field("_closedChest", &AdsChestsWindowController::_closedChest).Field("_coinsReward", &AdsChestsWindowController::_coinsReward)
+        .Method("ShowAds_GUIAction", &AdsChestsWindowController::ShowAds_GUIAction)
+        .Method("Skip_GUIAction", &AdsChestsWindowController::Skip_GUIAction)
+        .Method("TapToContinue_GUIAction", &AdsChestsWindowController::TapToContinue_GUIAction);
 }
 
 }  // namespace Quorlin::Casual::SDK::Mechanics

@@ -18,6 +18,8 @@ namespace Quorlin::Casual::SDK::Mechanics {
 
 class AdsChestsWindowController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string IDLE_WINDOW_STATE = "IdleWindow";
     static inline const std::string SHOW_WINDOW_STATE = "ShowWindow";
     static inline const std::string HIDE_WINDOW_STATE = "HideWindow";

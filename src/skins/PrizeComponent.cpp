@@ -1,11 +1,13 @@
 #include "skins/PrizeComponent.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "skins/PrizeMachineController.h"
+#include "skins/RewardFieldNames.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
 
@@ -42,5 +44,13 @@ void PrizeComponent::SetupAsDefault() {
 }
 
 engine::Transform& PrizeComponent::GetTransform() const { return gameObject().transform(); }
+
+void PrizeComponent::RegisterType() {
+    engine::Register<PrizeComponent>("PrizeComponent")
+        .Base<engine::Component>()
+        .Field("SkinIcon", &PrizeComponent::SkinIcon).Field("SkinIconObject", &PrizeComponent::SkinIconObject).Field("Coins", &PrizeComponent::Coins)
+        .Field("CoinsCountText", &PrizeComponent::CoinsCountText).Field("Button", &PrizeComponent::Button).Field("Animator", &PrizeComponent::Animator)
+        .Method("ClickToPrize_GUIAction", &PrizeComponent::ClickToPrize_GUIAction);
+}
 
 }  // namespace Quorlin::Casual::SDK::Mechanics

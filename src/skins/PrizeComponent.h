@@ -19,6 +19,8 @@ namespace Quorlin::Casual::SDK::Mechanics {
 
 class PrizeComponent : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string LOCKED_IDLE_STATE = "LockedIdle";
     static inline const std::string UNLOCK_STATE = "Unlock";
 

@@ -1,11 +1,13 @@
 #include "skins/PrizeMachineController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "flow/GameManager.h"
 #include "frame/SdkLogger.h"
 #include "skins/PrizeComponent.h"
 #include "skins/PrizeMachineWindowController.h"
+#include "skins/RewardFieldNames.h"
 #include "skins/SkinsController.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
@@ -205,6 +207,10 @@ void PrizeMachineController::ShowTapToContinue() {
 
 void PrizeMachineController::UpdateProgressBarValue() {
     if (PrizeMachineWindowController* window = Window()) window->DecreaseProgressBarValue();
+}
+
+void PrizeMachineController::RegisterType() {
+    engine::Register<PrizeMachineController>("PrizeMachineController").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::Casual::SDK::Mechanics

@@ -21,6 +21,8 @@ class PrizeMachineWindowController;
 
 class PrizeMachineController : public AppSDK::Core::GenericMBSingletone<PrizeMachineController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Where the controller reaches the skins catalogue; empty members use SkinsController.
     struct SeamsType {
         std::function<std::optional<int>()> RequestSkinForReward;

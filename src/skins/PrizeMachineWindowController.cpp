@@ -1,11 +1,13 @@
 #include "skins/PrizeMachineWindowController.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "flow/GameManager.h"
 #include "skins/PrizeComponent.h"
 #include "skins/PrizeMachineController.h"
+#include "skins/RewardFieldNames.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
 
@@ -111,6 +113,21 @@ void PrizeMachineWindowController::Skip_GUIAction() {
 void PrizeMachineWindowController::TapToContinue_GUIAction() {
     StopAllRoutines();
     Close();
+}
+
+void PrizeMachineWindowController::RegisterType() {
+    engine::Register<PrizeMachineWindowController>("PrizeMachineWindowController")
+        .Base<engine::Component>()
+        .Field("_animator", &PrizeMachineWindowController::_animator).Field("_selectBoxTextAnimator", &PrizeMachineWindowController::_selectBoxTextAnimator)
+        .Field("_cancelAnimation", &PrizeMachineWindowController::_cancelAnimation).Field("NoAdsAvailable", &PrizeMachineWindowController::NoAdsAvailable)
+        .Field("_adsButton", &PrizeMachineWindowController::_adsButton).Field("_skinReward", &PrizeMachineWindowController::_skinReward)
+        .Field("_skinRewardIcon", &PrizeMachineWindowController::_skinRewardIcon).Field("_progressBarElements", &PrizeMachineWindowController::_progressBarElements)
+        .Field("_lockUiObject", &PrizeMachineWindowController::_lockUiObject).Field("_prizeComponents", &PrizeMachineWindowController::_prizeComponents)
+        .Field("SkipButtonDelay", &PrizeMachineWindowController::SkipButtonDelay)
+        .Method("ShowAds_GUIAction", &PrizeMachineWindowController::ShowAds_GUIAction)
+        .Method("Skip_GUIAction", &PrizeMachineWindowController::Skip_GUIAction)
+        .Method("TapToContinue_GUIAction", &PrizeMachineWindowController::TapToContinue_GUIAction)
+        .Method("ShowSkipButton", &PrizeMachineWindowController::ShowSkipButton);
 }
 
 }  // namespace Quorlin::Casual::SDK::Mechanics

@@ -21,6 +21,8 @@ class PrizeComponent;
 
 class PrizeMachineWindowController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Window states.
     static inline const std::string HIDDEN_STATE = "Hidden";
     static inline const std::string SHOW_MAIN_STATE = "ShowMain";

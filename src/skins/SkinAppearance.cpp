@@ -1,7 +1,9 @@
 #include "skins/SkinAppearance.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "skins/SkinsPresetField.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -31,6 +33,18 @@ void SkinAppearance::Apply() {
     }
     engine::GameObject& model = Model ? *Model : gameObject();
     model.transform().SetLocalScale(BodyScale);
+}
+
+void SkinAppearance::RegisterType() {
+    engine::Register<SkinAppearance>("SkinAppearance")
+        .Field("PrimaryColor", &SkinAppearance::PrimaryColor)
+        .Field("SecondaryColor", &SkinAppearance::SecondaryColor)
+        .Field("SkinColor", &SkinAppearance::SkinColor)
+        .Field("AccentColor", &SkinAppearance::AccentColor)
+        .Field("Headgear", &SkinAppearance::Headgear)
+        .Field("BodyScale", &SkinAppearance::BodyScale)
+        .Field("Model", &SkinAppearance::Model)
+        .Method("Apply", &SkinAppearance::Apply);
 }
 
 }  // namespace Quorlin::Casual::SDK

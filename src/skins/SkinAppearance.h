@@ -16,6 +16,8 @@ namespace Quorlin::Casual::SDK {
 
 class SkinAppearance : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string HEADGEAR_PREFIX = "Headgear_";
 
     engine::Color PrimaryColor{0.2f, 0.45f, 0.95f, 1.0f};    // suit

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "skins/SkinsController.h"
+#include "skins/SkinsPresetField.h"
 #include "ui/CustomizeWindowController.h"
 
 namespace Quorlin::Casual::SDK {
@@ -42,6 +44,17 @@ void SkinPreviewCamera::OnAfterFrame() {
     // The model stands on the garage's origin: lower it by half its height to centre it in the area.
     Garage->transform().SetPositionAndRotation(centre - lens.Up() * (modelHeight * 0.5f), lens.Rotation());
     Garage->transform().SetLocalScale(engine::Vec3(scale));
+}
+
+void SkinPreviewCamera::RegisterType() {
+    engine::Register<SkinPreviewCamera>("SkinPreviewCamera")
+        .Field("Garage", &SkinPreviewCamera::Garage)
+        .Field("Turntable", &SkinPreviewCamera::Turntable)
+        .Field("PreviewArea", &SkinPreviewCamera::PreviewArea)
+        .Field("Distance", &SkinPreviewCamera::Distance)
+        .Field("ModelHeight", &SkinPreviewCamera::ModelHeight)
+        .Field("Fill", &SkinPreviewCamera::Fill)
+        .Field("TurnSpeed", &SkinPreviewCamera::TurnSpeed);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -16,6 +16,8 @@ namespace Quorlin::Casual::SDK {
 
 class SkinPreviewCamera : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::GameObject> Garage;     // placed in front of the lens; parent of the turntable
     engine::Ref<engine::GameObject> Turntable;  // turns about its up axis (the preview root)
     engine::Ref<engine::RectTransform> PreviewArea;  // empty: the customize window's PreviewObj

@@ -1,5 +1,6 @@
 #include "skins/SkinsController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "frame/RunningGame.h"
 #include "frame/SdkLogger.h"
 #include "gameplay/fighter/PlayerController.h"
+#include "skins/SkinsPresetField.h"
 #include "ui/CustomizeWindowController.h"
 
 namespace Quorlin::Casual::SDK {
@@ -159,6 +161,19 @@ void SkinsController::ChangeColor(int skinIndex, int color, bool needChangePrevi
 std::pair<bool, AppSDK::Services::SkinInfo> SkinsController::GetSkinInfo(int skinIndex) const {
     if (!SkinsPreset) return {false, {}};
     return SkinsPreset->GetSkinInfo(skinIndex);
+}
+
+void SkinsController::RegisterType() {
+    engine::Register<SkinsController>("SkinsController")
+        .Field("PlayerRootObj", &SkinsController::PlayerRootObj)
+        .Field("PreviewRootObj", &SkinsController::PreviewRootObj)
+        .Field("PreviewCameraObj", &SkinsController::PreviewCameraObj)
+        .Field("SkinsPreset", &SkinsController::SkinsPreset)
+        .Method("ChangeSkin", &SkinsController::ChangeSkin)
+        .Method("PreparePreview", &SkinsController::PreparePreview)
+        .Method("RemovePreviewObj", &SkinsController::RemovePreviewObj)
+        .Method("ShowHidePreviewCamera", &SkinsController::ShowHidePreviewCamera)
+        .Method("ChangeColor", &SkinsController::ChangeColor);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -19,6 +19,8 @@ class CustomizeWindowController;
 
 class SkinsController : public AppSDK::Core::GenericMBSingletone<SkinsController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string DELETE_SUFFIX = "_DELETE";  // marks replaced characters until the flush
 
     engine::Ref<engine::GameObject> PlayerRootObj;   // parent of the playable character

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -55,6 +56,12 @@ void AccumulationHelper::OnFrame() {
     if (!NeedUnlockSkin) return;
     Show(100.0f, 100);
     StartRoutine(ReportGoal());
+}
+
+void AccumulationHelper::RegisterType() {
+    engine::Register<AccumulationHelper>("AccumulationHelper")
+        .Base<engine::Component>()
+        .Field("Percents", &AccumulationHelper::Percents).Field("FillImage", &AccumulationHelper::FillImage).Field("FillSpeed", &AccumulationHelper::FillSpeed);
 }
 
 }  // namespace Quorlin::Casual::SDK

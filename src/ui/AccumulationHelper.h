@@ -14,6 +14,8 @@ namespace Quorlin::Casual::SDK {
 
 class AccumulationHelper : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float FILL_START_DELAY_SEC = 0.8f;  // the window's show animation plays first
     static constexpr float GOAL_REACHED_DELAY_SEC = 0.5f;
 

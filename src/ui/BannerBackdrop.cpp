@@ -1,5 +1,6 @@
 #include "ui/BannerBackdrop.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "services/QuorlinFakeBannerEditorAdsCanvas.h"
@@ -15,6 +16,10 @@ void BannerBackdrop::Refresh() {
     const bool shown = Banner::InstanceExist() && Banner::Instance()->IsShown();
     for (engine::UiImage* image : GetComponents<engine::UiImage>())
         if (image->enabled() != shown) image->SetEnabled(shown);
+}
+
+void BannerBackdrop::RegisterType() {
+    engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>();
 }
 
 }  // namespace Quorlin::Casual::SDK

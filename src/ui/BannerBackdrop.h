@@ -9,6 +9,8 @@ namespace Quorlin::Casual::SDK {
 
 class BannerBackdrop : public engine::Component, public engine::UiBehaviour {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     void OnCreate() override { Refresh(); }
     void OnUiTick(float unscaledDtSec) override;
     void Refresh();

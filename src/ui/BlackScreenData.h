@@ -11,6 +11,8 @@ namespace Quorlin::Casual::SDK {
 
 class BlackScreenData : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Animator> Animator;  // the fade's animator (black_screen controller)
 
     // Animation event of "BlackScreen_Show".

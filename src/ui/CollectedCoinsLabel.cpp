@@ -1,5 +1,6 @@
 #include "ui/CollectedCoinsLabel.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
@@ -16,6 +17,12 @@ void CollectedCoinsLabel::Refresh() {
     if (gm->CurrentCoinsCollected == _shown) return;
     _shown = gm->CurrentCoinsCollected;
     text->SetText(UiFormat::Apply(Format, _shown));
+}
+
+void CollectedCoinsLabel::RegisterType() {
+    engine::Register<CollectedCoinsLabel>("CollectedCoinsLabel")
+        .Base<engine::Component>()
+        .Field("Format", &CollectedCoinsLabel::Format);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -10,6 +10,8 @@ namespace Quorlin::Casual::SDK {
 
 class CollectedCoinsLabel : public engine::Component, public engine::UiBehaviour {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::string Format = "REWARD: {0}";  // {0} is the level's collected coins
 
     void OnUiTick(float unscaledDtSec) override;

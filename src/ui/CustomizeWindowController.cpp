@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -280,6 +281,29 @@ void CustomizeWindowController::Close_GUIAction() {
 void CustomizeWindowController::GetFreeCoins_GUIAction() {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->Gui) gm->Gui->GetFreeCoins(&transform());
+}
+
+void CustomizeWindowController::RegisterType() {
+    engine::Register<CustomizeWindowController>("CustomizeWindowController")
+        .Base<engine::Component>()
+        .Field("SkinButtons", &CustomizeWindowController::SkinButtons).Field("UnlockRandomButton", &CustomizeWindowController::UnlockRandomButton)
+        .Field("SkinCostText", &CustomizeWindowController::SkinCostText).Field("AdsRewardText", &CustomizeWindowController::AdsRewardText)
+        .Field("Pages", &CustomizeWindowController::Pages).Field("NotEnoughCoins", &CustomizeWindowController::NotEnoughCoins)
+        .Field("ButtonsGroup", &CustomizeWindowController::ButtonsGroup).Field("PrizeMachineGroup", &CustomizeWindowController::PrizeMachineGroup)
+        .Field("SurpriseChestGroup", &CustomizeWindowController::SurpriseChestGroup).Field("AccumulationGroup", &CustomizeWindowController::AccumulationGroup)
+        .Field("PreviewObj", &CustomizeWindowController::PreviewObj).Field("ExitButton", &CustomizeWindowController::ExitButton)
+        .Field("NewColorButtonAnimator", &CustomizeWindowController::NewColorButtonAnimator)
+        .Field("FirstColor", &CustomizeWindowController::FirstColor).Field("SecondColor", &CustomizeWindowController::SecondColor).Field("ThirdColor", &CustomizeWindowController::ThirdColor)
+        .Field("FirstColorLock", &CustomizeWindowController::FirstColorLock).Field("SecondColorLock", &CustomizeWindowController::SecondColorLock)
+        .Field("ThirdColorLock", &CustomizeWindowController::ThirdColorLock).Field("CurrentSelectedSkin", &CustomizeWindowController::CurrentSelectedSkin)
+        .Method("UnlockRandomSkin", &CustomizeWindowController::UnlockRandomSkin)
+        .Method("UpdateUnlockButtonState", &CustomizeWindowController::UpdateUnlockButtonState)
+        .Method("OpenStartPage", &CustomizeWindowController::OpenStartPage)
+        .Method("SelectSkin", static_cast<void (CustomizeWindowController::*)(int)>(&CustomizeWindowController::SelectSkin))
+        .Method("SelectColor", &CustomizeWindowController::SelectColor)
+        .Method("UnlockNextColor", &CustomizeWindowController::UnlockNextColor)
+        .Method("Close_GUIAction", &CustomizeWindowController::Close_GUIAction)
+        .Method("GetFreeCoins_GUIAction", &CustomizeWindowController::GetFreeCoins_GUIAction);
 }
 
 }  // namespace Quorlin::Casual::SDK

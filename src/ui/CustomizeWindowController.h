@@ -34,6 +34,8 @@ struct SkinsConfigurationPreset;
 
 class CustomizeWindowController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr int MAX_RANDOM_ANIMATION_ITERATION = 2;  // shuffled passes before the final pick
     static constexpr float SELECTOR_STEP_SEC = 0.1f;          // between two blinks
     static inline const std::string SHOW_COLOR_STATE = "ShowNewColor";

@@ -1,9 +1,11 @@
 #include "ui/DailyDayController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "skins/RewardFieldNames.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -34,6 +36,14 @@ void DailyDayController::InitializeDay(const DailyRewardEntity& daySettings) {
     if (Canvas) Canvas->Alpha = (!isToday && DayNumber < today) ? PAST_DAY_ALPHA : 1.0f;
 
     if (CoinsReward) CoinsReward->SetText(std::to_string(daySettings.isSkin ? daySettings.AlternativeValue : daySettings.Value));
+}
+
+void DailyDayController::RegisterType() {
+    engine::Register<DailyDayController>("DailyDayController")
+        .Base<engine::Component>()
+        .Field("DayNumber", &DailyDayController::DayNumber).Field("ActiveDayBG", &DailyDayController::ActiveDayBG)
+        .Field("NotActiveDayBG", &DailyDayController::NotActiveDayBG).Field("CoinsReward", &DailyDayController::CoinsReward)
+        .Field("CoinsGroup", &DailyDayController::CoinsGroup).Field("CarGroup", &DailyDayController::CarGroup).Field("Canvas", &DailyDayController::Canvas);
 }
 
 }  // namespace Quorlin::Casual::SDK

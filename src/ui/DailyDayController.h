@@ -15,6 +15,8 @@ namespace Quorlin::Casual::SDK {
 
 class DailyDayController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float PAST_DAY_ALPHA = 0.7f;
 
     int DayNumber = 1;  // 1-based place in the cycle

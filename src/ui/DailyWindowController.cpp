@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "flow/RewardOnce.h"
 #include "frame/SdkLogger.h"
 #include "services/QuorlinAdsManager.h"
+#include "skins/RewardFieldNames.h"
 #include "ui/DailyDayController.h"
 #include "ui/GuiController.h"
 #include "ui/UiFormat.h"
@@ -128,6 +130,15 @@ std::string DailyWindowController::ConverToDateTime(double spanSeconds) {
     std::snprintf(text, sizeof text, "%d:%02d:%02d", static_cast<int>(hours), static_cast<int>(minutes),
                   static_cast<int>(seconds));
     return text;
+}
+
+void DailyWindowController::RegisterType() {
+    engine::Register<DailyWindowController>("DailyWindowController")
+        .Base<engine::Component>()
+        .Field("Days", &DailyWindowController::Days).Field("ButtonsGroup", &DailyWindowController::ButtonsGroup).Field("OneButtonGroup", &DailyWindowController::OneButtonGroup)
+        .Field("CounterGroup", &DailyWindowController::CounterGroup).Field("Counter", &DailyWindowController::Counter)
+        .Method("GetReward", &DailyWindowController::GetReward)
+        .Method("Close_GUIAction", &DailyWindowController::Close_GUIAction);
 }
 
 }  // namespace Quorlin::Casual::SDK

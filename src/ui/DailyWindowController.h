@@ -21,6 +21,8 @@ class DailyDayController;
 
 class DailyWindowController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string COUNTDOWN_FORMAT = "NEW IN {0}";
 
     std::vector<engine::Ref<DailyDayController>> Days;  // the tiles, in day order

@@ -1,6 +1,7 @@
 #include "ui/FullScreenController.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "ui/BlackScreenData.h"
 
 namespace Quorlin::Casual::SDK {
@@ -35,6 +36,16 @@ void FullScreenController::Blink() {
 void FullScreenController::InvokeOnShown() {
     FullScreenOnShown.Invoke();
     FullScreenOnShown.RemoveAllListeners();
+}
+
+void FullScreenController::RegisterType() {
+    engine::Register<FullScreenController>("FullScreenController")
+        .Base<engine::Component>()
+        .Field("FullScreenSpeed", &FullScreenController::FullScreenSpeed).Field("BlinkSpeed", &FullScreenController::BlinkSpeed)
+        .Field("BlackScreenData", &FullScreenController::BlackScreenData).Field("FullScreenOnShown", &FullScreenController::FullScreenOnShown)
+        .Field("BlinkAnimator", &FullScreenController::BlinkAnimator)
+        .Method("Show", &FullScreenController::Show).Method("Hide", &FullScreenController::Hide).Method("Blink", &FullScreenController::Blink)
+        .Method("InvokeOnShown", &FullScreenController::InvokeOnShown);
 }
 
 }  // namespace Quorlin::Casual::SDK

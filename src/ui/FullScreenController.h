@@ -15,6 +15,8 @@ class BlackScreenData;
 
 class FullScreenController : public AppSDK::Core::GenericMBSingletone<FullScreenController> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float FullScreenSpeed = 1.0f;  // playback speed of the fade
     float BlinkSpeed = 1.0f;       // playback speed of the flash
     engine::Ref<Casual::SDK::BlackScreenData> BlackScreenData;

@@ -1,11 +1,13 @@
 #include "ui/GuiController.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CoinBurstEffect.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "feedback/AudioManager.h"
@@ -18,6 +20,7 @@
 #include "skins/SkinsController.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/CustomizeWindowController.h"
+#include "ui/DailyWindowController.h"
 #include "ui/ScoreController.h"
 #include "ui/UiFormat.h"
 
@@ -473,6 +476,75 @@ void GuiController::HideWinWindow() {
     }
     SetInteractable(mechanic == WinAdsMechanicType::BothMechanics ? BMAccumulationUnlockButton : AccumulationUnlockButton,
                     false);
+}
+
+void GuiController::RegisterType() {
+    engine::Register<GuiController>("GuiController")
+        .Base<engine::Component>()
+        // score and main screen
+        .Field("ScoreController", &GuiController::ScoreController).Field("ScoreAnimator", &GuiController::ScoreAnimator)
+        .Field("MainScreenAnimator", &GuiController::MainScreenAnimator).Field("GameStartHelper", &GuiController::GameStartHelper)
+        // win window
+        .Field("WinWindow", &GuiController::WinWindow).Field("MultiplyCoinsGroup", &GuiController::MultiplyCoinsGroup)
+        .Field("AccumulationGroup", &GuiController::AccumulationGroup).Field("BothMechanicsGroup", &GuiController::BothMechanicsGroup)
+        .Field("ContinueGroupWin", &GuiController::ContinueGroupWin).Field("AccumulationSkinImage", &GuiController::AccumulationSkinImage)
+        .Field("BMAccumulationSkinImage", &GuiController::BMAccumulationSkinImage).Field("AccHelper", &GuiController::AccHelper)
+        .Field("BMAccHelper", &GuiController::BMAccHelper).Field("AccumulationUnlockButton", &GuiController::AccumulationUnlockButton)
+        .Field("BMAccumulationUnlockButton", &GuiController::BMAccumulationUnlockButton).Field("RewardText", &GuiController::RewardText)
+        .Field("BMRewardText", &GuiController::BMRewardText).Field("BMPrizeProgressGroup", &GuiController::BMPrizeProgressGroup)
+        .Field("BMPrizeLabelGroup", &GuiController::BMPrizeLabelGroup).Field("DelayForWinWindow", &GuiController::DelayForWinWindow)
+        // lose window
+        .Field("LoseWindow", &GuiController::LoseWindow).Field("SkipOrRevieveCountdown", &GuiController::SkipOrRevieveCountdown)
+        .Field("SkipOrRevieveGroup", &GuiController::SkipOrRevieveGroup).Field("ContinueGroupLose", &GuiController::ContinueGroupLose)
+        .Field("ReviveButtonText", &GuiController::ReviveButtonText).Field("DelayForLoseWindow", &GuiController::DelayForLoseWindow)
+        // notices
+        .Field("NoAdsRevive", &GuiController::NoAdsRevive).Field("NoAdsGetX3MultiplyView", &GuiController::NoAdsGetX3MultiplyView)
+        .Field("NoAdsGetSkinAccumView", &GuiController::NoAdsGetSkinAccumView).Field("NoAdsGetX3BothView", &GuiController::NoAdsGetX3BothView)
+        .Field("NoAdsGetSkinBothView", &GuiController::NoAdsGetSkinBothView).Field("NoAdsFreeGold", &GuiController::NoAdsFreeGold)
+        // currency
+        .Field("CoinsCount", &GuiController::CoinsCount).Field("CurrencyAnimator", &GuiController::CurrencyAnimator)
+        .Field("CoinsObject", &GuiController::CoinsObject).Field("KeysObject", &GuiController::KeysObject).Field("KeysActive", &GuiController::KeysActive)
+        .Field("KeysInActive", &GuiController::KeysInActive).Field("MainCoinsButton", &GuiController::MainCoinsButton)
+        .Field("MainCoinsText", &GuiController::MainCoinsText).Field("CoinsEffectController", &GuiController::CoinsEffectController)
+        // settings
+        .Field("SettingsButton", &GuiController::SettingsButton).Field("SettingsAnimator", &GuiController::SettingsAnimator)
+        .Field("VibrationSettingsSwitcher", &GuiController::VibrationSettingsSwitcher)
+        .Field("SoundsSettingsSwitcher", &GuiController::SoundsSettingsSwitcher)
+        .Field("MusicSettingsSwitcher", &GuiController::MusicSettingsSwitcher)
+        .Field("VibrationSwitcherGroup", &GuiController::VibrationSwitcherGroup).Field("VibrationAnimator", &GuiController::VibrationAnimator)
+        .Field("SoundAnimator", &GuiController::SoundAnimator).Field("MusicAnimator", &GuiController::MusicAnimator)
+        .Field("VibrationOn", &GuiController::VibrationOn).Field("VibrationOff", &GuiController::VibrationOff)
+        // utility windows
+        .Field("RateAppAnimator", &GuiController::RateAppAnimator).Field("ErrorAnimator", &GuiController::ErrorAnimator)
+        .Field("SkinsButton", &GuiController::SkinsButton).Field("SkinsAnimator", &GuiController::SkinsAnimator)
+        .Field("CustomizeUiController", &GuiController::CustomizeUiController).Field("DailiesWindow", &GuiController::DailiesWindow)
+        .Field("DailiesAnimator", &GuiController::DailiesAnimator).Field("Loader", &GuiController::Loader).Field("BannersBG", &GuiController::BannersBG)
+        .Field("WithdrawConsentButton", &GuiController::WithdrawConsentButton).Field("StoreHost", &GuiController::StoreHost)
+        .Field("ApplicationIdentifier", &GuiController::ApplicationIdentifier)
+        // what buttons and scene events bind
+        .Method("StartGame", &GuiController::StartGame)
+        .Method("NextLevel", &GuiController::NextLevel)
+        .Method("GetAccumulatedSkin", &GuiController::GetAccumulatedSkin)
+        .Method("LoseAccumulatedSkin", &GuiController::LoseAccumulatedSkin)
+        .Method("UseSkipOrRevive", &GuiController::UseSkipOrRevive)
+        .Method("RestartGame", &GuiController::RestartGame)
+        .Method("PrizeMachineWasClosed", &GuiController::PrizeMachineWasClosed)
+        .Method("SkipOrReviveCountdownFailed", &GuiController::SkipOrReviveCountdownFailed)
+        .Method("OpenSettings", &GuiController::OpenSettings)
+        .Method("ShowHideSettings", &GuiController::ShowHideSettings)
+        .Method("SwitchVibration", &GuiController::SwitchVibration)
+        .Method("SwitchSounds", &GuiController::SwitchSounds)
+        .Method("SwitchMusic", &GuiController::SwitchMusic)
+        .Method("GetFreeCoins", &GuiController::GetFreeCoins_GUIAction)
+        .Method("GetFreeCoins_GUIAction", &GuiController::GetFreeCoins_GUIAction)
+        .Method("ShowHideRateApp", &GuiController::ShowHideRateApp)
+        .Method("RateAppOpenStore", &GuiController::RateAppOpenStore)
+        .Method("ShowHideError", &GuiController::ShowHideError)
+        .Method("ShowHideSkins", &GuiController::ShowHideSkins)
+        .Method("ShowHideDailies", &GuiController::ShowHideDailies)
+        .Method("ShowHideLoader", &GuiController::ShowHideLoader)
+        .Method("ShowHideBannersBg", &GuiController::ShowHideBannersBg)
+        .Method("WithdrawConsentClick_GUIAction", &GuiController::WithdrawConsentClick_GUIAction);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -42,6 +42,8 @@ class ScoreController;
 
 class GuiController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string SHOW_WINDOW_STATE = WindowRule::SHOW_WINDOW_STATE;
     static inline const std::string IDLE_WINDOW_STATE = WindowRule::IDLE_WINDOW_STATE;
     static inline const std::string HIDE_WINDOW_STATE = WindowRule::HIDE_WINDOW_STATE;

@@ -1,5 +1,6 @@
 #include "ui/HandHelper.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,10 @@ void HandHelper::OnFrame() {
     }
     GameManager* gm = GameManager::Instance();
     if (Hand) Hand->SetActive(input.PointerHeld() && gm && !gm->GameOver);
+}
+
+void HandHelper::RegisterType() {
+    engine::Register<HandHelper>("HandHelper").Base<engine::Component>().Field("Hand", &HandHelper::Hand);
 }
 
 }  // namespace Quorlin::Casual::SDK

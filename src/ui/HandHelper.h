@@ -7,6 +7,8 @@ namespace Quorlin::Casual::SDK {
 
 class HandHelper : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::GameObject> Hand;
 
     void OnFrame() override;

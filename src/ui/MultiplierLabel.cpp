@@ -1,5 +1,6 @@
 #include "ui/MultiplierLabel.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
@@ -17,6 +18,10 @@ void MultiplierLabel::Refresh() {
     if (multiplier == _shown) return;
     _shown = multiplier;
     text->SetText(UiFormat::Apply(Format, multiplier));
+}
+
+void MultiplierLabel::RegisterType() {
+    engine::Register<MultiplierLabel>("MultiplierLabel").Base<engine::Component>().Field("Format", &MultiplierLabel::Format);
 }
 
 }  // namespace Quorlin::Casual::SDK

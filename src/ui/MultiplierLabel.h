@@ -10,6 +10,8 @@ namespace Quorlin::Casual::SDK {
 
 class MultiplierLabel : public engine::Component, public engine::UiBehaviour {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::string Format = "GET x{0}";  // {0} is the multiplier
 
     // Refreshes while shown, so the label is right however late the cohort's presets arrive.

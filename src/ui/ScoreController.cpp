@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -259,6 +260,23 @@ void ScoreController::SpawnScoreEffect(const std::string& message) {
     engine::GameObject* label = engine::Instantiate(ScoreEffect, &parent->transform());
     if (!label) return;
     if (auto* effect = label->GetComponent<ScoreIncreaseEffectController>()) effect->StartEffect(message);
+}
+
+void ScoreController::RegisterType() {
+    engine::Register<ScoreController>("ScoreController")
+        .Base<engine::Component>()
+        .Field("PraiseEffectEnabled", &ScoreController::PraiseEffectEnabled).Field("ScoreInSecForPraise", &ScoreController::ScoreInSecForPraise)
+        .Field("PraisePhrases", &ScoreController::PraisePhrases).Field("ScoreEffectEnabled", &ScoreController::ScoreEffectEnabled)
+        .Field("ScoreEffectRoots", &ScoreController::ScoreEffectRoots).Field("ScoreEffect", &ScoreController::ScoreEffect)
+        .Field("AdditionalScoreGroup", &ScoreController::AdditionalScoreGroup).Field("PraiseAnimator", &ScoreController::PraiseAnimator)
+        .Field("ScoreAnimator", &ScoreController::ScoreAnimator).Field("PraiseText", &ScoreController::PraiseText).Field("Score", &ScoreController::Score)
+        .Field("AdditionalScore", &ScoreController::AdditionalScore).Field("BestScore", &ScoreController::BestScore)
+        .Field("Progress", &ScoreController::Progress).Field("ProgressPoints", &ScoreController::ProgressPoints)
+        .Field("ProgressPointsPassed", &ScoreController::ProgressPointsPassed)
+        .Field("ProgressPointsNotPassed", &ScoreController::ProgressPointsNotPassed).Field("CurLevel", &ScoreController::CurLevel)
+        .Field("NextLevel", &ScoreController::NextLevel).Field("CurLevel2", &ScoreController::CurLevel2)
+        .Field("AdditionalCurLevel", &ScoreController::AdditionalCurLevel).Field("AdditionalInfo", &ScoreController::AdditionalInfo)
+        .Field("ScoreSecondTransform", &ScoreController::ScoreSecondTransform).Field("MainScreenLevel", &ScoreController::MainScreenLevel);
 }
 
 }  // namespace Quorlin::Casual::SDK

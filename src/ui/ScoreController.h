@@ -24,6 +24,8 @@ namespace Quorlin::Casual::SDK {
 
 class ScoreController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string BEST_SCORE_FORMAT = "BEST: {0}";
     static inline const std::string LEVEL_PASSED_FORMAT = "COMPLETED";
     static inline const std::string LEVEL_PERCENT_FORMAT = "{0}% COMPLETED";

@@ -1,6 +1,7 @@
 #include "ui/ScoreIncreaseEffectController.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UiText.h"
@@ -19,6 +20,12 @@ void ScoreIncreaseEffectController::StartEffect(const std::string& message) {
     if (EffectText) EffectText->SetText(message);
     if (EffectAnimator) EffectAnimator->Play("ScoreIncreaseFloating", 0, 0.0f);
     StartRoutine(DestroyAfter(&gameObject(), LifeTime));
+}
+
+void ScoreIncreaseEffectController::RegisterType() {
+    engine::Register<ScoreIncreaseEffectController>("ScoreIncreaseEffectController")
+        .Base<engine::Component>()
+        .Field("LifeTime", &ScoreIncreaseEffectController::LifeTime).Field("EffectText", &ScoreIncreaseEffectController::EffectText).Field("EffectAnimator", &ScoreIncreaseEffectController::EffectAnimator);
 }
 
 }  // namespace Quorlin::Casual::SDK

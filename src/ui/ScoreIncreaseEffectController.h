@@ -14,6 +14,8 @@ namespace Quorlin::Casual::SDK {
 
 class ScoreIncreaseEffectController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float LifeTime = 0.4f;  // seconds of game time before the label's object is destroyed
     engine::Ref<engine::UiText> EffectText;
     engine::Ref<engine::Animator> EffectAnimator;

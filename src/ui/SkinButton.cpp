@@ -1,6 +1,7 @@
 #include "ui/SkinButton.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
@@ -111,6 +112,16 @@ void SkinButton::Setup(const Skin& skin) {
     Uniqueness = skin.Uniqueness;
     SetSprite(LockedIcon, skin.IconLocked);
     SetSprite(UnlockedIcon, skin.IconUnlocked);
+}
+
+void SkinButton::RegisterType() {
+    engine::Register<SkinButton>("SkinButton")
+        .Base<engine::Component>()
+        .Field("SkinIndex", &SkinButton::SkinIndex).Field("EliteSkin", &SkinButton::EliteSkin)
+        .Field("SelectedBG", &SkinButton::SelectedBG).Field("NotSelectedBG", &SkinButton::NotSelectedBG)
+        .Field("LockedBG", &SkinButton::LockedBG).Field("LockedIcon", &SkinButton::LockedIcon).Field("UnlockedIcon", &SkinButton::UnlockedIcon)
+        .Field("SelectorAnimator", &SkinButton::SelectorAnimator)
+        .Method("OnSkinButtonPressed", &SkinButton::OnSkinButtonPressed);
 }
 
 }  // namespace Quorlin::Casual::SDK

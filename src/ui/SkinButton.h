@@ -18,6 +18,8 @@ struct Skin;
 
 class SkinButton : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const char* BLINK_STATE = "SkinSelectorBlink";
     static inline const char* TRIPPLE_BLINK_STATE = "SkinSelectorTrippleBlink";
 

@@ -1,5 +1,6 @@
 #include "ui/SkinRandomSelectorAnimHandler.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "ui/SkinButton.h"
@@ -12,6 +13,12 @@ void SkinRandomSelectorAnimHandler::UnlockSkin() {
         return;
     }
     engine::Log::Error("SkinRandomSelectorAnimHandler on '" + gameObject().name() + "': no SkinButton among its parents");
+}
+
+void SkinRandomSelectorAnimHandler::RegisterType() {
+    engine::Register<SkinRandomSelectorAnimHandler>("SkinRandomSelectorAnimHandler")
+        .Base<engine::Component>()
+        .Method("UnlockSkin", &SkinRandomSelectorAnimHandler::UnlockSkin);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -6,6 +6,8 @@ namespace Quorlin::Casual::SDK {
 
 class SkinRandomSelectorAnimHandler : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Animation event: the SkinButton among the parents reveals its skin.
     void UnlockSkin();
 };

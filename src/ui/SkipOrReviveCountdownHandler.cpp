@@ -1,5 +1,6 @@
 #include "ui/SkipOrReviveCountdownHandler.h"
 
+#include "engine/assets/Fields.h"
 #include "flow/GameManager.h"
 #include "ui/GuiController.h"
 
@@ -8,6 +9,12 @@ namespace Quorlin::Casual::SDK {
 void SkipOrReviveCountdownHandler::CountdownEnded() {
     GameManager* gm = GameManager::Instance();
     if (gm && gm->Gui) gm->Gui->SkipOrReviveCountdownFailed();
+}
+
+void SkipOrReviveCountdownHandler::RegisterType() {
+    engine::Register<SkipOrReviveCountdownHandler>("SkipOrReviveCountdownHandler")
+        .Base<engine::Component>()
+        .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -7,6 +7,8 @@ namespace Quorlin::Casual::SDK {
 
 class SkipOrReviveCountdownHandler : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Animation event at the end of "ReviveCountdown".
     void CountdownEnded();
 };

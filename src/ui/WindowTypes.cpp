@@ -31,124 +31,24 @@ namespace Quorlin::Casual::SDK {
 namespace {
 
 void RegisterGuiController() {
-    using G = GuiController;
-    engine::Register<G>("GuiController")
-        .Base<engine::Component>()
-        // score and main screen
-        .Field("ScoreController", &G::ScoreController).Field("ScoreAnimator", &G::ScoreAnimator)
-        .Field("MainScreenAnimator", &G::MainScreenAnimator).Field("GameStartHelper", &G::GameStartHelper)
-        // win window
-        .Field("WinWindow", &G::WinWindow).Field("MultiplyCoinsGroup", &G::MultiplyCoinsGroup)
-        .Field("AccumulationGroup", &G::AccumulationGroup).Field("BothMechanicsGroup", &G::BothMechanicsGroup)
-        .Field("ContinueGroupWin", &G::ContinueGroupWin).Field("AccumulationSkinImage", &G::AccumulationSkinImage)
-        .Field("BMAccumulationSkinImage", &G::BMAccumulationSkinImage).Field("AccHelper", &G::AccHelper)
-        .Field("BMAccHelper", &G::BMAccHelper).Field("AccumulationUnlockButton", &G::AccumulationUnlockButton)
-        .Field("BMAccumulationUnlockButton", &G::BMAccumulationUnlockButton).Field("RewardText", &G::RewardText)
-        .Field("BMRewardText", &G::BMRewardText).Field("BMPrizeProgressGroup", &G::BMPrizeProgressGroup)
-        .Field("BMPrizeLabelGroup", &G::BMPrizeLabelGroup).Field("DelayForWinWindow", &G::DelayForWinWindow)
-        // lose window
-        .Field("LoseWindow", &G::LoseWindow).Field("SkipOrRevieveCountdown", &G::SkipOrRevieveCountdown)
-        .Field("SkipOrRevieveGroup", &G::SkipOrRevieveGroup).Field("ContinueGroupLose", &G::ContinueGroupLose)
-        .Field("ReviveButtonText", &G::ReviveButtonText).Field("DelayForLoseWindow", &G::DelayForLoseWindow)
-        // notices
-        .Field("NoAdsRevive", &G::NoAdsRevive).Field("NoAdsGetX3MultiplyView", &G::NoAdsGetX3MultiplyView)
-        .Field("NoAdsGetSkinAccumView", &G::NoAdsGetSkinAccumView).Field("NoAdsGetX3BothView", &G::NoAdsGetX3BothView)
-        .Field("NoAdsGetSkinBothView", &G::NoAdsGetSkinBothView).Field("NoAdsFreeGold", &G::NoAdsFreeGold)
-        // currency
-        .Field("CoinsCount", &G::CoinsCount).Field("CurrencyAnimator", &G::CurrencyAnimator)
-        .Field("CoinsObject", &G::CoinsObject).Field("KeysObject", &G::KeysObject).Field("KeysActive", &G::KeysActive)
-        .Field("KeysInActive", &G::KeysInActive).Field("MainCoinsButton", &G::MainCoinsButton)
-        .Field("MainCoinsText", &G::MainCoinsText).Field("CoinsEffectController", &G::CoinsEffectController)
-        // settings
-        .Field("SettingsButton", &G::SettingsButton).Field("SettingsAnimator", &G::SettingsAnimator)
-        .Field("VibrationSettingsSwitcher", &G::VibrationSettingsSwitcher)
-        .Field("SoundsSettingsSwitcher", &G::SoundsSettingsSwitcher)
-        .Field("MusicSettingsSwitcher", &G::MusicSettingsSwitcher)
-        .Field("VibrationSwitcherGroup", &G::VibrationSwitcherGroup).Field("VibrationAnimator", &G::VibrationAnimator)
-        .Field("SoundAnimator", &G::SoundAnimator).Field("MusicAnimator", &G::MusicAnimator)
-        .Field("VibrationOn", &G::VibrationOn).Field("VibrationOff", &G::VibrationOff)
-        // utility windows
-        .Field("RateAppAnimator", &G::RateAppAnimator).Field("ErrorAnimator", &G::ErrorAnimator)
-        .Field("SkinsButton", &G::SkinsButton).Field("SkinsAnimator", &G::SkinsAnimator)
-        .Field("CustomizeUiController", &G::CustomizeUiController).Field("DailiesWindow", &G::DailiesWindow)
-        .Field("DailiesAnimator", &G::DailiesAnimator).Field("Loader", &G::Loader).Field("BannersBG", &G::BannersBG)
-        .Field("WithdrawConsentButton", &G::WithdrawConsentButton).Field("StoreHost", &G::StoreHost)
-        .Field("ApplicationIdentifier", &G::ApplicationIdentifier)
-        // what buttons and scene events bind
-        .Method("StartGame", &G::StartGame)
-        .Method("NextLevel", &G::NextLevel)
-        .Method("GetAccumulatedSkin", &G::GetAccumulatedSkin)
-        .Method("LoseAccumulatedSkin", &G::LoseAccumulatedSkin)
-        .Method("UseSkipOrRevive", &G::UseSkipOrRevive)
-        .Method("RestartGame", &G::RestartGame)
-        .Method("PrizeMachineWasClosed", &G::PrizeMachineWasClosed)
-        .Method("SkipOrReviveCountdownFailed", &G::SkipOrReviveCountdownFailed)
-        .Method("OpenSettings", &G::OpenSettings)
-        .Method("ShowHideSettings", &G::ShowHideSettings)
-        .Method("SwitchVibration", &G::SwitchVibration)
-        .Method("SwitchSounds", &G::SwitchSounds)
-        .Method("SwitchMusic", &G::SwitchMusic)
-        .Method("GetFreeCoins", &G::GetFreeCoins_GUIAction)
-        .Method("GetFreeCoins_GUIAction", &G::GetFreeCoins_GUIAction)
-        .Method("ShowHideRateApp", &G::ShowHideRateApp)
-        .Method("RateAppOpenStore", &G::RateAppOpenStore)
-        .Method("ShowHideError", &G::ShowHideError)
-        .Method("ShowHideSkins", &G::ShowHideSkins)
-        .Method("ShowHideDailies", &G::ShowHideDailies)
-        .Method("ShowHideLoader", &G::ShowHideLoader)
-        .Method("ShowHideBannersBg", &G::ShowHideBannersBg)
-        .Method("WithdrawConsentClick_GUIAction", &G::WithdrawConsentClick_GUIAction);
+    GuiController::RegisterType();
 }
 
 void RegisterScoreTypes() {
-    using S = ScoreController;
-    engine::Register<S>("ScoreController")
-        .Base<engine::Component>()
-        .Field("PraiseEffectEnabled", &S::PraiseEffectEnabled).Field("ScoreInSecForPraise", &S::ScoreInSecForPraise)
-        .Field("PraisePhrases", &S::PraisePhrases).Field("ScoreEffectEnabled", &S::ScoreEffectEnabled)
-        .Field("ScoreEffectRoots", &S::ScoreEffectRoots).Field("ScoreEffect", &S::ScoreEffect)
-        .Field("AdditionalScoreGroup", &S::AdditionalScoreGroup).Field("PraiseAnimator", &S::PraiseAnimator)
-        .Field("ScoreAnimator", &S::ScoreAnimator).Field("PraiseText", &S::PraiseText).Field("Score", &S::Score)
-        .Field("AdditionalScore", &S::AdditionalScore).Field("BestScore", &S::BestScore)
-        .Field("Progress", &S::Progress).Field("ProgressPoints", &S::ProgressPoints)
-        .Field("ProgressPointsPassed", &S::ProgressPointsPassed)
-        .Field("ProgressPointsNotPassed", &S::ProgressPointsNotPassed).Field("CurLevel", &S::CurLevel)
-        .Field("NextLevel", &S::NextLevel).Field("CurLevel2", &S::CurLevel2)
-        .Field("AdditionalCurLevel", &S::AdditionalCurLevel).Field("AdditionalInfo", &S::AdditionalInfo)
-        .Field("ScoreSecondTransform", &S::ScoreSecondTransform).Field("MainScreenLevel", &S::MainScreenLevel);
-    using E = ScoreIncreaseEffectController;
-    engine::Register<E>("ScoreIncreaseEffectController")
-        .Base<engine::Component>()
-        .Field("LifeTime", &E::LifeTime).Field("EffectText", &E::EffectText).Field("EffectAnimator", &E::EffectAnimator);
-    using A = AccumulationHelper;
-    engine::Register<A>("AccumulationHelper")
-        .Base<engine::Component>()
-        .Field("Percents", &A::Percents).Field("FillImage", &A::FillImage).Field("FillSpeed", &A::FillSpeed);
+    ScoreController::RegisterType();
+    ScoreIncreaseEffectController::RegisterType();
+    AccumulationHelper::RegisterType();
 }
 
 void RegisterSmallTypes() {
-    engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>();
-    engine::Register<CollectedCoinsLabel>("CollectedCoinsLabel")
-        .Base<engine::Component>()
-        .Field("Format", &CollectedCoinsLabel::Format);
-    engine::Register<MultiplierLabel>("MultiplierLabel").Base<engine::Component>().Field("Format", &MultiplierLabel::Format);
-    engine::Register<SkipOrReviveCountdownHandler>("SkipOrReviveCountdownHandler")
-        .Base<engine::Component>()
-        .Method("CountdownEnded", &SkipOrReviveCountdownHandler::CountdownEnded);
+    BannerBackdrop::RegisterType();
+    CollectedCoinsLabel::RegisterType();
+    MultiplierLabel::RegisterType();
+    SkipOrReviveCountdownHandler::RegisterType();
     RegisterCustomizeTypes();  // the customize window's own types
-    using F = FullScreenController;
-    engine::Register<F>("FullScreenController")
-        .Base<engine::Component>()
-        .Field("FullScreenSpeed", &F::FullScreenSpeed).Field("BlinkSpeed", &F::BlinkSpeed)
-        .Field("BlackScreenData", &F::BlackScreenData).Field("FullScreenOnShown", &F::FullScreenOnShown)
-        .Field("BlinkAnimator", &F::BlinkAnimator)
-        .Method("Show", &F::Show).Method("Hide", &F::Hide).Method("Blink", &F::Blink)
-        .Method("InvokeOnShown", &F::InvokeOnShown);
-    engine::Register<BlackScreenData>("BlackScreenData")
-        .Base<engine::Component>()
-        .Field("Animator", &BlackScreenData::Animator)
-        .Method("Shown_AnimAction", &BlackScreenData::Shown_AnimAction);
-    engine::Register<HandHelper>("HandHelper").Base<engine::Component>().Field("Hand", &HandHelper::Hand);
+    FullScreenController::RegisterType();
+    BlackScreenData::RegisterType();
+    HandHelper::RegisterType();
     using Q = QuorlinInvokeEventFromInspector;
     engine::Register<Q>("QuorlinInvokeEventFromInspector")
         .Base<engine::Component>()

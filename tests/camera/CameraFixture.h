@@ -9,15 +9,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/vcam/scene/CameraBrainComponent.h"
-#include "engine/vcam/scene/ImpulseSystem.h"
 #include "engine/vcam/scene/VirtualCameraComponent.h"
+#include "frame/GameSystems.h"
 
 namespace cameratest {
 
@@ -38,10 +36,8 @@ protected:
         engine::Log::SetConsoleEnabled(false);
         engine::RegisterUiTypes();
         Quorlin::Dunmarrow::RegisterCameraTypes();
-        engine::TweenSystem::Install(eng);
-        engine::ImpulseSystem::Install(eng);
         eng.Input().SetScreenSize(540, 960);
-        eng.AddSystem(std::make_unique<engine::UiSystem>(eng));
+        Quorlin::AppSDK::InstallGameSystems(eng);
     }
     void TearDown() override { engine::Log::SetConsoleEnabled(true); }
 

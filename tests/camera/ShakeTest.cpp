@@ -9,6 +9,7 @@
 #include "camera/ShakeEvent.h"
 #include "engine/core/Random.h"
 #include "engine/vcam/scene/ImpulseSourceComponent.h"
+#include "engine/vcam/scene/ImpulseSystem.h"
 
 namespace cameratest {
 namespace {

@@ -1,9 +1,9 @@
 // Runs the real binary headless and checks what a player's machine would keep: exit status, log lines
 // and the preferences database.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <thread>

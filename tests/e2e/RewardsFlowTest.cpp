@@ -2,9 +2,9 @@
 // the daily reward is collected on two days 24 hours apart, an ads chest is opened on the development ad
 // screens, and a game killed on the win window keeps the level's coins and keys.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>

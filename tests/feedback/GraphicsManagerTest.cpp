@@ -12,6 +12,7 @@
 #include "feedback/GraphicsManager.h"
 #include "flow/FlowFixture.h"
 #include "frame/LevelSetupServices.h"
+#include "frame/GameSystems.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST_F(GraphicsManagerTest, PresetWithoutShadowsRendersWithoutTheShadowPass) {
     table->GraphicsPresets = {Entry(GraphicsPresetsEnum::Default, LightShadowsType::Soft, {0.3f, 0.3f, 0.3f, 1}),
                               Entry(GraphicsPresetsEnum::Preset_1, LightShadowsType::None, {0.3f, 0.3f, 0.3f, 1})};
     Start();
-    engine::RenderSystem& render = engine::RenderSystem::Install(eng, renderer);
+    engine::RenderSystem& render = *Quorlin::AppSDK::InstallGameSystems(eng, renderer).Render;
     render.SetViewportSize(96, 96);
     eng.Input().SetScreenSize(96, 96);
     camera->gameObject().transform().SetPosition({0, 6, -8});

@@ -2,11 +2,11 @@
 // and a spawned effect removes itself once its particles have died.
 #include "engine/assets/Resources.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
-#include "engine/render/scene/RenderSystem.h"
 #include "feedback/FeedbackTypes.h"
 #include "feedback/ParticleController.h"
 #include "flow/FlowFixture.h"
 #include "app/GameTypes.h"
+#include "frame/GameSystems.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
         FlowFixture::SetUp();
         RegisterGameTypes();
         engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
-        engine::RenderSystem::Install(eng, nullptr);  // simulates particles headless
+        Quorlin::AppSDK::InstallGameSystems(eng);  // the renderer simulates particles headless
         particles = engine::GameObject::Create("Feedback")->AddComponent<ParticleController>();
     }
     ParticleController* particles = nullptr;

@@ -2,12 +2,12 @@
 // exactly; an explosion throws the bodies of an object apart.
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/physics/scene/BoxCollider.h"
 #include "feedback/ExplosionHelper.h"
 #include "feedback/SlomoAds.h"
 #include "feedback/SlowMoHelper.h"
+#include "frame/GameSystems.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,7 +78,7 @@ TEST(SlowMotionTest, CaptureKeysSlowResumeAndFreeze) {
 
 TEST(ExplosionTest, BodiesBelowTheItemAreThrownAwayAndLiftedWithTheirMassOverridden) {
     engine::Engine eng;
-    engine::PhysicsSystem::Install(eng);
+    Quorlin::AppSDK::InstallGameSystems(eng);
     auto* item = engine::GameObject::Create("Crate");
     std::vector<engine::Rigidbody*> pieces;
     for (float x : {-1.0f, 1.0f}) {

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "flow/EnvironmentData.h"
 #include "deform/ColorByHeight.h"
 #include "engine/render/scene/MeshRenderer.h"
@@ -15,6 +14,7 @@
 #include "gameplay/zones/LevelBridge.h"
 #include "gameplay/zones/LevelJumper.h"
 #include "gameplay/zones/LevelZone.h"
+#include "frame/GameSystems.h"
 
 namespace flowtest {
 
@@ -73,7 +73,7 @@ class LevelSetup : public LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        engine::TweenSystem::Install(eng);
+        Quorlin::AppSDK::InstallGameSystems(eng);
         config->EnvironmentTemplatesEnabled = true;
         Write("materials/plinth", R"({ "kind": "Lit", "colors": { "_BaseColor": "#6E7280" } })");
         Write("materials/body", R"({ "kind": "Lit", "colors": { "_BaseColor": "#E2D6C2" } })");

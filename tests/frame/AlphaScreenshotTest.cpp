@@ -11,6 +11,7 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/RenderSystem.h"
+#include "frame/GameSystems.h"
 #include "frame/QuorlinAlphaScreenshot.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         if (!renderer) GTEST_SKIP() << "needs a display with OpenGL 3.3 (run under xvfb-run -a)";
         e.Input().SetScreenSize(90, 160);
-        render = &engine::RenderSystem::Install(e, renderer);
+        render = Quorlin::AppSDK::InstallGameSystems(e, renderer).Render;
         engine::GameObject* cam = engine::GameObject::Create("Camera");
         cam->transform().SetPosition({0, 0, -5});
         camera = cam->AddComponent<engine::Camera>();

@@ -10,11 +10,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiText.h"
 #include "app/GameTypes.h"
 #include "frame/FrameRateCounterComponent.h"
 #include "frame/GamePrefs.h"
+#include "frame/GameSystems.h"
 #include "frame/QUORLIN_DEV_CANVAS.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/SettingsAssets.h"
@@ -34,7 +34,7 @@ protected:
         Quorlin::Casual::SDK::RegisterGameTypes();
         GamePrefs::UseInMemory();
         e.Input().SetScreenSize(540, 960);
-        e.AddSystem(std::make_unique<engine::UiSystem>(e));
+        Quorlin::AppSDK::InstallGameSystems(e);
         panel = QUORLIN_DEV_CANVAS::Create();
         ASSERT_NE(panel, nullptr);
         e.Frame(0.02f);

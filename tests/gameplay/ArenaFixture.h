@@ -10,12 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/scene/BoxCollider.h"
-#include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/physics/scene/Rigidbody.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "flow/GameManager.h"
 #include "flow/LevelController.h"
 #include "gameplay/bots/GroupMover.h"
+#include "frame/GameSystems.h"
 #include "gameplay/attacks/IFighterBody.h"
 #include "gameplay/zones/ArenaTypes.h"
 #include "gameplay/zones/InOutTrigger.h"
@@ -47,8 +46,7 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
         RegisterArenaTypes();
-        engine::PhysicsSystem::Install(eng);
-        engine::TweenSystem::Install(eng);
+        Quorlin::AppSDK::InstallGameSystems(eng);
         auto* gmObject = engine::GameObject::Create("GameManager");
         gm = gmObject->AddComponent<Quorlin::Casual::SDK::GameManager>();
         gm->SetEnabled(false);  // its start-up flow is not under test

@@ -13,6 +13,7 @@
 #include "engine/device/Network.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/GamePrefs.h"
+#include "frame/GameSystems.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinFakeFSEditorAdsCanvas.h"
@@ -41,7 +42,7 @@ protected:
         Quorlin::AppSDK::Core::GamePrefs::UseInMemory();
         engine::Network::SetOverride(true);
         eng.Input().SetScreenSize(540, 960);
-        ui = &eng.AddSystem(std::make_unique<engine::UiSystem>(eng));
+        ui = Quorlin::AppSDK::InstallGameSystems(eng).Ui;
         config = std::make_shared<CommonGameConfig>();
         CohortData cohort;
         cohort.CohortName = "Control";

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/anim/scene/Animator.h"
-#include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -23,6 +22,7 @@
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"
+#include "frame/GameSystems.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "services/QuorlinAdsManager.h"
@@ -49,8 +49,7 @@ protected:
         GamesPlayedHelper::ResetCache();
         Quorlin::AppSDK::Services::Ads::QuorlinAdsManager::Reset();
         eng.Input().SetScreenSize(540, 960);
-        engine::AnimatorSystem::Install(eng);
-        ui = &eng.AddSystem(std::make_unique<engine::UiSystem>(eng));
+        ui = Quorlin::AppSDK::InstallGameSystems(eng).Ui;
         config = std::make_shared<CommonGameConfig>();
         levels = std::make_shared<LevelsPreset>();
         levels->UseResourcesLoading = true;

@@ -13,6 +13,8 @@
 //   8. OnAfterFrame hooks, then the systems' AfterFrame (camera brains)
 //   9. systems' Render
 //  10. deferred destroys are applied (OnDisable, OnDestroy, handles turn false)
+// Within every phase (and in OnObjectDestroyed) the systems run in the order they were installed with
+// AddSystem, so whoever installs them fixes their order; the game does it in one place.
 #include <functional>
 #include <memory>
 #include <string>

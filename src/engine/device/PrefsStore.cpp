@@ -356,7 +356,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 }
 
 std::string PrefsStore::DefaultPath() {
-    const std::string tail = "dunmarrow/prefs.sqlite3";
+    std::string tail = "dunmarrow/prefs.sqlite3";
     // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
         return (fs::path(xdg) / tail).string();

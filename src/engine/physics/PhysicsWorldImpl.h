@@ -105,7 +105,8 @@ struct JointSlot {
 struct PairKey {
     uint64_t Trigger = 0;
     uint64_t Other = 0;
-    friend auto operator<=>(const PairKey&, const PairKey&) = default;
+    // clang-tidy 14 reads the defaulted comparison as a literal 0 (modernize-use-nullptr).
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 // What a collider destroyed since the last step still reports in its Exit events.

@@ -77,7 +77,7 @@ MeshId Renderer::CreateMesh(const MeshData& mesh) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interleaved.size() * sizeof(float)), interleaved.data(), GL_STATIC_DRAW);
     const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
@@ -89,7 +89,7 @@ MeshId Renderer::CreateMesh(const MeshData& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, _impl->InstanceVbo);
     for (GLuint a = INSTANCE_ATTRIB_FIRST; a < INSTANCE_ATTRIB_FIRST + 7; ++a) {
         glEnableVertexAttribArray(a);
-        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), (void*)0);
+        glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData), nullptr);
         glVertexAttribDivisor(a, 1);
     }
     glBindVertexArray(0);

@@ -13,6 +13,8 @@ namespace Quorlin::Dunmarrow {
 
 class BakedAttack : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Animator> Animator;
     std::string KeyCode = "R";  // key name as the input layer spells it
 

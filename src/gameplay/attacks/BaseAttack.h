@@ -13,6 +13,8 @@ namespace Quorlin::Dunmarrow {
 
 class BaseAttack : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::string AttackEffectPrefName = "VFX_Impact_02";
     engine::Vec3 AttackEffectRotation{-90.0f, 0.0f, 0.0f};  // Euler degrees
 

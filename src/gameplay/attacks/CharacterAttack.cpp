@@ -1,9 +1,11 @@
 #include "gameplay/attacks/CharacterAttack.h"
 
 #include "deform/EffectorVal.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "flow/GameManager.h"
 #include "gameplay/attacks/BaseAttack.h"
 #include "gameplay/attacks/CharacterAnimatorHandler.h"
@@ -164,6 +166,30 @@ void CharacterAttack::ResetCombo() {
     _comboCount = 0;
     SetReach(0.0f);
     ShowFever(0.0f);
+}
+
+void CharacterAttack::RegisterType() {
+    engine::Register<CharacterAttack>("CharacterAttack")
+        .Field("CharacterAnimatorHandler", &CharacterAttack::CharacterAnimatorHandler)
+        .Field("AttackType", &CharacterAttack::AttackType)
+        .Field("Attacks", &CharacterAttack::Attacks)
+        .Field("MaxPower", &CharacterAttack::MaxPower)
+        .Field("DefaultAttackID", &CharacterAttack::DefaultAttackID)
+        .Field("PowerAttackID", &CharacterAttack::PowerAttackID)
+        .Field("ComboPref", &CharacterAttack::ComboPref)
+        .Field("EffectorVal", &CharacterAttack::EffectorVal)
+        .Field("minEffectorVal", &CharacterAttack::minEffectorVal)
+        .Field("maxEffectorVal", &CharacterAttack::maxEffectorVal)
+        .Field("RayPredictor", &CharacterAttack::RayPredictor)
+        .Field("minRayPredictor", &CharacterAttack::minRayPredictor)
+        .Field("maxRayPredictor", &CharacterAttack::maxRayPredictor)
+        .Field("LastAttackTimer", &CharacterAttack::LastAttackTimer)
+        .Field("OnFeverProgress", &CharacterAttack::OnFeverProgress)
+        .Field("OnSizeUp", &CharacterAttack::OnSizeUp)
+        .Field("OnSuperPower", &CharacterAttack::OnSuperPower)
+        .Method("SetActive", &CharacterAttack::SetActive)
+        .Method("IncrementPower", &CharacterAttack::IncrementPower)
+        .Method("ResetCombo", &CharacterAttack::ResetCombo);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -31,6 +31,8 @@ class RayPredictor;
 
 class CharacterAttack : public engine::Component, public IFrameMethodsListener {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<Dunmarrow::CharacterAnimatorHandler> CharacterAnimatorHandler;
     int AttackType = 0;  // index into Attacks of the next attack; also the animator's "AttackType"
     std::vector<engine::Ref<BaseAttack>> Attacks;

@@ -1,6 +1,8 @@
 #include "gameplay/attacks/ComboView.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/scene/TweenTransform.h"
 #include "engine/ui/RectTransform.h"
@@ -53,6 +55,21 @@ void ComboView::Launch() {
     }
     engine::GameObject* self = &gameObject();
     engine::Tween::Call(LaunchDuration + DESTROY_AFTER_LAUNCH_SEC, [self] { engine::GameObject::Destroy(self); }, Life());
+}
+
+void ComboView::RegisterType() {
+    engine::Register<ComboView>("ComboView")
+        .Field("MainText", &ComboView::MainText)
+        .Field("Text", &ComboView::Text)
+        .Field("Proxy", &ComboView::Proxy)
+        .Field("PulseDuration", &ComboView::PulseDuration)
+        .Field("PulseScale", &ComboView::PulseScale)
+        .Field("LaunchDuration", &ComboView::LaunchDuration)
+        .Field("LaunchY", &ComboView::LaunchY)
+        .Field("MegaComboCount", &ComboView::MegaComboCount)
+        .Field("MegaComboText", &ComboView::MegaComboText)
+        .Field("CountModifier", &ComboView::CountModifier)
+        .Method("Launch", &ComboView::Launch);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -16,6 +16,8 @@ namespace Quorlin::Dunmarrow {
 
 class ComboView : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::UiText> MainText;
     engine::Ref<engine::UiText> Text;
     engine::Ref<engine::RectTransform> Proxy;  // the moving part; hidden until the second kill

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/scene/TweenTransform.h"
+#include "gameplay/attacks/AttackKindRegistration.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -19,6 +20,15 @@ void EffectorAttack::Attack(engine::Transform& attackTransform, engine::Vec3 dir
         const engine::Vec3 p = parentRef->transform().Position();
         effectorRef->transform().SetPosition({p.x, PARK_Y, p.z});
     });
+}
+
+void EffectorAttack::RegisterType() {
+    RegisterAttackKind<EffectorAttack>("EffectorAttack")
+        .Field("Parent", &EffectorAttack::Parent)
+        .Field("Effector", &EffectorAttack::Effector)
+        .Field("Duration", &EffectorAttack::Duration)
+        .Field("MaxRange", &EffectorAttack::MaxRange)
+        .Field("Y", &EffectorAttack::Y);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -8,6 +8,8 @@ namespace Quorlin::Dunmarrow {
 
 class EffectorAttack : public BaseAttack {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float PARK_Y = -50.0f;  // height out of every cell's reach
 
     engine::Ref<engine::GameObject> Parent;    // the point the effector starts from (x and z)

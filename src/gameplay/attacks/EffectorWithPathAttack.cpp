@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/attacks/AttackKindRegistration.h"
 #include "gameplay/attacks/EffectorAttack.h"
 #include "gameplay/attacks/RayPredictor.h"
 
@@ -36,6 +37,20 @@ void EffectorWithPathAttack::Attack(engine::Transform& attackTransform, engine::
                      const engine::Vec3 p = parentRef->transform().Position();
                      effectorRef->transform().SetPosition({p.x, EffectorAttack::PARK_Y, p.z});
                  });
+}
+
+void EffectorWithPathAttack::RegisterType() {
+    RegisterAttackKind<EffectorWithPathAttack>("EffectorWithPathAttack")
+        .Field("Parent", &EffectorWithPathAttack::Parent)
+        .Field("Effector", &EffectorWithPathAttack::Effector)
+        .Field("Y", &EffectorWithPathAttack::Y)
+        .Field("UseSumPathLength", &EffectorWithPathAttack::UseSumPathLength)
+        .Field("SpeedForSumPathLength", &EffectorWithPathAttack::SpeedForSumPathLength)
+        .Field("Duration", &EffectorWithPathAttack::Duration)
+        .Field("DurationForMinDistance", &EffectorWithPathAttack::DurationForMinDistance)
+        .Field("MinDistance", &EffectorWithPathAttack::MinDistance)
+        .Field("RayPredictor", &EffectorWithPathAttack::RayPredictor)
+        .Method("ResetEffect", &EffectorWithPathAttack::ResetEffect);
 }
 
 }  // namespace Quorlin::Dunmarrow

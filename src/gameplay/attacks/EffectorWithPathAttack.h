@@ -15,6 +15,8 @@ class RayPredictor;
 
 class EffectorWithPathAttack : public BaseAttack {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::GameObject> Parent;
     engine::Ref<engine::GameObject> Effector;
     float Y = 0.0f;

@@ -1,8 +1,10 @@
 #include "gameplay/attacks/ParticlesPool.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "engine/pool/ObjectPool.h"
 
 namespace Quorlin::Dunmarrow {
@@ -30,6 +32,10 @@ int ParticlesPool::Declare() {
         ++declared;
     }
     return declared;
+}
+
+void ParticlesPool::RegisterType() {
+    engine::Register<ParticlesPool>("ParticlesPool").Field("Effects", &ParticlesPool::Effects);
 }
 
 }  // namespace Quorlin::Dunmarrow

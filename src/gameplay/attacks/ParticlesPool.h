@@ -19,6 +19,8 @@ struct PooledTemplate {
 
 class ParticlesPool : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::vector<PooledTemplate> Effects;
 
     void OnCreate() override;

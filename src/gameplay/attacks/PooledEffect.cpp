@@ -1,7 +1,9 @@
 #include "gameplay/attacks/PooledEffect.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
 
@@ -19,6 +21,10 @@ void PooledEffect::OnFrame() {
             if (ps->IsAlive()) return;
     engine::ObjectPool* pool = engine::ObjectPool::Current();
     if (!pool || !pool->Despawn(gameObject())) engine::GameObject::Destroy(&gameObject());
+}
+
+void PooledEffect::RegisterType() {
+    engine::Register<PooledEffect>("PooledEffect").Field("MaxLifetime", &PooledEffect::MaxLifetime);
 }
 
 }  // namespace Quorlin::Dunmarrow

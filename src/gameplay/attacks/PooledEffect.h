@@ -7,6 +7,8 @@ namespace Quorlin::Dunmarrow {
 
 class PooledEffect : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float MaxLifetime = 5.0f;  // seconds after which the effect is returned even if something still emits
 
     void OnEnable() override;

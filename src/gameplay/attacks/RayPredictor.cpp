@@ -1,5 +1,7 @@
 #include "gameplay/attacks/RayPredictor.h"
 
+#include "engine/assets/Fields.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "engine/physics/scene/Physics.h"
 #include "engine/render/scene/LineRenderer.h"
 
@@ -49,6 +51,18 @@ void RayPredictor::OnFrame() {
     float length = 0.0f;
     _linePoints = GetPoints(LineOffset, length);
     Line->SetPositions(_linePoints);
+}
+
+void RayPredictor::RegisterType() {
+    engine::Register<RayPredictor>("RayPredictor")
+        .Field("RaycastLayerMask", &RayPredictor::RaycastLayerMask)
+        .Field("MaxRaycastDistance", &RayPredictor::MaxRaycastDistance)
+        .Field("MovedTransform", &RayPredictor::MovedTransform)
+        .Field("MaxReflectsCount", &RayPredictor::MaxReflectsCount)
+        .Field("ReflectTag", &RayPredictor::ReflectTag)
+        .Field("NonReflectTag", &RayPredictor::NonReflectTag)
+        .Field("Line", &RayPredictor::Line)
+        .Field("LineOffset", &RayPredictor::LineOffset);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -24,6 +24,8 @@ namespace Quorlin::Dunmarrow {
 
 class RayPredictor : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::LayerMask RaycastLayerMask;
     float MaxRaycastDistance = 5.0f;  // length of each cast; the attack controller sets it from the power
     engine::Ref<engine::GameObject> MovedTransform;  // the ray starts at its position along its forward

@@ -3,6 +3,7 @@
 #include "engine/anim/scene/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/scene/Physics.h"
+#include "gameplay/attacks/AttackKindRegistration.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -16,6 +17,17 @@ void RingAttack::Attack(engine::Transform& attackTransform, engine::Vec3 directi
     if (InnerProxy) InnerProxy->SetActive(true);
     if (Animator) Animator->Play("Main");
     SpawnEffect(attackTransform.Position());
+}
+
+void RingAttack::RegisterType() {
+    RegisterAttackKind<RingAttack>("RingAttack")
+        .Field("Animator", &RingAttack::Animator)
+        .Field("Proxy", &RingAttack::Proxy)
+        .Field("InnerProxy", &RingAttack::InnerProxy)
+        .Field("MovedTransform", &RingAttack::MovedTransform)
+        .Field("RaycastDistanceMax", &RingAttack::RaycastDistanceMax)
+        .Field("LayerMask", &RingAttack::LayerMask)
+        .Field("Offset", &RingAttack::Offset);
 }
 
 }  // namespace Quorlin::Dunmarrow

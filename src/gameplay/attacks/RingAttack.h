@@ -14,6 +14,8 @@ namespace Quorlin::Dunmarrow {
 
 class RingAttack : public BaseAttack {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Animator> Animator;
     engine::Ref<engine::GameObject> Proxy;
     engine::Ref<engine::GameObject> InnerProxy;

@@ -4,6 +4,7 @@
 #include "engine/physics/scene/Physics.h"
 #include "engine/vcam/scene/ImpulseListenerComponent.h"
 #include "engine/vcam/scene/ImpulseSourceComponent.h"
+#include "gameplay/attacks/AttackKindRegistration.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -38,6 +39,15 @@ engine::Routine WaveAttack::RestoreGains() {
         if (listener) listener->Gain = _gain;
     _independentImpulseListeners.clear();
     _running = false;
+}
+
+void WaveAttack::RegisterType() {
+    RegisterAttackKind<WaveAttack>("WaveAttack")
+        .Field("ImpulseSource", &WaveAttack::ImpulseSource)
+        .Field("Impulse", &WaveAttack::Impulse)
+        .Field("MinGain", &WaveAttack::MinGain)
+        .Field("IgnoredRadius", &WaveAttack::IgnoredRadius)
+        .Field("LayerMask", &WaveAttack::LayerMask);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -18,6 +18,8 @@ namespace Quorlin::Dunmarrow {
 
 class WaveAttack : public BaseAttack {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::ImpulseSourceComponent> ImpulseSource;
     float Impulse = 1.0f;
     float MinGain = 0.2f;

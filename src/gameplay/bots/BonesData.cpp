@@ -1,6 +1,9 @@
 #include "gameplay/bots/BonesData.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
+#include "engine/physics/scene/PhysicsFields.h"
+#include "gameplay/bots/BotFieldNames.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -12,6 +15,12 @@ void BonesData::OnStart() {
         if (engine::Transform* t = Animator->GetBoneTransform(bone))
             Bones.push_back({bone, {}, {}, &t->gameObject()});
     }
+}
+
+void BonesData::RegisterType() {
+    engine::Register<BonesData>("BonesData")
+        .Field("Animator", &BonesData::Animator)
+        .Field("Bones", &BonesData::Bones);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -14,6 +14,8 @@ namespace Quorlin::Casual::SDK {
 
 class BonesData : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Animator> Animator;
     std::vector<HumanRagdollBone> Bones;
 

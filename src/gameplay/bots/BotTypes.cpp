@@ -8,6 +8,7 @@
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "gameplay/bots/BonesData.h"
+#include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/bots/DamageMaterialActivator.h"
 #include "gameplay/bots/DamageRagdollActivator.h"
@@ -16,38 +17,6 @@
 #include "gameplay/bots/GroupMover.h"
 #include "gameplay/bots/HumanRagdollExample.h"
 #include "gameplay/collectibles/CollectibleTypes.h"
-
-namespace engine {
-
-// Bones are written by name in templates ("Bone": "LeftUpperArm").
-template <>
-struct EnumNames<HumanoidBone> {
-    static const std::vector<std::pair<std::string, HumanoidBone>>& Values() {
-        static const std::vector<std::pair<std::string, HumanoidBone>> values = [] {
-            std::vector<std::pair<std::string, HumanoidBone>> v;
-            for (int id = 0; id < HUMANOID_BONE_COUNT; ++id) {
-                auto bone = static_cast<HumanoidBone>(id);
-                v.emplace_back(std::string(HumanoidBoneName(bone)), bone);
-            }
-            return v;
-        }();
-        return values;
-    }
-};
-
-}  // namespace engine
-
-namespace engine {
-template <>
-struct EnumNames<Quorlin::Casual::SDK::RagdollCreationMode> {
-    static const std::vector<std::pair<std::string, Quorlin::Casual::SDK::RagdollCreationMode>>& Values() {
-        using M = Quorlin::Casual::SDK::RagdollCreationMode;
-        static const std::vector<std::pair<std::string, M>> values = {
-            {"manual", M::manual}, {"humanoid_auto", M::humanoid_auto}, {"generic_auto", M::generic_auto}};
-        return values;
-    }
-};
-}  // namespace engine
 
 namespace Quorlin::Dunmarrow {
 
@@ -72,52 +41,21 @@ void RegisterBotTypes() {
         engine::Field("Animator", &HumanRagdoll::Animator),
         engine::Field("RebindAnimatorOnDeactivation", &HumanRagdoll::RebindAnimatorOnDeactivation));
 
-    engine::Register<GroupMover>("GroupMover")
-        .Field("PercentPowerForGroup", &GroupMover::PercentPowerForGroup)
-        .Method("Initialize", &GroupMover::Initialize)
-        .Method("Activate", &GroupMover::Activate)
-        .Method("OnBotKilled", &GroupMover::OnBotKilled);
+    GroupMover::RegisterType();
 
-    engine::Register<CellImpactDamageHandler>("CellImpactDamageHandler")
-        .Field("Tag", &CellImpactDamageHandler::Tag)
-        .Field("OnDamageDelayedEvent", &CellImpactDamageHandler::OnDamageDelayedEvent)
-        .Field("FillPlayerFeverValue", &CellImpactDamageHandler::FillPlayerFeverValue);
+    CellImpactDamageHandler::RegisterType();
 
-    engine::Register<DamageMaterialActivator>("DamageMaterialActivator")
-        .Field("SMR", &DamageMaterialActivator::SMR)
-        .Field("NewMaterial", &DamageMaterialActivator::NewMaterial)
-        .Field("LaunchDissolveDelay", &DamageMaterialActivator::LaunchDissolveDelay)
-        .Field("Animator", &DamageMaterialActivator::Animator)
-        .Field("DissolveDuration", &DamageMaterialActivator::DissolveDuration);
+    DamageMaterialActivator::RegisterType();
 
-    engine::Register<DamageRagdollActivator>("DamageRagdollActivator")
-        .Field("HumanRagdoll", &DamageRagdollActivator::HumanRagdoll)
-        .Field("KillForce", &DamageRagdollActivator::KillForce)
-        .Field("KillForceBackward", &DamageRagdollActivator::KillForceBackward)
-        .Field("KillForceLeftRight", &DamageRagdollActivator::KillForceLeftRight)
-        .Field("ForceMode", &DamageRagdollActivator::ForceMode)
-        .Field("DestroyDelay", &DamageRagdollActivator::DestroyDelay);
+    DamageRagdollActivator::RegisterType();
 
-    engine::Register<DeathFXSpawner>("DeathFXSpawner")
-        .Field("FXPref", &DeathFXSpawner::FXPref)
-        .Field("Offset", &DeathFXSpawner::Offset);
+    DeathFXSpawner::RegisterType();
 
     engine::Register<EnemyBehaviour>("EnemyBehaviour");
 
-    engine::Register<HumanRagdollExample>("HumanRagdollExample")
-        .Field("Animator", &HumanRagdollExample::Animator)
-        .Field("HumanRagdoll", &HumanRagdollExample::HumanRagdoll)
-        .Field("Pelvis", &HumanRagdollExample::Pelvis)
-        .Field("PelvisRB", &HumanRagdollExample::PelvisRB)
-        .Field("SaveAndResetPelvis", &HumanRagdollExample::SaveAndResetPelvis)
-        .Field("RebindAnimatorOnDeactivation", &HumanRagdollExample::RebindAnimatorOnDeactivation)
-        .Field("RagdollCreationMode", &HumanRagdollExample::RagdollCreationMode)
-        .Method("EnableRagdoll", &HumanRagdollExample::EnableRagdoll)
-        .Method("DisableRagdoll", &HumanRagdollExample::DisableRagdoll);
+    HumanRagdollExample::RegisterType();
 
-    engine::Register<BonesData>("BonesData")
-        .Field("Animator", &BonesData::Animator)
-        .Field("Bones", &BonesData::Bones);
+    BonesData::RegisterType();
 
     RegisterCollectibleTypes();
 }

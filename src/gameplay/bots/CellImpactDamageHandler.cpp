@@ -1,8 +1,11 @@
 #include "gameplay/bots/CellImpactDamageHandler.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/PhysicsFields.h"
 #include "flow/GameManager.h"
+#include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/fighter/PlayerController.h"
 
 namespace Quorlin::Dunmarrow {
@@ -18,6 +21,13 @@ void CellImpactDamageHandler::OnTriggerEnter(engine::Collider& other) {
     OnDamageDelayedEvent.Invoke();
     Casual::SDK::GameManager* gm = Casual::SDK::GameManager::Instance();
     if (gm && gm->CurrentPlayerController) gm->CurrentPlayerController->IncrementPower(FillPlayerFeverValue);
+}
+
+void CellImpactDamageHandler::RegisterType() {
+    engine::Register<CellImpactDamageHandler>("CellImpactDamageHandler")
+        .Field("Tag", &CellImpactDamageHandler::Tag)
+        .Field("OnDamageDelayedEvent", &CellImpactDamageHandler::OnDamageDelayedEvent)
+        .Field("FillPlayerFeverValue", &CellImpactDamageHandler::FillPlayerFeverValue);
 }
 
 }  // namespace Quorlin::Dunmarrow

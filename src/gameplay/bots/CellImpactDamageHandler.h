@@ -13,6 +13,8 @@ namespace Quorlin::Dunmarrow {
 
 class CellImpactDamageHandler : public engine::Component, public IDamageHandler {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::string Tag = "Cell";              // tag of the colliders that kill
     engine::Event<> OnDamageDelayedEvent;  // template-bound reactions, after OnDamage
     float FillPlayerFeverValue = 0.0f;     // power the fighter gains for this bot; set by the group

@@ -1,9 +1,12 @@
 #include "gameplay/bots/DamageMaterialActivator.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/scene/PhysicsFields.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "gameplay/bots/BotFieldNames.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -54,6 +57,15 @@ void DamageMaterialActivator::LaunchDissolve() {
                          },
                          Life())
                          .SetEase(engine::Ease::Linear);
+}
+
+void DamageMaterialActivator::RegisterType() {
+    engine::Register<DamageMaterialActivator>("DamageMaterialActivator")
+        .Field("SMR", &DamageMaterialActivator::SMR)
+        .Field("NewMaterial", &DamageMaterialActivator::NewMaterial)
+        .Field("LaunchDissolveDelay", &DamageMaterialActivator::LaunchDissolveDelay)
+        .Field("Animator", &DamageMaterialActivator::Animator)
+        .Field("DissolveDuration", &DamageMaterialActivator::DissolveDuration);
 }
 
 }  // namespace Quorlin::Dunmarrow

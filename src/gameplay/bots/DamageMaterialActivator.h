@@ -20,6 +20,8 @@ namespace Quorlin::Dunmarrow {
 
 class DamageMaterialActivator : public DamageReaction {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string BASE_COLOR = "_BaseColor";
 
     // The body's renderers; empty means every renderer below this object.

@@ -1,6 +1,9 @@
 #include "gameplay/bots/DamageRagdollActivator.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/scene/PhysicsFields.h"
+#include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/bots/HumanRagdollExample.h"
 
 namespace Quorlin::Dunmarrow {
@@ -23,6 +26,16 @@ void DamageRagdollActivator::React(const engine::Vec3& damagePoint) {
 engine::Routine DamageRagdollActivator::DestroyLater() {
     co_await engine::Wait{DestroyDelay};
     engine::GameObject::Destroy(&gameObject());
+}
+
+void DamageRagdollActivator::RegisterType() {
+    engine::Register<DamageRagdollActivator>("DamageRagdollActivator")
+        .Field("HumanRagdoll", &DamageRagdollActivator::HumanRagdoll)
+        .Field("KillForce", &DamageRagdollActivator::KillForce)
+        .Field("KillForceBackward", &DamageRagdollActivator::KillForceBackward)
+        .Field("KillForceLeftRight", &DamageRagdollActivator::KillForceLeftRight)
+        .Field("ForceMode", &DamageRagdollActivator::ForceMode)
+        .Field("DestroyDelay", &DamageRagdollActivator::DestroyDelay);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -16,6 +16,8 @@ namespace Quorlin::Dunmarrow {
 
 class DamageRagdollActivator : public DamageReaction {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<Casual::SDK::HumanRagdollExample> HumanRagdoll;
     float KillForce = 500.0f;
     float KillForceBackward = 5000.0f;

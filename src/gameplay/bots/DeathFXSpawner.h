@@ -9,6 +9,8 @@ namespace Quorlin::Dunmarrow {
 
 class DeathFXSpawner : public DamageReaction {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::TemplateRef FXPref;
     engine::Vec3 Offset{0.0f, 0.2f, 0.0f};
 

@@ -1,7 +1,10 @@
 #include "gameplay/bots/GroupMover.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/scene/PhysicsFields.h"
+#include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/collectibles/GUIEffectSpawner.h"
 #include "gameplay/fighter/CharacterMover.h"
@@ -115,6 +118,14 @@ bool GroupMover::IsCounted(const CharacterMover* mover) const {
     for (const Counted& c : _counted)
         if (c.Mover.Raw() == mover) return true;
     return false;
+}
+
+void GroupMover::RegisterType() {
+    engine::Register<GroupMover>("GroupMover")
+        .Field("PercentPowerForGroup", &GroupMover::PercentPowerForGroup)
+        .Method("Initialize", &GroupMover::Initialize)
+        .Method("Activate", &GroupMover::Activate)
+        .Method("OnBotKilled", &GroupMover::OnBotKilled);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -32,6 +32,8 @@ namespace Quorlin::Dunmarrow {
 
 class GroupMover : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float CLEAN_BANNER_DELAY_SEC = 1.0f;
 
     float PercentPowerForGroup = 0.0f;  // power the whole group is worth, split evenly over its bots

@@ -1,10 +1,13 @@
 #include "gameplay/bots/HumanRagdollExample.h"
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/PhysicsFields.h"
 #include "engine/physics/scene/Rigidbody.h"
+#include "gameplay/bots/BotFieldNames.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -58,6 +61,19 @@ void HumanRagdollExample::DisableRagdoll() {
 
 void HumanRagdollExample::AddForce(const engine::Vec3& killForce, engine::ForceMode forceMode) {
     if (PelvisRB) PelvisRB->AddForce(killForce, forceMode);
+}
+
+void HumanRagdollExample::RegisterType() {
+    engine::Register<HumanRagdollExample>("HumanRagdollExample")
+        .Field("Animator", &HumanRagdollExample::Animator)
+        .Field("HumanRagdoll", &HumanRagdollExample::HumanRagdoll)
+        .Field("Pelvis", &HumanRagdollExample::Pelvis)
+        .Field("PelvisRB", &HumanRagdollExample::PelvisRB)
+        .Field("SaveAndResetPelvis", &HumanRagdollExample::SaveAndResetPelvis)
+        .Field("RebindAnimatorOnDeactivation", &HumanRagdollExample::RebindAnimatorOnDeactivation)
+        .Field("RagdollCreationMode", &HumanRagdollExample::RagdollCreationMode)
+        .Method("EnableRagdoll", &HumanRagdollExample::EnableRagdoll)
+        .Method("DisableRagdoll", &HumanRagdollExample::DisableRagdoll);
 }
 
 }  // namespace Quorlin::Casual::SDK

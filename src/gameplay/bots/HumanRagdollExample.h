@@ -21,6 +21,8 @@ namespace Quorlin::Casual::SDK {
 
 class HumanRagdollExample : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::Animator> Animator;
     Casual::SDK::HumanRagdoll HumanRagdoll;  // authored bones in manual mode; built at start otherwise
     engine::Ref<engine::GameObject> Pelvis;

@@ -1,5 +1,6 @@
 #include "gameplay/collectibles/CollectibleItemTrigger.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/scene/Collider.h"
 #include "flow/GameManager.h"
@@ -34,6 +35,13 @@ void CollectibleItemTrigger::OnFrame() {
         return;
     }
     transform().SetPosition(engine::math::MoveTowards(position, target, MoveSpeed));
+}
+
+void CollectibleItemTrigger::RegisterType() {
+    engine::Register<CollectibleItemTrigger>("CollectibleItemTrigger")
+        .Field("isBigItem", &CollectibleItemTrigger::isBigItem)
+        .Field("StopMoveToPlayerDistance", &CollectibleItemTrigger::StopMoveToPlayerDistance)
+        .Field("MoveSpeed", &CollectibleItemTrigger::MoveSpeed);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -9,6 +9,8 @@ namespace Quorlin::Casual::SDK {
 
 class CollectibleItemTrigger : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string PLAYER_TAG = "Player";
 
     bool isBigItem = false;

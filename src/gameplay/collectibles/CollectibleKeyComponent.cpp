@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -39,6 +40,10 @@ void CollectibleKeyComponent::GenerateImpulse() {
             source->GenerateImpulseWithForce(IMPULSE_FORCE);
         return;
     }
+}
+
+void CollectibleKeyComponent::RegisterType() {
+    engine::Register<CollectibleKeyComponent>("CollectibleKeyComponent");
 }
 
 }  // namespace Quorlin::Casual::SDK::Mechanics::PrizeMachine

@@ -8,6 +8,8 @@ namespace Quorlin::Casual::SDK::Mechanics::PrizeMachine {
 
 class CollectibleKeyComponent : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float IMPULSE_FORCE = 0.1f;
 
     void OnTriggerEnter(engine::Collider& other) override;

@@ -21,39 +21,15 @@ void RegisterCollectibleTypes() {
     using Casual::SDK::CollectibleItemTrigger;
     using Casual::SDK::Mechanics::PrizeMachine::CollectibleKeyComponent;
 
-    engine::Register<Fever>("Fever")
-        .Field("RectTransform", &Fever::RectTransform)
-        .Field("MinScale", &Fever::MinScale)
-        .Field("MaxScale", &Fever::MaxScale)
-        .Field("Fill", &Fever::Fill)
-        .Field("FillName", &Fever::FillName)
-        .Field("Duration", &Fever::Duration)
-        .Field("ToZeroDuration", &Fever::ToZeroDuration)
-        .Field("CanvasGroup", &Fever::CanvasGroup)
-        .Method("Show", &Fever::Show)
-        .Method("Hide", &Fever::Hide)
-        .Method("SetProgress", &Fever::SetProgress);
+    Fever::RegisterType();
 
-    engine::Register<GUIEffectSpawner>("GUIEffectSpawner")
-        .Field("ZoneCleaned", &GUIEffectSpawner::ZoneCleaned)
-        .Field("RectSizeUp", &GUIEffectSpawner::RectSizeUp)
-        .Field("RectSuperPower", &GUIEffectSpawner::RectSuperPower)
-        .Field("ZoneCleanedKey", &GUIEffectSpawner::ZoneCleanedKey)
-        .Field("SizeUpKey", &GUIEffectSpawner::SizeUpKey)
-        .Field("SuperPowerKey", &GUIEffectSpawner::SuperPowerKey)
-        .Method("PlayZoneCleaned", &GUIEffectSpawner::PlayZoneCleaned)
-        .Method("PlaySizeUp", &GUIEffectSpawner::PlaySizeUp)
-        .Method("PlaySuperPower", &GUIEffectSpawner::PlaySuperPower);
+    GUIEffectSpawner::RegisterType();
 
-    engine::Register<CollectibleItemTrigger>("CollectibleItemTrigger")
-        .Field("isBigItem", &CollectibleItemTrigger::isBigItem)
-        .Field("StopMoveToPlayerDistance", &CollectibleItemTrigger::StopMoveToPlayerDistance)
-        .Field("MoveSpeed", &CollectibleItemTrigger::MoveSpeed);
+    CollectibleItemTrigger::RegisterType();
 
-    engine::Register<CollectibleKeyComponent>("CollectibleKeyComponent");
+    CollectibleKeyComponent::RegisterType();
 
-    engine::Register<CollectiblesMagnit>("CollectiblesMagnit")
-        .Field("MaxScale", &CollectiblesMagnit::MaxScale);
+    CollectiblesMagnit::RegisterType();
 
     engine::Register<Gem>("Gem");
     engine::Register<GemsObserver>("GemsObserver")

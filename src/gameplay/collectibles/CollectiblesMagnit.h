@@ -7,6 +7,8 @@ namespace Quorlin::Dunmarrow {
 
 class CollectiblesMagnit : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string KEY = "9";
     static constexpr float SCALE_SEC = 0.5f;
 

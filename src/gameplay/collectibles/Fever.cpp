@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
@@ -89,6 +90,21 @@ void Fever::TweenSize(float size, float durationSec) {
                                          if (rect) rect->SizeDelta = s;
                                      },
                                      engine::Vec2(size, size), durationSec, rect);
+}
+
+void Fever::RegisterType() {
+    engine::Register<Fever>("Fever")
+        .Field("RectTransform", &Fever::RectTransform)
+        .Field("MinScale", &Fever::MinScale)
+        .Field("MaxScale", &Fever::MaxScale)
+        .Field("Fill", &Fever::Fill)
+        .Field("FillName", &Fever::FillName)
+        .Field("Duration", &Fever::Duration)
+        .Field("ToZeroDuration", &Fever::ToZeroDuration)
+        .Field("CanvasGroup", &Fever::CanvasGroup)
+        .Method("Show", &Fever::Show)
+        .Method("Hide", &Fever::Hide)
+        .Method("SetProgress", &Fever::SetProgress);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -22,6 +22,8 @@ namespace Quorlin::Dunmarrow {
 
 class Fever : public AppSDK::Core::GenericMBSingletone<Fever> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float FADE_SEC = 0.25f;
     static constexpr float MIN_FILL = 0.05f;  // fill at no power
     static constexpr float MAX_FILL = 0.1f;   // fill just below full power

@@ -1,5 +1,6 @@
 #include "gameplay/collectibles/GUIEffectSpawner.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 
 #include "engine/core/GameObject.h"
@@ -86,6 +87,19 @@ engine::TweenHandle GUIEffectSpawner::Pop(const engine::Ref<engine::GameObject>&
 
 void GUIEffectSpawner::ResetScale(const engine::Ref<engine::GameObject>& banner) {
     if (banner) banner->transform().SetLocalScale(engine::Vec3(0.0f));
+}
+
+void GUIEffectSpawner::RegisterType() {
+    engine::Register<GUIEffectSpawner>("GUIEffectSpawner")
+        .Field("ZoneCleaned", &GUIEffectSpawner::ZoneCleaned)
+        .Field("RectSizeUp", &GUIEffectSpawner::RectSizeUp)
+        .Field("RectSuperPower", &GUIEffectSpawner::RectSuperPower)
+        .Field("ZoneCleanedKey", &GUIEffectSpawner::ZoneCleanedKey)
+        .Field("SizeUpKey", &GUIEffectSpawner::SizeUpKey)
+        .Field("SuperPowerKey", &GUIEffectSpawner::SuperPowerKey)
+        .Method("PlayZoneCleaned", &GUIEffectSpawner::PlayZoneCleaned)
+        .Method("PlaySizeUp", &GUIEffectSpawner::PlaySizeUp)
+        .Method("PlaySuperPower", &GUIEffectSpawner::PlaySuperPower);
 }
 
 }  // namespace Quorlin::Dunmarrow

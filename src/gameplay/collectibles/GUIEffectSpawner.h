@@ -21,6 +21,8 @@ namespace Quorlin::Dunmarrow {
 
 class GUIEffectSpawner : public AppSDK::Core::GenericMBSingletone<GUIEffectSpawner> {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float ZONE_FADE_SEC = 0.2f;
     static constexpr float ZONE_HOLD_SEC = 2.0f;
     static constexpr float POP_SEC = 0.4f;  // one way of a scale banner; it plays out and back

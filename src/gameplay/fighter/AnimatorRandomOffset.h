@@ -9,6 +9,8 @@ class CharacterAnimator;
 
 class AnimatorRandomOffset : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static constexpr float MIN_OFFSET = 0.1f;
     static constexpr float MAX_OFFSET = 0.7f;
 

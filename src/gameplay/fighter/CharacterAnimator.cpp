@@ -1,5 +1,6 @@
 #include "gameplay/fighter/CharacterAnimator.h"
 
+#include "engine/assets/Fields.h"
 namespace Quorlin::Dunmarrow {
 
 void CharacterAnimator::OnStart() {
@@ -30,6 +31,18 @@ void CharacterAnimator::PlayJump() {
 
 void CharacterAnimator::Freeze() {
     if (Animator) Animator->SetSpeed(0.0f);
+}
+
+void CharacterAnimator::RegisterType() {
+    engine::Register<CharacterAnimator>("CharacterAnimator")
+        .Field("Animator", &CharacterAnimator::Animator)
+        .Field("AnimatorSpeed", &CharacterAnimator::AnimatorSpeed)
+        .Method("SetSpeedParam", &CharacterAnimator::SetSpeedParam)
+        .Method("SetOffset", &CharacterAnimator::SetOffset)
+        .Method("PlayIntro", &CharacterAnimator::PlayIntro)
+        .Method("PlayAttack", &CharacterAnimator::PlayAttack)
+        .Method("PlayJump", &CharacterAnimator::PlayJump)
+        .Method("Freeze", &CharacterAnimator::Freeze);
 }
 
 }  // namespace Quorlin::Dunmarrow

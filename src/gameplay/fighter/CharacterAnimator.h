@@ -11,6 +11,8 @@ namespace Quorlin::Dunmarrow {
 
 class CharacterAnimator : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string INTRO_STATE = "Intro";
     static inline const std::string ATTACK_STATE = "Attack";
     static inline const std::string JUMP_STATE = "07-playerAnimJumpStart";

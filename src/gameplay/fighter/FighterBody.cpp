@@ -1,5 +1,6 @@
 #include "gameplay/fighter/FighterBody.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "gameplay/fighter/CharacterAnimator.h"
 #include "gameplay/fighter/CharacterMover.h"
@@ -32,6 +33,10 @@ engine::Transform* FighterBody::RotationTransform() {
 engine::Rigidbody* FighterBody::Body() {
     auto* data = GetComponent<CharacterSceneData>();
     return data ? data->CharacterRigidbody.Get() : nullptr;
+}
+
+void FighterBody::RegisterType() {
+    engine::Register<FighterBody>("FighterBody");
 }
 
 }  // namespace Quorlin::Dunmarrow

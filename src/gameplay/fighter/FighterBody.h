@@ -9,6 +9,8 @@ namespace Quorlin::Dunmarrow {
 
 class FighterBody : public engine::Component, public IFighterBody {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     void SetMovementActive(bool active) override;
     void PlayAttack(int attackType) override;
     void PlayJump() override;

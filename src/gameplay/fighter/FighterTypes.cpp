@@ -35,14 +35,7 @@ void RegisterFighterTypes() {
         "MovementSettings", engine::Field("CharacterMoveSpeed", &MovementSettings::CharacterMoveSpeed),
         engine::Field("IdleTrashholdInputMagnitude", &MovementSettings::IdleTrashholdInputMagnitude));
 
-    engine::Register<PlayerController>("PlayerController")
-        .Field("CurrentProgressionPoints", &PlayerController::CurrentProgressionPoints)
-        .Field("LevelEffectorInitializer", &PlayerController::LevelEffectorInitializer)
-        .Field("HumanRagdollExample", &PlayerController::HumanRagdollExample)
-        .Field("GameEndHelper", &PlayerController::GameEndHelper)
-        .Method("ResetPlayer", &PlayerController::ResetPlayer)
-        .Method("IncreaseProgress", &PlayerController::IncreaseProgress)
-        .Method("IncrementPower", &PlayerController::IncrementPower);
+    PlayerController::RegisterType();
 
     auto mover = engine::Register<CharacterMover>("CharacterMover");
     mover.Field("CharacterSceneData", &CharacterMover::CharacterSceneData)
@@ -63,20 +56,11 @@ void RegisterFighterTypes() {
         .Field("CharacterAttackTransform", &CharacterSceneData::CharacterAttackTransform)
         .Field("CharacterProxy", &CharacterSceneData::CharacterProxy);
 
-    engine::Register<CharacterAnimator>("CharacterAnimator")
-        .Field("Animator", &CharacterAnimator::Animator)
-        .Field("AnimatorSpeed", &CharacterAnimator::AnimatorSpeed)
-        .Method("SetSpeedParam", &CharacterAnimator::SetSpeedParam)
-        .Method("SetOffset", &CharacterAnimator::SetOffset)
-        .Method("PlayIntro", &CharacterAnimator::PlayIntro)
-        .Method("PlayAttack", &CharacterAnimator::PlayAttack)
-        .Method("PlayJump", &CharacterAnimator::PlayJump)
-        .Method("Freeze", &CharacterAnimator::Freeze);
+    CharacterAnimator::RegisterType();
 
-    engine::Register<AnimatorRandomOffset>("AnimatorRandomOffset")
-        .Field("CharacterAnimator", &AnimatorRandomOffset::CharacterAnimator);
+    AnimatorRandomOffset::RegisterType();
 
-    engine::Register<FighterBody>("FighterBody");
+    FighterBody::RegisterType();
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -1,5 +1,6 @@
 #include "gameplay/fighter/PlayerController.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -137,6 +138,17 @@ void PlayerController::ResetCombo() {
 void PlayerController::CallRegistered(engine::Component* target, const std::string& method) {
     if (!target) return;
     engine::TypeRegistry::Instance().Call(*target, method, {});
+}
+
+void PlayerController::RegisterType() {
+    engine::Register<PlayerController>("PlayerController")
+        .Field("CurrentProgressionPoints", &PlayerController::CurrentProgressionPoints)
+        .Field("LevelEffectorInitializer", &PlayerController::LevelEffectorInitializer)
+        .Field("HumanRagdollExample", &PlayerController::HumanRagdollExample)
+        .Field("GameEndHelper", &PlayerController::GameEndHelper)
+        .Method("ResetPlayer", &PlayerController::ResetPlayer)
+        .Method("IncreaseProgress", &PlayerController::IncreaseProgress)
+        .Method("IncrementPower", &PlayerController::IncrementPower);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -28,6 +28,8 @@ class GameEndHelper;
 
 class PlayerController : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     static inline const std::string PLAYER_TAG = "Player";  // trigger volumes elsewhere test for it
 
     int CurrentProgressionPoints = 0;     // progression points gained in the current level

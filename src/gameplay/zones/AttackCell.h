@@ -11,6 +11,8 @@ namespace Quorlin::Dunmarrow {
 
 class AttackCell : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::MeshRenderer> MeshRenderer;
 
     // Shows or hides the cell's mesh renderer.

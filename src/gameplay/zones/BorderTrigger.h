@@ -9,6 +9,8 @@ namespace Quorlin::Dunmarrow {
 
 class BorderTrigger : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::string Tag = "Cell";
     bool IsActivator = false;
 

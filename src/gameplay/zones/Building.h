@@ -15,6 +15,8 @@ namespace Quorlin::Dunmarrow {
 
 class Building : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::MeshRenderer> Border;
     engine::Ref<engine::MeshRenderer> BuildingBody;
 

@@ -1,7 +1,9 @@
 #include "gameplay/zones/CharacterBridgeHandler.h"
 
 #include "deform/ObjectTransformEffectorDeformer.h"
+#include "engine/assets/Fields.h"
 #include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "gameplay/bots/GroupMover.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/collectibles/Fever.h"
@@ -41,6 +43,13 @@ void CharacterBridgeHandler::OnTriggerEnter(engine::Collider& other) {
     LevelZone::PlayBlocker(zone->OutBlocker);
     if (LevelZone* nextZone = ArenaLevel::Zone(next); nextZone && nextZone->ZoneProxy)
         nextZone->ZoneProxy->SetActive(true);
+}
+
+void CharacterBridgeHandler::RegisterType() {
+    engine::Register<CharacterBridgeHandler>("CharacterBridgeHandler")
+        .Field("CharacterAttack", &CharacterBridgeHandler::CharacterAttack)
+        .Field("OnShowFever", &CharacterBridgeHandler::OnShowFever)
+        .Field("OnHideFever", &CharacterBridgeHandler::OnHideFever);
 }
 
 }  // namespace Quorlin::Dunmarrow

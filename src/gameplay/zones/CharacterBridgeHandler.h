@@ -13,6 +13,8 @@ class CharacterAttack;
 
 class CharacterBridgeHandler : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<Dunmarrow::CharacterAttack> CharacterAttack;
     // The scene's fever meter is shown on entry and hidden on exit; these are raised beside that.
     engine::Event<> OnShowFever;

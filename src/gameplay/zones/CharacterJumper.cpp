@@ -5,8 +5,10 @@
 #include "camera/CameraOffsetChanger.h"
 #include "deform/ObjectRippleDeformer.h"
 #include "deform/ObjectTransformEffectorDeformer.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/scene/Collider.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/attacks/CharacterAttack.h"
@@ -102,6 +104,17 @@ engine::Routine CharacterJumper::GiveControlBack(float delaySec) {
 engine::Routine CharacterJumper::EndCameraJump(float delaySec) {
     co_await engine::Wait{delaySec};
     CameraJump(false);
+}
+
+void CharacterJumper::RegisterType() {
+    engine::Register<CharacterJumper>("CharacterJumper")
+        .Field("CharacterAttack", &CharacterJumper::CharacterAttack)
+        .Field("JumpDuration", &CharacterJumper::JumpDuration)
+        .Field("JumpDelay", &CharacterJumper::JumpDelay)
+        .Field("OnCameraJumpStart", &CharacterJumper::OnCameraJumpStart)
+        .Field("OnCameraJumpEnd", &CharacterJumper::OnCameraJumpEnd)
+        .Field("OnShowFever", &CharacterJumper::OnShowFever)
+        .Field("OnHideFever", &CharacterJumper::OnHideFever);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -24,6 +24,8 @@ class IFighterBody;
 
 class CharacterJumper : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<Dunmarrow::CharacterAttack> CharacterAttack;
     float JumpDuration = 5.0f;  // seconds of flight
     float JumpDelay = 2.0f;     // seconds between the touch and take-off; also part of the wait after landing

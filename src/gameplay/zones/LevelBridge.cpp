@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "flow/EnvironmentData.h"
 
 namespace Quorlin::Dunmarrow {
@@ -25,6 +27,13 @@ void LevelBridge::SwitchVisual(const Casual::SDK::EnvironmentData* environmentDa
     }
     if (BridgeVisual[0]) BridgeVisual[0]->SetActive(false);
     BridgeVisual[id]->SetActive(true);
+}
+
+void LevelBridge::RegisterType() {
+    engine::Register<LevelBridge>("LevelBridge")
+        .Field("BridgeVisual", &LevelBridge::BridgeVisual)
+        .Field("OnZoneCleaned", &LevelBridge::OnZoneCleaned)
+        .Method("Activate", &LevelBridge::Activate);
 }
 
 }  // namespace Quorlin::Dunmarrow

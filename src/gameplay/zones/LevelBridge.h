@@ -15,6 +15,8 @@ namespace Quorlin::Dunmarrow {
 
 class LevelBridge : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     std::vector<engine::Ref<engine::GameObject>> BridgeVisual;  // alternative looks; entry 0 is the default
     engine::Event<> OnZoneCleaned;                              // raised when the zone behind is cleaned
 

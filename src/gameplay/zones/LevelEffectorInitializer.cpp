@@ -1,8 +1,10 @@
 #include "gameplay/zones/LevelEffectorInitializer.h"
 
 #include "deform/ObjectTransformEffectorDeformer.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "gameplay/zones/ArenaLevel.h"
 #include "gameplay/zones/LevelZone.h"
 
@@ -24,6 +26,13 @@ void LevelEffectorInitializer::Initialize() {
         deformer->SetEffector(Effector->transform());
         deformer->Activate(i == 0);
     }
+}
+
+void LevelEffectorInitializer::RegisterType() {
+    engine::Register<LevelEffectorInitializer>("LevelEffectorInitializer")
+        .Field("Effector", &LevelEffectorInitializer::Effector)
+        .Field("TranslateY", &LevelEffectorInitializer::TranslateY)
+        .Method("Initialize", &LevelEffectorInitializer::Initialize);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -11,6 +11,8 @@ namespace Quorlin::Dunmarrow {
 
 class LevelEffectorInitializer : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     engine::Ref<engine::GameObject> Effector;  // the effector the attacks move (carries EffectorVal)
     float TranslateY = 10.0f;                  // lift of a fully displaced cell
 

@@ -1,9 +1,14 @@
 #include "gameplay/zones/LevelZone.h"
 
+#include "deform/ObjectRippleDeformer.h"
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "deform/ColorByHeight.h"
+#include "engine/physics/scene/LayerMask.h"
 #include "flow/EnvironmentData.h"
+#include "gameplay/bots/GroupMover.h"
+#include "gameplay/zones/Building.h"
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelJumper.h"
 
@@ -42,6 +47,21 @@ void LevelZone::DressField(const Casual::SDK::EnvironmentData* environmentData) 
         tint->DefaultColor = environmentData->CellColor;
         tint->MaxColor = environmentData->CellMaxColor;
     }
+}
+
+void LevelZone::RegisterType() {
+    engine::Register<LevelZone>("LevelZone")
+        .Field("InBlocker", &LevelZone::InBlocker)
+        .Field("OutBlocker", &LevelZone::OutBlocker)
+        .Field("ZoneProxy", &LevelZone::ZoneProxy)
+        .Field("Spawner", &LevelZone::Spawner)
+        .Field("CellsRoot", &LevelZone::CellsRoot)
+        .Field("SineDeformer", &LevelZone::SineDeformer)
+        .Field("Jumper", &LevelZone::Jumper)
+        .Field("InTrigger", &LevelZone::InTrigger)
+        .Field("OutTrigger", &LevelZone::OutTrigger)
+        .Field("Bots", &LevelZone::Bots)
+        .Field("Building", &LevelZone::Building);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -21,6 +21,8 @@ class LevelJumper;
 
 class LevelZone : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     // Blockers played on entry and towards the next zone. Playing one activates its object and, when it
     // carries an Animator, plays that animator's state "Play" (the authored rise of a gate or wall).
     engine::Ref<engine::GameObject> InBlocker;

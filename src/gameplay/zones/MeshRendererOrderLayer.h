@@ -11,6 +11,8 @@ namespace Quorlin::Dunmarrow {
 
 class MeshRendererOrderLayer : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     int SortingOrder = 0;
 
     void OnStart() override;

@@ -1,7 +1,9 @@
 #include "gameplay/zones/WallActivator.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/physics/scene/LayerMask.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -34,6 +36,15 @@ void WallActivator::OnFrame() {
         _running = false;
         SetEnabled(false);
     }
+}
+
+void WallActivator::RegisterType() {
+    engine::Register<WallActivator>("WallActivator")
+        .Field("MinHeight", &WallActivator::MinHeight)
+        .Field("MaxHeight", &WallActivator::MaxHeight)
+        .Field("SpeedLerp", &WallActivator::SpeedLerp)
+        .Field("LerpProgressDone", &WallActivator::LerpProgressDone)
+        .Field("DelayForRun", &WallActivator::DelayForRun);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -13,6 +13,8 @@ namespace Quorlin::Dunmarrow {
 
 class WallActivator : public engine::Component {
 public:
+    // Registers the type with the type registry: its fields and the methods scene events may call.
+    static void RegisterType();
     float MinHeight = 0.5f;
     float MaxHeight = 1.5f;
     float SpeedLerp = 2.0f;           // progress gained per second

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,4 +245,41 @@ TEST_F(LifecycleTest, DisabledComponentsStartOnceEnabledInCreationOrder) {
     p->SetActive(true);
     engine.Frame(0.02f);
     EXPECT_TRUE(third->HasStarted());
+}
+
+namespace {
+
+// Records each phase it is called in, under its number.
+template <int N>
+struct PhaseRecorder : EngineSystem {
+    std::string id = std::to_string(N);
+    void PhysicsStep(float) override { g_calls.push_back(id + ".step"); }
+    void Animate(float, float) override { g_calls.push_back(id + ".animate"); }
+    void AfterFrame() override { g_calls.push_back(id + ".after"); }
+    void Render() override { g_calls.push_back(id + ".render"); }
+    void OnObjectDestroyed(GameObject&) override { g_calls.push_back(id + ".destroyed"); }
+};
+
+}  // namespace
+
+// Within each phase systems run in install order, whatever order their type slots were handed out in;
+// the game relies on it (the interface lays out after animators have posed this frame).
+TEST_F(LifecycleTest, SystemsRunInInstallOrderWithinEachPhase) {
+    (void)SystemSlot<PhaseRecorder<1>>();  // the later-installed system holds the lower slot
+    engine.AddSystem(std::make_unique<PhaseRecorder<2>>());
+    engine.AddSystem(std::make_unique<PhaseRecorder<1>>());
+    GameObject* o = GameObject::Create("a");
+    o->AddComponent<Recorder>();
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.start", "r.step", "2.step", "1.step", "r.frame", "2.animate",
+                                                 "1.animate", "r.after", "2.after", "1.after", "2.render",
+                                                 "1.render"}));
+    g_calls.clear();
+    GameObject::Destroy(o);
+    engine.Frame(0.02f);
+    std::vector<std::string> notices;
+    for (const auto& call : g_calls)
+        if (call.ends_with(".destroyed") || call == "r.destroy") notices.push_back(call);
+    EXPECT_EQ(notices, (std::vector<std::string>{"2.destroyed", "1.destroyed", "r.destroy"}));
 }

@@ -18,15 +18,14 @@
 #include "engine/physics/scene/BoxCollider.h"
 #include "engine/physics/scene/LayerMask.h"
 #include "engine/physics/scene/Physics.h"
-#include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "deform/ColorByHeight.h"
 #include "flow/GameEndHelper.h"
 #include "app/GameTypes.h"
 #include "flow/LevelController.h"
 #include "frame/LevelSetupServices.h"
+#include "frame/GameSystems.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/fighter/CharacterMover.h"
 #include "gameplay/bots/GroupMover.h"
@@ -83,8 +82,7 @@ protected:
         engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
         Quorlin::Casual::SDK::LevelSetupServices::ChangeGraphicsPreset = nullptr;
         Quorlin::Casual::SDK::LevelSetupServices::SecondarySkinTemplate = nullptr;
-        engine::PhysicsSystem::Install(eng);
-        engine::TweenSystem::Install(eng);
+        Quorlin::AppSDK::InstallGameSystems(eng);
     }
     void TearDown() override {
         engine::Resources::SetRoot(_oldRoot);

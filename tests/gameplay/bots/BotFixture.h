@@ -7,20 +7,18 @@
 
 #include <string>
 
-#include "engine/anim/scene/AnimatorSystem.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/scene/BoxCollider.h"
-#include "engine/physics/scene/PhysicsSystem.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/render/scene/RenderSceneTypes.h"
-#include "engine/tween/scene/TweenSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/GameManager.h"
 #include "app/GameTypes.h"
+#include "frame/GameSystems.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/bots/BotTypes.h"
 #include "gameplay/fighter/FighterTypes.h"
@@ -40,9 +38,7 @@ protected:
         Quorlin::Casual::SDK::RegisterGameTypes();
         Quorlin::Dunmarrow::RegisterFighterTypes();
         Quorlin::Dunmarrow::RegisterBotTypes();
-        engine::PhysicsSystem::Install(eng);
-        engine::TweenSystem::Install(eng);
-        engine::AnimatorSystem::Install(eng);
+        Quorlin::AppSDK::InstallGameSystems(eng);
         gm = engine::GameObject::Create("GameManager")->AddComponent<Quorlin::Casual::SDK::GameManager>();
         gm->SetEnabled(false);  // its start-up flow is not under test
         level = engine::GameObject::Create("Level");

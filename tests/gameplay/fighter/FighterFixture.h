@@ -1,34 +1,32 @@
 #pragma once
-// A main scene reduced to what the fighter needs: a GameManager on an in-memory store with fake level
-// roots, the shipped skin catalogue instantiating the real fighter under PlayerRoot, and an interface
-// canvas whose full-screen joystick starts play on its first press, driven by real pointer events.
+// A main scene reduced to what the fighter needs, in real headless frames: every game type registered,
+// the systems the app installs, a GameManager on an in-memory store whose level roots are bare (or carry
+// an arena zone), the shipped skin catalogue instantiating the current skin's fighter under PlayerRoot,
+// and a full-screen joystick that starts play on its first press, driven by queued pointer events in
+// window fractions.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/anim/scene/AnimatorSystem.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/scene/PhysicsSystem.h"
-#include "engine/render/scene/RenderSceneTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/UiTypes.h"
-#include "engine/vcam/scene/VcamTypes.h"
 #include "flow/GameManager.h"
+#include "app/GameTypes.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"
+#include "frame/GameSystems.h"
 #include "frame/QuorlinAbTestManager.h"
-#include "gameplay/fighter/FighterTypes.h"
 #include "gameplay/fighter/PlayerController.h"
+#include "gameplay/zones/LevelZone.h"
 #include "skins/SkinsController.h"
-#include "skins/SkinsTypes.h"
 
 namespace fightertest {
 
@@ -44,15 +42,9 @@ protected:
     void SetUp() override {
         engine::Log::SetConsoleEnabled(false);
         engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
-        engine::RegisterRenderTypes();
-        engine::RegisterUiTypes();
-        engine::RegisterVcamTypes();  // a skin's shock wave carries an impulse source
-        Quorlin::Dunmarrow::RegisterFighterTypes();
-        RegisterSkinsTypes();
-        engine::PhysicsSystem::Install(eng);
-        engine::AnimatorSystem::Install(eng);
+        RegisterGameTypes();
         eng.Input().SetScreenSize(540, 960);
-        eng.AddSystem(std::make_unique<engine::UiSystem>(eng));
+        Quorlin::AppSDK::InstallGameSystems(eng);
         GamePrefs::UseInMemory();
         GamesPlayedHelper::ResetCache();
         config = std::make_shared<CommonGameConfig>();
@@ -92,14 +84,25 @@ protected:
         skins->SkinsPreset = catalogue;
         skins->PlayerRootObj = playerRoot;
         gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        gm->Seams.InstantiateLevelRoot = [](int index) {
+        gm->Seams.InstantiateLevelRoot = [this](int index) {
             auto* root = engine::GameObject::Create("Level" + std::to_string(index));
-            root->AddComponent<LevelController>()->NeededProgression = 4;
+            auto* controller = root->AddComponent<LevelController>();
+            controller->NeededProgression = 4;
+            if (!zoneTemplate.empty()) {
+                engine::GameObject* zoneObject =
+                    engine::Instantiate(engine::Resources::Load(zoneTemplate), &root->transform());
+                zone = zoneObject ? zoneObject->GetComponent<Quorlin::Dunmarrow::LevelZone>() : nullptr;
+                if (zone) controller->Zones.emplace_back(zone);
+            }
             return root;
         };
         gm->Seams.StartLevelReport = [](int, const Quorlin::AppSDK::Services::LevelInfo&) {};
         gm->Seams.EndLevelReport = [](const LevelEndReport&) {};
         eng.RunFrames(2, DT);
+        if (!zoneTemplate.empty()) {
+            ASSERT_NE(zone, nullptr) << zoneTemplate << " did not load";
+            ASSERT_NE(Player(), nullptr) << "the skin catalogue made no fighter";
+        }
     }
 
     PlayerController* Player() const { return gm ? gm->CurrentPlayerController.Get() : nullptr; }
@@ -112,15 +115,25 @@ protected:
     void Down(engine::Vec2 at) { Pointer(engine::InputEventType::PointerDown, at); }
     void Drag(engine::Vec2 at) { Pointer(engine::InputEventType::PointerMove, at); }
     void Up(engine::Vec2 at) { Pointer(engine::InputEventType::PointerUp, at); }
+    void Frames(int n) { eng.RunFrames(n, DT); }
 
     engine::Engine eng;
+    // The arena zone template each level root carries; empty for bare roots.
+    std::string zoneTemplate;
     std::shared_ptr<CommonGameConfig> config;
     std::shared_ptr<const SkinsConfigurationPreset> catalogue;
     engine::FloatingJoystick* joystick = nullptr;
     engine::GameObject* playerRoot = nullptr;
     SkinsController* skins = nullptr;
     GameManager* gm = nullptr;
+    Quorlin::Dunmarrow::LevelZone* zone = nullptr;
     int starts = 0;
+};
+
+// The same scene whose level is the shipped 30x30 arena zone.
+class FighterArenaFixture : public FighterFixture {
+protected:
+    FighterArenaFixture() { zoneTemplate = "arena/zone_30x30"; }
 };
 
 }  // namespace fightertest

@@ -24,9 +24,13 @@
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelEffectorInitializer.h"
 #include "flow/GameEndHelper.h"
-#include "gameplay/integration/FighterArenaFixture.h"
+#include "gameplay/fighter/FighterFixture.h"
 
 namespace arenaplay {
+
+using fightertest::FighterArenaFixture;
+using namespace Quorlin::Casual::SDK;
+using Quorlin::AppSDK::Core::GamePrefs;
 
 using namespace Quorlin::Dunmarrow;
 using engine::Vec2;

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/ui/UiImage.h"
 #include "gameplay/attacks/BaseAttack.h"
 #include "gameplay/attacks/CharacterAnimatorHandler.h"
@@ -14,9 +15,13 @@
 #include "gameplay/attacks/ParticlesPool.h"
 #include "gameplay/collectibles/Fever.h"
 #include "gameplay/collectibles/GUIEffectSpawner.h"
-#include "gameplay/integration/FighterArenaFixture.h"
+#include "gameplay/fighter/FighterFixture.h"
 
 namespace arenaplay {
+
+using fightertest::FighterArenaFixture;
+using namespace Quorlin::Casual::SDK;
+using Quorlin::AppSDK::Core::GamePrefs;
 
 using namespace Quorlin::Dunmarrow;
 using engine::Vec2;

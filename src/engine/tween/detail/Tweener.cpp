@@ -84,7 +84,7 @@ bool Tweener::Still(std::uint32_t epoch) {
 void Tweener::Fire(const CallbackPtr& cb) {
     if (!cb || !_target.Alive()) return;
     // Held by a local copy: the callback may replace itself through the handle while it runs.
-    CallbackPtr keep = cb;
+    CallbackPtr keep = cb;  // NOLINT(performance-unnecessary-copy-initialization)
     (*keep)();
 }
 
