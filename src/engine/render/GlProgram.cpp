@@ -258,17 +258,20 @@ void main() {
 }
 )";
 
+// Built once per MODE (0 solid, 1 texture, 2 glyph atlas with uv in atlas pixels), like the scene's.
 const char* GlSources::CANVAS_FS = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-uniform int uMode;  // 0 solid, 1 texture, 2 glyph atlas (uv in atlas pixels)
 uniform sampler2D uTex;
 uniform float uAtlasSize;
 out vec4 FragColor;
 void main() {
     vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTex, vUv);
-    if (uMode == 2) c.a *= texture(uTex, vUv / uAtlasSize).r;
+#if MODE == 1
+    c *= texture(uTex, vUv);
+#elif MODE == 2
+    c.a *= texture(uTex, vUv / uAtlasSize).r;
+#endif
     FragColor = c;
 }
 )";

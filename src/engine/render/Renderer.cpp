@@ -22,7 +22,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
     if (!impl->SceneVariant(true, true, true, 2, &why) || !impl->SceneVariant(false, false, false, 0, &why) ||
         !impl->Shadow.Build(GlSources::SHADOW_VS, GlSources::SHADOW_FS, &why) ||
         !impl->Effect.Build(GlSources::EFFECT_VS, GlSources::EFFECT_FS, &why) ||
-        !impl->CanvasProgram.Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why)) {
+        !impl->CanvasPrograms[0].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 0\n") ||
+        !impl->CanvasPrograms[1].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 1\n") ||
+        !impl->CanvasPrograms[2].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 2\n")) {
         if (error) *error = "Renderer shaders: " + why;
         return nullptr;
     }

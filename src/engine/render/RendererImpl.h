@@ -68,7 +68,8 @@ struct Renderer::Impl {
     using BatchRun = render_detail::BatchRun;
 
     std::unique_ptr<GlProgram> SceneVariants[render_detail::SCENE_VARIANTS];
-    GlProgram Shadow, Effect, CanvasProgram;
+    GlProgram Shadow, Effect;
+    GlProgram CanvasPrograms[3];  // solid, textured, glyph atlas
     std::unordered_map<MeshId, GpuMesh> Meshes;
     MeshId NextMesh = 1;
     std::unordered_map<TextureId, GLuint> Textures;

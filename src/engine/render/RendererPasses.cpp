@@ -341,9 +341,16 @@ void Renderer::Impl::DrawCanvas(FrameStats& stats) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     SetBlend(false);
-    CanvasProgram.Use();
-    CanvasProgram.Set("uCanvasSize", Vec2(float(FbWidth), float(FbHeight)));
-    CanvasProgram.Set("uTex", 0);
+    for (GlProgram& program : CanvasPrograms) {
+        program.Use();
+        program.Set("uCanvasSize", Vec2(float(FbWidth), float(FbHeight)));
+        program.Set("uTex", 0);
+    }
+    int mode = -1;
+    auto useMode = [&](int m) {
+        if (m != mode) CanvasPrograms[m].Use();
+        mode = m;
+    };
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasBatch& b : Canvas.Batches()) {
         if (b.Count == 0) continue;
@@ -356,13 +363,13 @@ void Renderer::Impl::DrawCanvas(FrameStats& stats) {
         }
         if (b.TextFont) {
             glBindTexture(GL_TEXTURE_2D, FontAtlasTexture(*b.TextFont));
-            CanvasProgram.Set("uMode", 2);
-            CanvasProgram.Set("uAtlasSize", float(b.TextFont->AtlasSize()));
+            useMode(2);
+            CanvasPrograms[2].Set("uAtlasSize", float(b.TextFont->AtlasSize()));
         } else {
             auto tex = Textures.find(b.Texture);
             bool textured = tex != Textures.end();
             glBindTexture(GL_TEXTURE_2D, textured ? tex->second : 0);
-            CanvasProgram.Set("uMode", textured ? 1 : 0);
+            useMode(textured ? 1 : 0);
         }
         glDrawArrays(GL_TRIANGLES, GLint(b.First), GLsizei(b.Count));
         ++stats.DrawCalls;
