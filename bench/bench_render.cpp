@@ -84,6 +84,8 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["draw_calls"] = stats.DrawCalls;
     state.counters["shadow_draw_calls"] = stats.ShadowDrawCalls;
     state.counters["instances"] = stats.Instances;
+    state.counters["culled"] = stats.CulledInstances;
+    state.counters["shadow_instances"] = stats.ShadowInstances;
 }
 BENCHMARK(BM_ArenaFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("shadows")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,10 +9,11 @@ levels=("$@"); [ ${#levels[@]} -gt 0 ] || levels=(1 5)
 frames=${FRAMES:-600}
 content="$(cd "$(dirname "$0")/.." && pwd)/content"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-schema="CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL CHECK (kind IN (1, 2)), int_value INTEGER, text_value TEXT, CHECK ((kind = 1 AND typeof(int_value) = 'integer' AND text_value IS NULL) OR (kind = 2 AND typeof(text_value) = 'text' AND int_value IS NULL))) WITHOUT ROWID"
 for level in "${levels[@]}"; do
     prefs="$work/prefs-$level.sqlite3"
-    sqlite3 "$prefs" "$schema; INSERT INTO prefs VALUES ('clevel', 1, $level, NULL);"
+    # The game makes its own store (it sets aside a file without its application id), then the level goes in.
+    "$bin" --headless --content "$content" --frames 1 --prefs "$prefs" > /dev/null 2>&1
+    sqlite3 "$prefs" "INSERT OR REPLACE INTO prefs VALUES ('clevel', 1, $level, NULL);"
     start=$(date +%s.%N)
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$bin" --autoplay --content "$content" --size 540x960 --dt 0.0166667 --frames "$frames" --seed 1 \

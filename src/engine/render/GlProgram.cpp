@@ -5,9 +5,14 @@
 namespace engine {
 
 namespace {
-GLuint Compile(GLenum type, const char* source, std::string* error) {
+GLuint Compile(GLenum type, const char* source, const std::string& defines, std::string* error) {
     GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
+    // The defines go right after the #version line, which must stay first.
+    const std::string text(source);
+    const size_t bodyAt = text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1;
+    const std::string head = text.substr(0, bodyAt) + defines, body = text.substr(bodyAt);
+    const char* parts[2] = {head.c_str(), body.c_str()};
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -28,10 +33,11 @@ GlProgram::~GlProgram() {
     if (_program) glDeleteProgram(_program);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error,
+                      const std::string& defines) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, defines, error);
     if (!vs) return false;
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, error);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines, error);
     if (!fs) {
         glDeleteShader(vs);
         return false;
@@ -48,6 +54,8 @@ bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, std:
         char log[1024] = {};
         glGetProgramInfoLog(_program, sizeof(log), nullptr, log);
         if (error) *error = std::string("link: ") + log;
+        glDeleteProgram(_program);
+        _program = 0;
         return false;
     }
     return true;
@@ -62,6 +70,9 @@ GLint GlProgram::Uniform(const char* name) {
 }
 
 // Instance attributes: 3..6 model matrix columns, 7 colour, 8 emission, 9 uv scale/offset.
+// The scene shaders are built once per combination of LIT, TEXTURED, FOG and SHADOW_MODE (0 none, 1 hard,
+// 2 soft) that a frame uses (see SceneVariant): a software rasterizer runs both sides of a branch on a
+// uniform, so every feature a pixel does not use is compiled out rather than skipped at run time.
 const char* GlSources::SCENE_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -76,75 +87,104 @@ layout(location = 9) in vec4 iUvST;
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform mat4 uLightViewProj;
-out vec3 vNormal;
-out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+#if LIT
+out vec3 vNormal;
+#endif
+#if TEXTURED
+out vec2 vUv;
+#endif
+#if LIT && SHADOW_MODE > 0
 out vec4 vLightPos;
+#endif
+#if FOG
 out float vViewDist;
+#endif
 void main() {
     mat4 model = mat4(iM0, iM1, iM2, iM3);
     vec4 world = model * vec4(aPos, 1.0);
-    vNormal = transpose(inverse(mat3(model))) * aNormal;  // stays right under non-uniform scale
-    vUv = aUv * iUvST.xy + iUvST.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
+#if LIT
+    // The inverse transpose of a rotation times a scale is the same matrix with each column divided by
+    // its squared length: right under non-uniform scale without a matrix inverse per vertex.
+    vNormal = mat3(model) * (aNormal / vec3(dot(iM0.xyz, iM0.xyz), dot(iM1.xyz, iM1.xyz), dot(iM2.xyz, iM2.xyz)));
+#endif
+#if TEXTURED
+    vUv = aUv * iUvST.xy + iUvST.zw;
+#endif
+#if LIT && SHADOW_MODE > 0
     vLightPos = uLightViewProj * world;
+#endif
+#if FOG
     vViewDist = length((uView * world).xyz);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* GlSources::SCENE_FS = R"(#version 330 core
-in vec3 vNormal;
-in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
-in vec4 vLightPos;
-in float vViewDist;
-uniform int uLit;
+out vec4 FragColor;
+#if LIT
+in vec3 vNormal;
 uniform vec3 uLightDir;    // direction the light travels, world
 uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
-uniform int uShadowMode;   // 0 none, 1 hard, 2 soft
+#endif
+#if TEXTURED
+in vec2 vUv;
+uniform sampler2D uTex;
+#endif
+#if FOG
+in float vViewDist;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+#endif
+#if LIT && SHADOW_MODE > 0
+in vec4 vLightPos;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
-uniform int uUseTexture;
-uniform sampler2D uTex;
-uniform int uFog;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-out vec4 FragColor;
+uniform vec2 uShadowBias;  // least and most comparison bias, in shadow depth units
 
 float ShadowFactor(float ndl) {
     vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
     if (p.z > 1.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0) return 1.0;
-    float bias = max(0.0025 * (1.0 - ndl), 0.0008);
-    if (uShadowMode == 1) return texture(uShadowMap, vec3(p.xy, p.z - bias));
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y)
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z - bias));
-    return sum / 9.0;
+    float z = p.z - max(uShadowBias.y * (1.0 - ndl), uShadowBias.x);
+#if SHADOW_MODE == 1
+    return texture(uShadowMap, vec3(p.xy, z));
+#else
+    // Four filtered taps a texel apart: each compares 2 x 2 texels, together a smooth 4 x 4 footprint.
+    vec2 o = uShadowTexel;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), z)) + texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), z)) + texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), z)));
+#endif
 }
+#endif
 
 void main() {
     vec4 base = vColor;
-    if (uUseTexture == 1) base *= texture(uTex, vUv);
+#if TEXTURED
+    base *= texture(uTex, vUv);
+#endif
     vec3 rgb = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        float ndl = max(dot(n, -uLightDir), 0.0);
-        float shadow = 1.0;
-        if (uShadowMode != 0 && ndl > 0.0) shadow = mix(1.0, ShadowFactor(ndl), uShadowStrength);
-        rgb = base.rgb * (uAmbient + uLightColor * ndl * shadow);
-    }
+#if LIT
+    float ndl = max(dot(normalize(vNormal), -uLightDir), 0.0);
+#if SHADOW_MODE > 0
+    float shadow = ndl > 0.0 ? mix(1.0, ShadowFactor(ndl), uShadowStrength) : 1.0;
+#else
+    float shadow = 1.0;
+#endif
+    rgb = base.rgb * (uAmbient + uLightColor * ndl * shadow);
+#endif
     rgb += vEmission;
-    if (uFog == 1) {
-        float f = clamp((uFogRange.y - vViewDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
-        rgb = mix(uFogColor, rgb, f);
-    }
+#if FOG
+    float f = clamp((uFogRange.y - vViewDist) / max(uFogRange.y - uFogRange.x, 1e-4), 0.0, 1.0);
+    rgb = mix(uFogColor, rgb, f);
+#endif
     FragColor = vec4(rgb, base.a);
 }
 )";
@@ -218,17 +258,20 @@ void main() {
 }
 )";
 
+// Built once per MODE (0 solid, 1 texture, 2 glyph atlas with uv in atlas pixels), like the scene's.
 const char* GlSources::CANVAS_FS = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
-uniform int uMode;  // 0 solid, 1 texture, 2 glyph atlas (uv in atlas pixels)
 uniform sampler2D uTex;
 uniform float uAtlasSize;
 out vec4 FragColor;
 void main() {
     vec4 c = vColor;
-    if (uMode == 1) c *= texture(uTex, vUv);
-    if (uMode == 2) c.a *= texture(uTex, vUv / uAtlasSize).r;
+#if MODE == 1
+    c *= texture(uTex, vUv);
+#elif MODE == 2
+    c.a *= texture(uTex, vUv / uAtlasSize).r;
+#endif
     FragColor = c;
 }
 )";

@@ -17,8 +17,11 @@ public:
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
-    // Compiles and links; false with the compiler log in `error`.
-    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error);
+    // Compiles and links; false with the compiler log in `error`. `defines` ("#define X 1\n" lines) go
+    // into both stages right after their #version line.
+    bool Build(const char* vertexSource, const char* fragmentSource, std::string* error,
+               const std::string& defines = {});
+    bool Built() const { return _program != 0; }
     void Use() const { glUseProgram(_program); }
     GLint Uniform(const char* name);
     void Set(const char* name, int v) { glUniform1i(Uniform(name), v); }

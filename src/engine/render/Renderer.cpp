@@ -17,10 +17,14 @@ using namespace render_detail;
 std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
     auto impl = std::make_unique<Impl>();
     std::string why;
-    if (!impl->Scene.Build(GlSources::SCENE_VS, GlSources::SCENE_FS, &why) ||
+    // The fullest and the plainest scene variants are built now, so a shader that does not compile shows
+    // at start-up; the rest are built when first drawn.
+    if (!impl->SceneVariant(true, true, true, 2, &why) || !impl->SceneVariant(false, false, false, 0, &why) ||
         !impl->Shadow.Build(GlSources::SHADOW_VS, GlSources::SHADOW_FS, &why) ||
         !impl->Effect.Build(GlSources::EFFECT_VS, GlSources::EFFECT_FS, &why) ||
-        !impl->CanvasProgram.Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why)) {
+        !impl->CanvasPrograms[0].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 0\n") ||
+        !impl->CanvasPrograms[1].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 1\n") ||
+        !impl->CanvasPrograms[2].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 2\n")) {
         if (error) *error = "Renderer shaders: " + why;
         return nullptr;
     }
@@ -94,6 +98,9 @@ MeshId Renderer::CreateMesh(const MeshData& mesh) {
     }
     glBindVertexArray(0);
     g.IndexCount = GLsizei(mesh.Indices.size());
+    g.BoundsCentre = 0.5f * (mesh.BoundsMin() + mesh.BoundsMax());
+    g.BoundsHalf = 0.5f * (mesh.BoundsMax() - mesh.BoundsMin());
+    for (const Vec3& p : mesh.Positions) g.BoundsRadius = std::max(g.BoundsRadius, glm::length(p - g.BoundsCentre));
     MeshId id = _impl->NextMesh++;
     _impl->Meshes.emplace(id, g);
     return id;
@@ -118,6 +125,22 @@ MeshId Renderer::Primitive(PrimitiveType type) {
         case PrimitiveType::Cylinder: slot = CreateMesh(Primitives::Cylinder()); break;
         case PrimitiveType::Plane: slot = CreateMesh(Primitives::Plane()); break;
         case PrimitiveType::Quad: slot = CreateMesh(Primitives::Quad()); break;
+    }
+    // The shadow map is a few texels per world unit: curved primitives cast through coarser copies of
+    // themselves, which a software rasterizer sets up in a fraction of the time.
+    MeshId coarse = NO_MESH;
+    switch (type) {
+        case PrimitiveType::Sphere: coarse = CreateMesh(Primitives::Sphere(10, 6)); break;
+        case PrimitiveType::Capsule: coarse = CreateMesh(Primitives::Capsule(10, 3)); break;
+        case PrimitiveType::Cylinder: coarse = CreateMesh(Primitives::Cylinder(10)); break;
+        case PrimitiveType::Plane: coarse = CreateMesh(Primitives::Plane(1)); break;
+        default: break;
+    }
+    auto mesh = _impl->Meshes.find(slot);
+    auto shadow = _impl->Meshes.find(coarse);
+    if (mesh != _impl->Meshes.end() && shadow != _impl->Meshes.end()) {
+        mesh->second.ShadowVao = shadow->second.Vao;
+        mesh->second.ShadowIndexCount = shadow->second.IndexCount;
     }
     return slot;
 }
@@ -203,21 +226,17 @@ FrameStats Renderer::EndFrame() {
     if (!r.EnsureFramebuffer(r.Width, r.Height)) return stats;
 
     const std::vector<InstanceBatch*>& batches = r.Batcher.Build(r.Settings.Camera.Position);
-    // All instances of the frame go up in one buffer; each batch remembers where its run starts.
-    r.Staging.clear();
-    r.BatchOffsets.clear();
-    for (const InstanceBatch* b : batches) {
-        r.BatchOffsets.push_back(r.Staging.size());
-        r.Staging.insert(r.Staging.end(), b->Instances.begin(), b->Instances.end());
-    }
+    const DirectionalLightParams& light = r.Settings.Light;
+    bool shadows = light.Enabled && light.Shadows != ShadowType::None && light.ShadowStrength > 0 &&
+                   r.EnsureShadowMap(ShadowMapSize(light.Shadows));
+    // All instances of the frame that reach a pixel or a shadow texel go up in one buffer.
+    r.StageInstances(batches, shadows, stats);
     glBindBuffer(GL_ARRAY_BUFFER, r.InstanceVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), nullptr, GL_STREAM_DRAW);
     if (!r.Staging.empty())
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), r.Staging.data());
 
-    const DirectionalLightParams& light = r.Settings.Light;
-    bool shadows = light.Enabled && light.Shadows != ShadowType::None && light.ShadowStrength > 0 && r.EnsureShadowMap();
-    Mat4 lightViewProj = r.LightViewProjection();
+    Mat4 lightViewProj = r.ShadowBox.ViewProjection();
     if (shadows) r.DrawShadowPass(batches, lightViewProj, stats);
     r.DrawScenePass(batches, lightViewProj, shadows, stats);
     r.DrawEffects(stats);

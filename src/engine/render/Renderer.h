@@ -6,7 +6,8 @@
 // EndFrame() draws everything into the renderer's own framebuffer (shadow pass, opaque batches,
 // transparent batches far to near, effects, canvas) and returns the frame's statistics. Present() copies
 // that framebuffer to the window; SaveScreenshot() reads it back, so hidden windows capture too.
-// Items with the same mesh, shader kind, texture and shadow flag become one instanced draw call.
+// Items with the same mesh, shader kind, texture and shadow flag become one instanced draw call; instances
+// outside the camera's view are left out of it, and out of the shadow pass unless they cast into the view.
 // Needs a current OpenGL 3.3 context (see Window); GL stays inside the sources.
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ struct FrameStats {
     int DrawCalls = 0;        // main pass: batches, effects and canvas batches
     int ShadowDrawCalls = 0;  // shadow map pass
     int Instances = 0;        // mesh instances drawn
+    int CulledInstances = 0;  // submitted instances left out of the main pass: outside the camera's view
+    int ShadowInstances = 0;  // instances drawn into the shadow map
     int Batches = 0;          // instanced mesh batches
     int EffectVertices = 0;   // line and particle vertices
 };

@@ -1,21 +1,41 @@
 #pragma once
 // Internal to the renderer (includes GL): the state behind Renderer's pimpl, shared by Renderer.cpp
 // (resources and frame flow) and RendererPasses.cpp (the GL passes).
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/GlProgram.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ViewVolume.h"
 
 namespace engine {
 
 namespace render_detail {
-constexpr int SHADOW_MAP_SIZE = 1024;  // 2048 halves the frame rate under llvmpipe for little gain on a phone-sized view
+// The shadow map fits what the camera sees of the ground (see ShadowFrustum), so a quarter of the texels
+// of a map around a fixed circle keep about the same sharpness; a software rasterizer pays for every
+// texel. Hard shadows take one filtered tap (2 x 2 comparisons by the hardware) on a finer map, since
+// their edges show texels; soft ones four taps on a coarser map, which their filter hides.
+inline int ShadowMapSize(ShadowType type) { return type == ShadowType::Soft ? 512 : 768; }
+
+constexpr int SCENE_VARIANTS = 2 * 2 * 2 * 3;  // lit, textured, fog, shadow mode
 constexpr GLuint INSTANCE_ATTRIB_FIRST = 3;  // model columns 3..6, colour 7, emission 8, uv 9
 
 struct GpuMesh {
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
     GLsizei IndexCount = 0;
+    Vec3 BoundsCentre{0};  // bounding sphere in mesh space, for culling
+    float BoundsRadius = 0;
+    Vec3 BoundsHalf{0};  // half size of the mesh-space box around BoundsCentre
+    GLuint ShadowVao = 0;  // a coarser copy drawn into the shadow map instead, when there is one
+    GLsizei ShadowIndexCount = 0;
+};
+
+// Where one batch's instances sit in the frame's instance buffer: the shadow pass draws the first
+// ShadowCount of them, the main pass the MainCount that start at MainFirst (the runs overlap where an
+// instance is both seen and casting).
+struct BatchRun {
+    size_t ShadowFirst = 0, ShadowCount = 0, MainFirst = 0, MainCount = 0;
 };
 
 struct FontTexture {
@@ -45,8 +65,11 @@ struct Renderer::Impl {
     using GpuMesh = render_detail::GpuMesh;
     using FontTexture = render_detail::FontTexture;
     using EffectDraw = render_detail::EffectDraw;
+    using BatchRun = render_detail::BatchRun;
 
-    GlProgram Scene, Shadow, Effect, CanvasProgram;
+    std::unique_ptr<GlProgram> SceneVariants[render_detail::SCENE_VARIANTS];
+    GlProgram Shadow, Effect;
+    GlProgram CanvasPrograms[3];  // solid, textured, glyph atlas
     std::unordered_map<MeshId, GpuMesh> Meshes;
     MeshId NextMesh = 1;
     std::unordered_map<TextureId, GLuint> Textures;
@@ -58,12 +81,16 @@ struct Renderer::Impl {
     GLuint Fbo = 0, ColorRb = 0, DepthRb = 0;
     int FbWidth = 0, FbHeight = 0;
     GLuint ShadowFbo = 0, ShadowTex = 0;
+    int ShadowSize = 0;
+    ShadowFrustum ShadowBox;
 
     FrameSettings Settings;
     int Width = 1, Height = 1;
     DrawBatcher Batcher;
     std::vector<InstanceData> Staging;
-    std::vector<size_t> BatchOffsets;
+    std::vector<BatchRun> Runs;
+    std::vector<Vec4> Spheres;         // per instance of the frame: world bounding sphere (xyz centre, w radius)
+    std::vector<uint8_t> Visibility;  // per instance of the frame: 1 seen, 2 casts into the shadow box
     std::vector<EffectVertex> EffectVertices;
     std::vector<EffectDraw> EffectDraws;
     Canvas2D Canvas;
@@ -88,9 +115,9 @@ struct Renderer::Impl {
     }
 
     bool EnsureFramebuffer(int w, int h);
-    bool EnsureShadowMap();
+    bool EnsureShadowMap(int size);
+    void StageInstances(const std::vector<InstanceBatch*>& batches, bool shadows, FrameStats& stats);
     void BindInstances(size_t firstInstance, bool full);
-    Mat4 LightViewProjection() const;
     void DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, FrameStats& stats);
     void DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, bool shadows,
                        FrameStats& stats);
@@ -98,6 +125,10 @@ struct Renderer::Impl {
     void DrawCanvas(FrameStats& stats);
     GLuint FontAtlasTexture(Font& font);
     void SetFogUniforms(GlProgram& program);
+    // The scene program for one combination of features, built the first time a frame needs it;
+    // nullptr (with the reason) if it does not compile.
+    GlProgram* SceneVariant(bool lit, bool textured, bool fog, int shadowMode, std::string* error = nullptr);
+    void SetSceneFrameUniforms(GlProgram& program, const Mat4& lightViewProj, bool shadows);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/render/CameraMath.h"
 #include "engine/render/RendererImpl.h"
 
@@ -32,12 +33,18 @@ bool Renderer::Impl::EnsureFramebuffer(int w, int h) {
     return ok;
 }
 
-bool Renderer::Impl::EnsureShadowMap() {
-    if (ShadowFbo) return true;
+bool Renderer::Impl::EnsureShadowMap(int size) {
+    if (ShadowFbo && ShadowSize == size) return true;
+    if (ShadowFbo) {
+        // A preset with another resolution: the same texture takes the new size, the attachment stays.
+        glBindTexture(GL_TEXTURE_2D, ShadowTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        ShadowSize = size;
+        return true;
+    }
     glGenTextures(1, &ShadowTex);
     glBindTexture(GL_TEXTURE_2D, ShadowTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE, 0, GL_DEPTH_COMPONENT,
-                 GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     // Linear filtering on a compare texture gives 2x2 percentage-closer filtering for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -59,20 +66,63 @@ bool Renderer::Impl::EnsureShadowMap() {
         glDeleteTextures(1, &ShadowTex);
         ShadowFbo = ShadowTex = 0;
     }
+    ShadowSize = ok ? size : 0;
     return ok;
 }
 
-Mat4 Renderer::Impl::LightViewProjection() const {
+void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, bool shadows, FrameStats& stats) {
     const CameraParams& cam = Settings.Camera;
-    const DirectionalLightParams& light = Settings.Light;
-    float radius = std::max(1.0f, light.ShadowDistance * 0.6f);
-    // Cover a sphere half way down the shadow distance in front of the camera.
-    Vec3 centre = cam.Position + cam.Rotation * Vec3(0, 0, 1) * (light.ShadowDistance * 0.5f);
-    Vec3 dir = light.Rotation * Vec3(0, 0, 1);
-    Vec3 eye = centre - dir * (radius * 2.0f);
-    Mat4 view = CameraMath::View(eye, light.Rotation);
-    Mat4 proj = glm::ortho(-radius, radius, -radius, radius, 0.05f, radius * 4.0f);
-    return proj * view;
+    const float aspect = float(FbWidth) / float(FbHeight);
+    const ViewVolume view = ViewVolume::FromMatrix(CameraMath::ViewProjection(cam, aspect));
+    if (shadows) ShadowBox.Fit(cam, aspect, Settings.Light.Rotation, Settings.Light.ShadowDistance);
+    // First what the camera sees (which also bounds the shadow box), then what casts into that box.
+    Spheres.clear();
+    Visibility.clear();
+    for (const InstanceBatch* b : batches) {
+        auto mesh = Meshes.find(b->Key.Mesh);
+        const Vec3 centre = mesh == Meshes.end() ? Vec3(0) : mesh->second.BoundsCentre;
+        const float radius = mesh == Meshes.end() ? 0.0f : mesh->second.BoundsRadius;
+        const Vec3 half = mesh == Meshes.end() ? Vec3(0) : mesh->second.BoundsHalf;
+        const bool receives = shadows && b->Key.Kind != ShaderKind::Unlit;
+        for (const InstanceData& d : b->Instances) {
+            const Mat4& m = d.Model;
+            Vec4 sphere(Vec3(m * Vec4(centre, 1.0f)), 0.0f);
+            sphere.w = radius * std::sqrt(std::max({glm::dot(Vec3(m[0]), Vec3(m[0])), glm::dot(Vec3(m[1]), Vec3(m[1])),
+                                                    glm::dot(Vec3(m[2]), Vec3(m[2]))}));
+            const bool seen = view.Intersects(Vec3(sphere), sphere.w);
+            if (seen && receives)
+                ShadowBox.AddReceiver(Vec3(sphere), sphere.w,
+                                      std::abs(m[0][1]) * half.x + std::abs(m[1][1]) * half.y + std::abs(m[2][1]) * half.z);
+            Spheres.push_back(sphere);
+            Visibility.push_back(seen ? 1 : 0);
+        }
+    }
+    if (shadows) ShadowBox.Finish(ShadowSize);
+
+    Staging.clear();
+    Runs.clear();
+    size_t at = 0;  // this batch's first instance in Spheres and Visibility
+    for (const InstanceBatch* b : batches) {
+        BatchRun& run = Runs.emplace_back();
+        run.ShadowFirst = run.MainFirst = Staging.size();
+        const size_t n = b->Instances.size();
+        if (shadows && b->Key.CastShadows && b->Key.Kind != ShaderKind::Transparent)
+            for (size_t i = 0; i < n; ++i)
+                if (ShadowBox.CastsInto(Vec3(Spheres[at + i]), Spheres[at + i].w)) Visibility[at + i] |= 2;
+        if (Meshes.count(b->Key.Mesh)) {
+            // Shadow-only instances, then those both seen and casting, then those only seen: each pass
+            // draws one contiguous run. Transparent batches are all "only seen", so their order stays.
+            for (uint8_t want : {uint8_t(2), uint8_t(3), uint8_t(1)}) {
+                if (want == 3) run.MainFirst = Staging.size();
+                for (size_t i = 0; i < n; ++i)
+                    if (Visibility[at + i] == want) Staging.push_back(b->Instances[i]);
+                if (want == 3) run.ShadowCount = Staging.size() - run.ShadowFirst;
+            }
+        }
+        run.MainCount = Staging.size() - run.MainFirst;
+        stats.CulledInstances += int(n - run.MainCount);
+        at += n;
+    }
 }
 
 void Renderer::Impl::BindInstances(size_t firstInstance, bool full) {
@@ -92,27 +142,33 @@ void Renderer::Impl::BindInstances(size_t firstInstance, bool full) {
 void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
                                     FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
-    glViewport(0, 0, SHADOW_MAP_SIZE, SHADOW_MAP_SIZE);
+    glViewport(0, 0, ShadowSize, ShadowSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);  // planes and quads cast from both sides
+    // Casters between the sun and the fitted box are flattened onto its near plane, still in front of
+    // every receiver (see ShadowFrustum).
+    glEnable(GL_DEPTH_CLAMP);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     Shadow.Use();
     Shadow.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < batches.size(); ++i) {
         const InstanceBatch& b = *batches[i];
-        if (!b.Key.CastShadows || b.Key.Kind == ShaderKind::Transparent) continue;
+        if (!b.Key.CastShadows || b.Key.Kind == ShaderKind::Transparent || Runs[i].ShadowCount == 0) continue;
         auto mesh = Meshes.find(b.Key.Mesh);
         if (mesh == Meshes.end()) continue;
-        glBindVertexArray(mesh->second.Vao);
-        BindInstances(BatchOffsets[i], false);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->second.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(b.Instances.size()));
+        const GpuMesh& m = mesh->second;
+        glBindVertexArray(m.ShadowVao ? m.ShadowVao : m.Vao);
+        BindInstances(Runs[i].ShadowFirst, false);
+        glDrawElementsInstanced(GL_TRIANGLES, m.ShadowVao ? m.ShadowIndexCount : m.IndexCount, GL_UNSIGNED_INT,
+                                nullptr, GLsizei(Runs[i].ShadowCount));
         ++stats.ShadowDrawCalls;
+        stats.ShadowInstances += int(Runs[i].ShadowCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_CLAMP);
 }
 
 void Renderer::Impl::SetFogUniforms(GlProgram& program) {
@@ -120,6 +176,46 @@ void Renderer::Impl::SetFogUniforms(GlProgram& program) {
     program.Set("uFog", fog.Enabled ? 1 : 0);
     program.Set("uFogColor", Vec3(fog.FogColor));
     program.Set("uFogRange", Vec2(fog.StartDistance, fog.EndDistance));
+}
+
+GlProgram* Renderer::Impl::SceneVariant(bool lit, bool textured, bool fog, int shadowMode, std::string* error) {
+    if (!lit) shadowMode = 0;
+    const int index = ((shadowMode * 2 + (fog ? 1 : 0)) * 2 + (textured ? 1 : 0)) * 2 + (lit ? 1 : 0);
+    std::unique_ptr<GlProgram>& slot = SceneVariants[index];
+    if (slot) return slot->Built() ? slot.get() : nullptr;
+    slot = std::make_unique<GlProgram>();
+    const std::string defines = std::string("#define LIT ") + (lit ? "1" : "0") + "\n#define TEXTURED " +
+                                (textured ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") +
+                                "\n#define SHADOW_MODE " + std::to_string(shadowMode) + "\n";
+    std::string why;
+    if (!slot->Build(GlSources::SCENE_VS, GlSources::SCENE_FS, &why, defines)) {
+        if (error) *error = why;
+        Log::Error("Renderer: scene shader (" + defines + ") does not build: " + why);
+        return nullptr;
+    }
+    return slot.get();
+}
+
+void Renderer::Impl::SetSceneFrameUniforms(GlProgram& program, const Mat4& lightViewProj, bool shadows) {
+    const CameraParams& cam = Settings.Camera;
+    const DirectionalLightParams& light = Settings.Light;
+    program.Set("uViewProj", CameraMath::ViewProjection(cam, float(FbWidth) / float(FbHeight)));
+    program.Set("uView", CameraMath::View(cam.Position, cam.Rotation));
+    program.Set("uLightViewProj", lightViewProj);
+    program.Set("uLightDir", glm::normalize(light.Rotation * Vec3(0, 0, 1)));
+    program.Set("uLightColor", light.Enabled ? Vec3(light.LightColor) * light.Intensity : Vec3(0));
+    program.Set("uAmbient", Vec3(Settings.Ambient));
+    program.Set("uTex", 0);
+    program.Set("uFogColor", Vec3(Settings.Fog.FogColor));
+    program.Set("uFogRange", Vec2(Settings.Fog.StartDistance, Settings.Fog.EndDistance));
+    if (!shadows) return;
+    program.Set("uShadowStrength", math::Clamp01(light.ShadowStrength));
+    program.Set("uShadowTexel", Vec2(1.0f / float(std::max(ShadowSize, 1))));
+    // The comparison bias in depth-buffer units: a fixed world distance over the box's depth, so a
+    // shallow box does not bring back acne nor a deep one detach shadows from their casters.
+    float range = std::max(ShadowBox.DepthRange(), 1.0f);
+    program.Set("uShadowBias", Vec2(0.077f, 0.24f) / range);
+    program.Set("uShadowMap", 1);
 }
 
 void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
@@ -137,31 +233,27 @@ void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, c
     glFrontFace(GL_CW);  // see CameraMath.h: clockwise world faces stay clockwise on screen
     glDisable(GL_BLEND);
 
-    const CameraParams& cam = Settings.Camera;
-    const DirectionalLightParams& light = Settings.Light;
-    float aspect = float(FbWidth) / float(FbHeight);
-    Scene.Use();
-    Scene.Set("uViewProj", CameraMath::ViewProjection(cam, aspect));
-    Scene.Set("uView", CameraMath::View(cam.Position, cam.Rotation));
-    Scene.Set("uLightViewProj", lightViewProj);
-    Scene.Set("uLightDir", glm::normalize(light.Rotation * Vec3(0, 0, 1)));
-    Scene.Set("uLightColor", light.Enabled ? Vec3(light.LightColor) * light.Intensity : Vec3(0));
-    Scene.Set("uAmbient", Vec3(Settings.Ambient));
-    Scene.Set("uShadowMode", shadows ? (light.Shadows == ShadowType::Soft ? 2 : 1) : 0);
-    Scene.Set("uShadowStrength", math::Clamp01(light.ShadowStrength));
-    Scene.Set("uShadowTexel", Vec2(1.0f / SHADOW_MAP_SIZE));
-    Scene.Set("uTex", 0);
-    Scene.Set("uShadowMap", 1);
-    SetFogUniforms(Scene);
+    const int shadowMode = shadows ? (Settings.Light.Shadows == ShadowType::Soft ? 2 : 1) : 0;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadows ? ShadowTex : 0);
     glActiveTexture(GL_TEXTURE0);
 
+    GlProgram* current = nullptr;
     bool blending = false;
     for (size_t i = 0; i < batches.size(); ++i) {
         const InstanceBatch& b = *batches[i];
+        if (Runs[i].MainCount == 0) continue;
         auto mesh = Meshes.find(b.Key.Mesh);
         if (mesh == Meshes.end()) continue;
+        auto tex = Textures.find(b.Key.Texture);
+        const bool textured = tex != Textures.end();
+        GlProgram* program = SceneVariant(b.Key.Kind != ShaderKind::Unlit, textured, Settings.Fog.Enabled, shadowMode);
+        if (!program) continue;
+        if (program != current) {
+            program->Use();
+            SetSceneFrameUniforms(*program, lightViewProj, shadows);
+            current = program;
+        }
         bool transparent = b.Key.Kind == ShaderKind::Transparent;
         if (transparent && !blending) {
             glEnable(GL_BLEND);
@@ -169,18 +261,14 @@ void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, c
             glDepthMask(GL_FALSE);
             blending = true;
         }
-        Scene.Set("uLit", b.Key.Kind == ShaderKind::Unlit ? 0 : 1);
-        auto tex = Textures.find(b.Key.Texture);
-        bool textured = tex != Textures.end();
-        Scene.Set("uUseTexture", textured ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, textured ? tex->second : 0);
         glBindVertexArray(mesh->second.Vao);
-        BindInstances(BatchOffsets[i], true);
+        BindInstances(Runs[i].MainFirst, true);
         glDrawElementsInstanced(GL_TRIANGLES, mesh->second.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(b.Instances.size()));
+                                GLsizei(Runs[i].MainCount));
         ++stats.DrawCalls;
         ++stats.Batches;
-        stats.Instances += int(b.Instances.size());
+        stats.Instances += int(Runs[i].MainCount);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -253,9 +341,16 @@ void Renderer::Impl::DrawCanvas(FrameStats& stats) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     SetBlend(false);
-    CanvasProgram.Use();
-    CanvasProgram.Set("uCanvasSize", Vec2(float(FbWidth), float(FbHeight)));
-    CanvasProgram.Set("uTex", 0);
+    for (GlProgram& program : CanvasPrograms) {
+        program.Use();
+        program.Set("uCanvasSize", Vec2(float(FbWidth), float(FbHeight)));
+        program.Set("uTex", 0);
+    }
+    int mode = -1;
+    auto useMode = [&](int m) {
+        if (m != mode) CanvasPrograms[m].Use();
+        mode = m;
+    };
     glActiveTexture(GL_TEXTURE0);
     for (const CanvasBatch& b : Canvas.Batches()) {
         if (b.Count == 0) continue;
@@ -268,13 +363,13 @@ void Renderer::Impl::DrawCanvas(FrameStats& stats) {
         }
         if (b.TextFont) {
             glBindTexture(GL_TEXTURE_2D, FontAtlasTexture(*b.TextFont));
-            CanvasProgram.Set("uMode", 2);
-            CanvasProgram.Set("uAtlasSize", float(b.TextFont->AtlasSize()));
+            useMode(2);
+            CanvasPrograms[2].Set("uAtlasSize", float(b.TextFont->AtlasSize()));
         } else {
             auto tex = Textures.find(b.Texture);
             bool textured = tex != Textures.end();
             glBindTexture(GL_TEXTURE_2D, textured ? tex->second : 0);
-            CanvasProgram.Set("uMode", textured ? 1 : 0);
+            useMode(textured ? 1 : 0);
         }
         glDrawArrays(GL_TRIANGLES, GLint(b.First), GLsizei(b.Count));
         ++stats.DrawCalls;

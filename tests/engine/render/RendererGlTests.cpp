@@ -140,6 +140,33 @@ TEST_F(RendererGl, HardShadowDarkensTheGroundUnderACube) {
     ExpectPixel(img, int(under.x * W), int(under.y * H), 51, 51, 51, 8);   // ambient only
 }
 
+TEST_F(RendererGl, OffScreenInstancesAreCulledButStillCastIntoTheView) {
+    settings.Camera.Position = {0, 8, -8};
+    settings.Camera.Rotation = math::Euler({45, 0, 0});
+    settings.Light.Rotation = math::Euler({90, 0, 0});  // straight down
+    settings.Light.Shadows = ShadowType::Soft;
+    settings.Light.ShadowDistance = 20;
+    Material ground(ShaderKind::Lit), box(ShaderKind::Unlit);
+    MeshId cube = renderer->Primitive(PrimitiveType::Cube);
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({renderer->Primitive(PrimitiveType::Plane), Mat4(1.0f), Color(1.0f), 0, true}, ground);
+    // High above the seen ground, far above the top of the view: its shadow lands in the middle.
+    renderer->Submit({cube, glm::translate(Mat4(1.0f), Vec3(0, 30, 0)), Color(1.0f), 0, true}, box);
+    // Behind the camera and far to the side: neither seen nor casting onto anything seen.
+    renderer->Submit({cube, glm::translate(Mat4(1.0f), Vec3(0, 8, -30)), Color(1.0f), 0, true}, box);
+    renderer->Submit({cube, glm::translate(Mat4(1.0f), Vec3(80, 0, 0)), Color(1.0f), 0, true}, box);
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.Instances, 1);
+    EXPECT_EQ(stats.CulledInstances, 3);
+    EXPECT_EQ(stats.ShadowDrawCalls, 2);
+    Image img = renderer->CaptureFrame();
+    float aspect = float(W) / float(H);
+    Vec3 under = CameraMath::WorldToViewport(settings.Camera, aspect, {0, 0, 0});
+    Vec3 open = CameraMath::WorldToViewport(settings.Camera, aspect, {3, 0, -2});
+    ExpectPixel(img, int(open.x * W), int(open.y * H), 255, 255, 255, 8);
+    ExpectPixel(img, int(under.x * W), int(under.y * H), 51, 51, 51, 8);
+}
+
 TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
     auto cellMaterial = std::make_shared<Material>(ShaderKind::Unlit);
     std::vector<MaterialSlot> slots(900, MaterialSlot(cellMaterial));
@@ -155,7 +182,7 @@ TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
     }
     FrameStats stats = renderer->EndFrame();
     EXPECT_EQ(stats.DrawCalls, 1);
-    EXPECT_EQ(stats.Instances, 900);
+    EXPECT_EQ(stats.Instances + stats.CulledInstances, 900);  // the edge columns may fall outside the view
     Image img = renderer->CaptureFrame();
     float aspect = float(W) / float(H);
     Vec3 left = CameraMath::WorldToViewport(settings.Camera, aspect, {-5, 0.45f, 0});
