@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formats every tracked C++ file under src/ tests/ bench/ tools/ with the pinned clang-format and the
+# Formats every tracked C++ file under src/ tests/ bench/ tools/ fuzz/ with the pinned clang-format and the
 # root .clang-format. --check changes nothing and fails naming each file that is not formatted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +9,7 @@ if ! command -v "$FORMAT" >/dev/null; then
   exit 1
 fi
 mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' \
-                                     'tools/*.h' 'tools/*.cpp')
+                                     'tools/*.h' 'tools/*.cpp' 'fuzz/*.h' 'fuzz/*.cpp')
 if [ ${#files[@]} -eq 0 ]; then
   exit 0
 fi
