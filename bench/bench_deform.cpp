@@ -91,8 +91,8 @@ void RunDeformer(benchmark::State& state, Field& field, D& deformer) {
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.SetItemsProcessed(state.iterations() * field.Cells());
-    state.counters["ns_per_cell"] =
-        benchmark::Counter(double(field.Cells()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        double(field.Cells()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 
@@ -129,8 +129,8 @@ void BM_PlainLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(pos.data());
     }
     state.SetItemsProcessed(state.iterations() * side * side);
-    state.counters["ns_per_cell"] =
-        benchmark::Counter(double(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        double(side * side), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainLoop)->Arg(30)->Arg(60)->Arg(100);
 
@@ -182,8 +182,8 @@ void BM_ColorByHeight(benchmark::State& state) {
         allocations += g_allocations.load(std::memory_order_relaxed) - before;
     }
     state.SetItemsProcessed(state.iterations() * field.Cells());
-    state.counters["ns_per_cell"] =
-        benchmark::Counter(double(field.Cells()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_cell"] = benchmark::Counter(
+        double(field.Cells()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs"] = benchmark::Counter(double(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ColorByHeight);

@@ -78,7 +78,8 @@ void FieldFrame(benchmark::State& state, int zones, int bots) {
     auto* val = effector->AddComponent<EffectorVal>();
     val->FallOffCurve = engine::AnimationCurve::EaseInOut(0, 1, 1, 0);
     for (int z = 0; z < zones; ++z) {
-        engine::GameObject* root = engine::Instantiate(zone, nullptr, engine::Vec3(float(z % 4) * 34.0f, 0, float(z / 4) * 40.0f));
+        engine::GameObject* root =
+            engine::Instantiate(zone, nullptr, engine::Vec3(float(z % 4) * 34.0f, 0, float(z / 4) * 40.0f));
         root->SetActive(true);
         if (engine::Transform* cells = root->transform().Find("Cells")) {
             auto* deformer = cells->gameObject().AddComponent<ObjectTransformEffectorDeformer>();
@@ -88,7 +89,8 @@ void FieldFrame(benchmark::State& state, int zones, int bots) {
         }
     }
     for (int b = 0; b < bots; ++b)
-        engine::Instantiate(bot, nullptr, engine::Vec3(float(b % 20) * 1.5f - 15.0f, 0.2f, 4.0f + float(b / 20) * 1.5f));
+        engine::Instantiate(bot, nullptr,
+                            engine::Vec3(float(b % 20) * 1.5f - 15.0f, 0.2f, 4.0f + float(b / 20) * 1.5f));
     engine.RunFrames(3, DT);
     int frame = 0;
     for (auto _ : state) {

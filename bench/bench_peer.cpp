@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "app/GameTypes.h"
 #include "deform/EffectorVal.h"
 #include "deform/ObjectTransformEffectorDeformer.h"
 #include "engine/assets/Instantiate.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "flow/GameManager.h"
-#include "app/GameTypes.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"
@@ -36,8 +36,8 @@ using Quorlin::AppSDK::CohortData;
 using Quorlin::AppSDK::QuorlinAbTestManager;
 using Quorlin::AppSDK::Core::GamePrefs;
 
-constexpr float DT = 0.02f;     // the game's physics step, one per frame
-constexpr int FRAMES = 300;     // as the peer's run.sh
+constexpr float DT = 0.02f;  // the game's physics step, one per frame
+constexpr int FRAMES = 300;  // as the peer's run.sh
 constexpr float ZONE_PITCH = 34.0f;
 
 void PeerField(benchmark::State& state, int zones, int bots) {

@@ -46,8 +46,7 @@ void BM_PrefsSetString(benchmark::State& state) {
     if (!temp.Get()) return state.SkipWithError("cannot open a store");
     // A changed value each time: SQLite skips the sync when a row is rewritten byte for byte.
     int round = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(temp.Get()->SetString("skins", SKINS + std::to_string(++round)));
+    for (auto _ : state) benchmark::DoNotOptimize(temp.Get()->SetString("skins", SKINS + std::to_string(++round)));
 }
 BENCHMARK(BM_PrefsSetString);
 

@@ -32,7 +32,9 @@ std::string Root() {
         std::system(("mkdir -p " + dir + "/bench").c_str());
         std::ofstream(dir + "/bench/cell.json") << CELL;
         std::ofstream(dir + "/bench/level.json") << LEVEL;
-        engine::Register<BenchCell>("BenchCell").Field("Height", &BenchCell::Height).Field("Visual", &BenchCell::Visual);
+        engine::Register<BenchCell>("BenchCell")
+            .Field("Height", &BenchCell::Height)
+            .Field("Visual", &BenchCell::Visual);
         return dir;
     }();
     return root;

@@ -18,7 +18,9 @@
 
 namespace fuzz {
 
-inline std::string AsText(const uint8_t* data, size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+inline std::string AsText(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 // Registers the game's types once and makes a scratch content root (removed at exit).
 inline const std::filesystem::path& Root() {
@@ -43,8 +45,8 @@ inline const std::filesystem::path& Root() {
 inline void Put(const std::string& resource, const uint8_t* data, size_t size) {
     const std::filesystem::path file = Root() / (resource + ".json");
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     engine::Resources::Loader().ClearCache();
 }
 

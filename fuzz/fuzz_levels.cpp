@@ -1,7 +1,7 @@
 // Levels presets: the catalogue of levels a cohort plays, read as the level flow reads it.
 #include "FuzzSupport.h"
-#include "frame/LevelsPreset.h"
 #include "flow/LevelsPresetAsset.h"
+#include "frame/LevelsPreset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Root();

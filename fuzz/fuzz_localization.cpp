@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QuorlinLocalization::Reset();
     QuorlinLocalization::ParseContent({}, fuzz::AsText(data, size));
     if (QuorlinLocalization::Initialized)
-        for (const auto& key : Quorlin::Casual::SDK::LocalizationKeys::All()) QuorlinLocalization::GetLocalizationText(key);
+        for (const auto& key : Quorlin::Casual::SDK::LocalizationKeys::All())
+            QuorlinLocalization::GetLocalizationText(key);
     QuorlinLocalization::Reset();
     return 0;
 }

@@ -4,9 +4,9 @@
 #include "frame/CommonGameConfig.h"
 #include "frame/GraphicsSettingsConfig.h"
 #include "frame/PrizeMachinePreset.h"
+#include "frame/QuorlinSettings.h"
 #include "frame/SettingsAssets.h"
 #include "frame/SpecificConfigurationProfile.h"
-#include "frame/QuorlinSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Quorlin::AppSDK;

@@ -4,9 +4,9 @@
 #include "FuzzSupport.h"
 #include "engine/device/PrefsStore.h"
 #include "flow/GameManager.h"
-#include "frame/LocalDateTime.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
+#include "frame/LocalDateTime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Quorlin::Casual::SDK;
@@ -15,17 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove_all(dir, ec);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "prefs.sqlite3").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     std::string error;
     auto store = engine::PrefsStore::Open(path, &error);
     if (!store) return 0;
     Quorlin::AppSDK::Core::GamePrefs::Install(std::move(store));
-    for (const std::string* key : {&GameManager::LEVEL_KEY, &GameManager::SCORE_KEY, &GameManager::BEST_SCORE_KEY,
-                                   &GameManager::COINS_KEY, &GameManager::KEYS_KEY, &GameManager::CURRENT_SKIN_KEY,
-                                   &GameManager::SECONDARY_SKIN_KEY, &GameManager::ACCUMULATION_KEY,
-                                   &GameManager::DAY_KEY, &GameManager::VIBRATION_KEY, &GameManager::SOUND_KEY,
-                                   &GameManager::MUSIC_KEY})
+    for (const std::string* key :
+         {&GameManager::LEVEL_KEY, &GameManager::SCORE_KEY, &GameManager::BEST_SCORE_KEY, &GameManager::COINS_KEY,
+          &GameManager::KEYS_KEY, &GameManager::CURRENT_SKIN_KEY, &GameManager::SECONDARY_SKIN_KEY,
+          &GameManager::ACCUMULATION_KEY, &GameManager::DAY_KEY, &GameManager::VIBRATION_KEY, &GameManager::SOUND_KEY,
+          &GameManager::MUSIC_KEY})
         StoredValues::ReadInt(*key, 0);
     const std::string skins = StoredValues::ReadString(GameManager::SKINS_KEY, "");
     GameManager::StringToSkinsList(skins);

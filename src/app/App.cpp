@@ -163,13 +163,15 @@ int RunApp(const AppOptions& options) {
     // The windowed game plays sound; a device that refuses leaves the game recording what it would play.
     if (!options.headless) {
         std::string audioError;
-        if (engine::AudioDevice::Open(&audioError)) Log::Info("audio device open (" + engine::AudioDevice::DriverName() + ")");
+        if (engine::AudioDevice::Open(&audioError))
+            Log::Info("audio device open (" + engine::AudioDevice::DriverName() + ")");
         else Log::Error("no audio device, playing silent: " + audioError);
     }
 
     engine::Engine engine;
     engine.Input().SetScreenSize(options.width, options.height);
-    engine::Haptics::Shared().SetClock([] { return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0; });
+    engine::Haptics::Shared().SetClock(
+        [] { return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0; });
     GameSession session(engine, std::move(prefs), options, renderer.get());
     engine.SetSceneSource(engine::MakeSceneSource());
     std::string err;

@@ -5,8 +5,8 @@
 //
 // Each frame it picks a goal: the nearest live bot ahead while the current stretch of the level has
 // bots, otherwise the nearest crossing ahead (a jumper or an exit volume), otherwise the finish. It holds
-// the thumb down and drags towards the goal, around any pit in the way; close to bots it lifts the thumb to strike and waits for the
-// strike to play out before pressing again. After a level it presses the window's way on (continue,
+// the thumb down and drags towards the goal, around any pit in the way; close to bots it lifts the thumb to strike and
+// waits for the strike to play out before pressing again. After a level it presses the window's way on (continue,
 // no-thanks, retry) like a player would, and deals with the reward windows between levels.
 #include <functional>
 #include <optional>

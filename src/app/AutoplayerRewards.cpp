@@ -43,7 +43,8 @@ bool Autoplayer::HandleRewardWindows(engine::Engine& engine, engine::Input& inpu
     auto* chest = engine.FindObjectOfType<AdsChestsWindowController>();
     auto* prize = engine.FindObjectOfType<PrizeMachineWindowController>();
     if (chest && StateOf(chest->_animator) == AdsChestsWindowController::SHOW_WINDOW_STATE) up = "chest";
-    else if (prize && StateOf(prize->_animator) != PrizeMachineWindowController::HIDDEN_STATE && prize->_animator) up = "prize";
+    else if (prize && StateOf(prize->_animator) != PrizeMachineWindowController::HIDDEN_STATE && prize->_animator)
+        up = "prize";
     else if (gui && StateOf(gui->DailiesAnimator) == GuiController::SHOW_WINDOW_STATE) up = "daily";
     if (up.empty()) {
         _rewardWindowSince = -1;

@@ -8,9 +8,9 @@
 
 #include "engine/anim/AnimLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateLoader.h"
-#include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/scene/MaterialAsset.h"
 #include "engine/render/scene/MeshAsset.h"
@@ -39,7 +39,8 @@ std::string PngProblem(const fs::path& path) {
     if (std::memcmp(head, signature, 8) != 0) return "not a PNG image";
     if (std::memcmp(head + 12, "IHDR", 4) != 0) return "a PNG image without its header chunk";
     auto word = [&](int at) {
-        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | head[at + 3];
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
+               head[at + 3];
     };
     if (word(16) == 0 || word(20) == 0) return "a PNG image of zero size";
     return "";
@@ -51,8 +52,7 @@ void CheckTemplate(const std::string& rel, bool scene, std::vector<std::string>&
     if (!t || !scene) return;
     if (std::string e = engine::SceneRootError(*t); !e.empty()) errs.push_back(e);
     // A scene with nothing in it loads, runs and shows nothing: never what was meant.
-    if (t->Root().children.empty())
-        errs.push_back(t->File() + ": /children: a scene needs at least one object");
+    if (t->Root().children.empty()) errs.push_back(t->File() + ": /children: a scene needs at least one object");
 }
 
 template <class Result>

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "app/ContentFilesCheck.h"
+#include "app/GameTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
@@ -14,9 +16,7 @@
 #include "engine/render/scene/RenderSystem.h"
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiSystem.h"
-#include "app/GameTypes.h"
 #include "frame/ConfigurationCheck.h"
-#include "app/ContentFilesCheck.h"
 #include "frame/GamePrefs.h"
 #include "frame/GameSystems.h"
 
@@ -37,8 +37,8 @@ bool CheckContent(const std::string& contentDir) {
     return errors.empty();
 }
 
-GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsStore> prefs,
-                         const AppOptions& options, engine::Renderer* renderer)
+GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsStore> prefs, const AppOptions& options,
+                         engine::Renderer* renderer)
     : _engine(engine), _options(options), _renderer(renderer) {
     const Quorlin::AppSDK::GameSystems systems = Quorlin::AppSDK::InstallGameSystems(engine, renderer);
     _ui = systems.Ui;

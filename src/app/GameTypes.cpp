@@ -14,9 +14,9 @@
 #include "frame/ServicesInitializer.h"
 #include "gameplay/bots/BotTypes.h"
 #include "gameplay/fighter/FighterTypes.h"
+#include "services/ServicesTypes.h"
 #include "skins/SkinsTypes.h"
 #include "ui/WindowTypes.h"
-#include "services/ServicesTypes.h"
 
 namespace Quorlin::Casual::SDK {
 

@@ -57,57 +57,101 @@ std::string UsageText() {
 bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string& error) {
     using Handler = std::function<bool(const std::string&)>;
     std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless}, {"--help", &o.help},         {"--autoplay", &o.autoplay},
+        {"--headless", &o.headless},          {"--help", &o.help},      {"--autoplay", &o.autoplay},
         {"--check-content", &o.checkContent}, {"--dev-ads", &o.devAds}, {"--dev", &o.dev},
     };
     std::map<std::string, Handler> values = {
-        {"--content", [&](const std::string& v) { o.contentDir = v; return !v.empty(); }},
-        {"--prefs", [&](const std::string& v) { o.prefsPath = v; return !v.empty(); }},
-        {"--lang", [&](const std::string& v) { o.lang = v; return !v.empty(); }},
-        {"--seed", [&](const std::string& v) {
+        {"--content",
+         [&](const std::string& v) {
+             o.contentDir = v;
+             return !v.empty();
+         }},
+        {"--prefs",
+         [&](const std::string& v) {
+             o.prefsPath = v;
+             return !v.empty();
+         }},
+        {"--lang",
+         [&](const std::string& v) {
+             o.lang = v;
+             return !v.empty();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
              long long n;
              if (!ParseInt(v, n) || n < 0) return false;
              o.seed = static_cast<unsigned long long>(n);
              return true;
          }},
-        {"--dt", [&](const std::string& v) {
+        {"--dt",
+         [&](const std::string& v) {
              double d;
              if (!ParseDouble(v, d) || d <= 0 || d > 1) return false;
              o.dtSec = static_cast<float>(d);
              o.dtGiven = true;
              return true;
          }},
-        {"--frames", [&](const std::string& v) {
+        {"--frames",
+         [&](const std::string& v) {
              long long n;
              if (!ParseInt(v, n) || n < 0) return false;
              o.frames = n;
              return true;
          }},
-        {"--seconds", [&](const std::string& v) {
+        {"--seconds",
+         [&](const std::string& v) {
              double d;
              if (!ParseDouble(v, d) || d < 0) return false;
              o.seconds = d;
              return true;
          }},
-        {"--input", [&](const std::string& v) { o.inputScript = v; return !v.empty(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshot = v; return !v.empty(); }},
-        {"--screenshot-at", [&](const std::string& v) { return ParseDouble(v, o.screenshotAtSec) && o.screenshotAtSec >= 0; }},
-        {"--layout-check-at", [&](const std::string& v) {
+        {"--input",
+         [&](const std::string& v) {
+             o.inputScript = v;
+             return !v.empty();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--screenshot-at",
+         [&](const std::string& v) { return ParseDouble(v, o.screenshotAtSec) && o.screenshotAtSec >= 0; }},
+        {"--layout-check-at",
+         [&](const std::string& v) {
              double at = 0;
              if (!ParseDouble(v, at) || at < 0) return false;
              o.layoutCheckAtSec.push_back(at);
              return true;
          }},
-        {"--analytics-log", [&](const std::string& v) { o.analyticsLog = v; return !v.empty(); }},
-        {"--audio-log", [&](const std::string& v) { o.audioLog = v; return !v.empty(); }},
-        {"--haptics-log", [&](const std::string& v) { o.hapticsLog = v; return !v.empty(); }},
-        {"--log", [&](const std::string& v) { o.logFile = v; return !v.empty(); }},
-        {"--now", [&](const std::string& v) {
+        {"--analytics-log",
+         [&](const std::string& v) {
+             o.analyticsLog = v;
+             return !v.empty();
+         }},
+        {"--audio-log",
+         [&](const std::string& v) {
+             o.audioLog = v;
+             return !v.empty();
+         }},
+        {"--haptics-log",
+         [&](const std::string& v) {
+             o.hapticsLog = v;
+             return !v.empty();
+         }},
+        {"--log",
+         [&](const std::string& v) {
+             o.logFile = v;
+             return !v.empty();
+         }},
+        {"--now",
+         [&](const std::string& v) {
              static const std::regex form(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
              o.now = v;
              return std::regex_match(v, form);
          }},
-        {"--size", [&](const std::string& v) {
+        {"--size",
+         [&](const std::string& v) {
              auto x = v.find('x');
              long long w, h;
              if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h)) return false;

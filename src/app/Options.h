@@ -12,12 +12,12 @@ struct AppOptions {
     bool autoplay = false;
     bool checkContent = false;
     bool devAds = false;
-    bool dev = false;                // the developer panel and tools
-    std::string contentDir;          // empty: the installed/source content folder
-    std::string prefsPath;           // empty: the user's data folder
-    std::string lang;                // overrides the device language
+    bool dev = false;        // the developer panel and tools
+    std::string contentDir;  // empty: the installed/source content folder
+    std::string prefsPath;   // empty: the user's data folder
+    std::string lang;        // overrides the device language
     std::optional<unsigned long long> seed;
-    float dtSec = 1.0f / 60.0f;      // fixed frame length of headless runs
+    float dtSec = 1.0f / 60.0f;  // fixed frame length of headless runs
     bool dtGiven = false;
     std::optional<long long> frames;
     std::optional<double> seconds;
@@ -26,10 +26,10 @@ struct AppOptions {
     double screenshotAtSec = 1.0;
     std::vector<double> layoutCheckAtSec;  // game times at which to run the layout check
     std::string analyticsLog;
-    std::string audioLog;            // JSON lines of the sounds played
-    std::string hapticsLog;          // JSON lines of the haptic pulses asked for
+    std::string audioLog;    // JSON lines of the sounds played
+    std::string hapticsLog;  // JSON lines of the haptic pulses asked for
     std::string logFile;
-    std::string now;                 // local clock override "YYYY-MM-DD HH:MM:SS"
+    std::string now;  // local clock override "YYYY-MM-DD HH:MM:SS"
     int width = 540;
     int height = 960;
 };

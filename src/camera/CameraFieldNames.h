@@ -16,17 +16,23 @@
 namespace Quorlin::Dunmarrow {
 
 template <class T>
-concept CameraPreset = std::same_as<T, ShakePreset> || std::same_as<T, QuorlinImpulsePreset> ||
-                       std::same_as<T, QuorlinNoisePreset>;
+concept CameraPreset =
+    std::same_as<T, ShakePreset> || std::same_as<T, QuorlinImpulsePreset> || std::same_as<T, QuorlinNoisePreset>;
 
 template <class T>
 const char* CameraPresetKind();
 template <>
-inline const char* CameraPresetKind<ShakePreset>() { return "ShakePreset"; }
+inline const char* CameraPresetKind<ShakePreset>() {
+    return "ShakePreset";
+}
 template <>
-inline const char* CameraPresetKind<QuorlinImpulsePreset>() { return "QuorlinImpulsePreset"; }
+inline const char* CameraPresetKind<QuorlinImpulsePreset>() {
+    return "QuorlinImpulsePreset";
+}
 template <>
-inline const char* CameraPresetKind<QuorlinNoisePreset>() { return "QuorlinNoisePreset"; }
+inline const char* CameraPresetKind<QuorlinNoisePreset>() {
+    return "QuorlinNoisePreset";
+}
 
 }  // namespace Quorlin::Dunmarrow
 
@@ -36,7 +42,8 @@ template <>
 struct EnumNames<Quorlin::Dunmarrow::ShakePreset::Target> {
     static const std::vector<std::pair<std::string, Quorlin::Dunmarrow::ShakePreset::Target>>& Values() {
         using T = Quorlin::Dunmarrow::ShakePreset::Target;
-        static const std::vector<std::pair<std::string, T>> values{{"Position", T::Position}, {"Rotation", T::Rotation}};
+        static const std::vector<std::pair<std::string, T>> values{{"Position", T::Position},
+                                                                   {"Rotation", T::Rotation}};
         return values;
     }
 };
@@ -53,7 +60,7 @@ struct EnumNames<Quorlin::Dunmarrow::CameraController::CameraAxis> {
 
 // A preset by resource path, or written inline; null for none.
 template <class T>
-    requires Quorlin::Dunmarrow::CameraPreset<T>
+requires Quorlin::Dunmarrow::CameraPreset<T>
 struct FieldCodec<std::shared_ptr<const T>> {
     static std::string Describe() {
         return std::string(Quorlin::Dunmarrow::CameraPresetKind<T>()) + " (resource path or object)";
@@ -97,7 +104,8 @@ struct FieldCodec<std::shared_ptr<const NoiseProfile>> {
             return true;
         }
         if (!v.IsObject()) return fields::Fail(error, fields::Expected(Describe(), v));
-        static const char* const NAMES[6] = {"PositionX", "PositionY", "PositionZ", "RotationX", "RotationY", "RotationZ"};
+        static const char* const NAMES[6] = {"PositionX", "PositionY", "PositionZ",
+                                             "RotationX", "RotationY", "RotationZ"};
         auto profile = std::make_shared<NoiseProfile>();
         std::string all;
         for (const auto& [key, value] : v.AsObject()) {

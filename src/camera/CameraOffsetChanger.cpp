@@ -80,20 +80,19 @@ void CameraOffsetChanger::Release() {
     _currentTarget = settings.OffsetAttack;
     _tween.Kill();
     if (UseOffsetXZ) {
-        _currentTargetVector3 = Vec3(Swing(_input.x, FloatError, OffsetXZ), Swing(_input.y, FloatError, OffsetXZ),
-                                     settings.OffsetAttack);
-        _tween = engine::Tween::Value<Vec3>(_offset, _currentTargetVector3, settings.Duration,
-                                            [this](Vec3 v) { ONVirtualUpdate(v); }, *this);
+        _currentTargetVector3 =
+            Vec3(Swing(_input.x, FloatError, OffsetXZ), Swing(_input.y, FloatError, OffsetXZ), settings.OffsetAttack);
+        _tween = engine::Tween::Value<Vec3>(
+            _offset, _currentTargetVector3, settings.Duration, [this](Vec3 v) { ONVirtualUpdate(v); }, *this);
         _tween.OnComplete([this, settings] {
             _currentTargetVector3 = Vec3(0.0f, 0.0f, ReturnZ());
             SetOffset(_currentTargetVector3, settings.DelayAfterAttack, settings.DurationAfterAttack);
         });
     } else {
-        _tween = engine::Tween::Value<float>(_offset.z, _currentTarget, settings.Duration,
-                                             [this](float v) { ONVirtualUpdate(v); }, *this);
-        _tween.OnComplete([this, settings] {
-            SetOffset(ReturnZ(), settings.DelayAfterAttack, settings.DurationAfterAttack);
-        });
+        _tween = engine::Tween::Value<float>(
+            _offset.z, _currentTarget, settings.Duration, [this](float v) { ONVirtualUpdate(v); }, *this);
+        _tween.OnComplete(
+            [this, settings] { SetOffset(ReturnZ(), settings.DelayAfterAttack, settings.DurationAfterAttack); });
     }
 }
 
@@ -104,8 +103,8 @@ void CameraOffsetChanger::SetOffset(float targetValue, float delayAfterAttack, f
     _currentTarget = targetValue;
     _tween.Kill();
     // The tween starts from the offset held now, so an interrupted swing carries on smoothly.
-    _tween = engine::Tween::Value<float>(_offset.z, targetValue, durationAfterAttack,
-                                         [this](float v) { ONVirtualUpdate(v); }, *this);
+    _tween = engine::Tween::Value<float>(
+        _offset.z, targetValue, durationAfterAttack, [this](float v) { ONVirtualUpdate(v); }, *this);
     if (delayAfterAttack > 0.0f) _tween.SetDelay(delayAfterAttack);
 }
 
@@ -115,8 +114,8 @@ void CameraOffsetChanger::SetOffset(Vec3 targetValue, float delayAfterAttack, fl
     if (!UseYOffset) return;
     _currentTargetVector3 = targetValue;
     _tween.Kill();
-    _tween = engine::Tween::Value<Vec3>(_offset, targetValue, durationAfterAttack,
-                                        [this](Vec3 v) { ONVirtualUpdate(v); }, *this);
+    _tween = engine::Tween::Value<Vec3>(
+        _offset, targetValue, durationAfterAttack, [this](Vec3 v) { ONVirtualUpdate(v); }, *this);
     if (delayAfterAttack > 0.0f) _tween.SetDelay(delayAfterAttack);
 }
 
@@ -138,8 +137,8 @@ void CameraOffsetChanger::WriteOffset() {
 
 void CameraOffsetChanger::StartDumpingTween(float to, float durationSec) {
     _dumpingTween.Kill();
-    _dumpingTween = engine::Tween::Value<float>(_currentFramingTransposerDumping, to, durationSec,
-                                                [this](float v) { ONFramingTransposerUpdate(v); }, *this);
+    _dumpingTween = engine::Tween::Value<float>(
+        _currentFramingTransposerDumping, to, durationSec, [this](float v) { ONFramingTransposerUpdate(v); }, *this);
 }
 
 void CameraOffsetChanger::SetZeroDumping() { StartDumpingTween(0.0f, ZERO_DUMPING_SEC); }

@@ -24,7 +24,7 @@ class CameraOffsetChanger : public engine::Component {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
-    static constexpr float ZERO_DUMPING_SEC = 1.0f;     // fade-out of the damping at level end
+    static constexpr float ZERO_DUMPING_SEC = 1.0f;      // fade-out of the damping at level end
     static constexpr float DEFAULT_DUMPING_SEC = 0.15f;  // fade-in at level start
 
     bool UseYOffset = false;  // master switch: when false the offset is never touched
@@ -33,14 +33,14 @@ public:
     engine::Ref<engine::VirtualCameraComponent> VirtualCamera;  // the main virtual camera (its damping)
     // Steering source; empty: the scene's floating joystick, found when the component starts.
     engine::Ref<engine::FloatingJoystick> Joystick;
-    std::vector<Dunmarrow::OffsetSettings> OffsetSettings;// one entry per attack kind
-    int DEV_attackType = 0;                      // index into OffsetSettings for every lookup
-    float DefaultOffset = 0.0f;                  // rest value of the offset's z
-    bool UseOffsetXZ = true;                     // tween a 3-vector with a sideways swing, else z only
-    float OffsetMove = -2.0f;                    // offset z while the thumb is down
-    float OffsetXZ = 2.0f;                       // size of the sideways swing on x and on y
-    float FloatError = 0.1f;                     // stick axes below this give no swing on that axis
-    float FramingTransposerDumping = 2.0f;       // damping in play (seconds, every axis)
+    std::vector<Dunmarrow::OffsetSettings> OffsetSettings;  // one entry per attack kind
+    int DEV_attackType = 0;                                 // index into OffsetSettings for every lookup
+    float DefaultOffset = 0.0f;                             // rest value of the offset's z
+    bool UseOffsetXZ = true;                                // tween a 3-vector with a sideways swing, else z only
+    float OffsetMove = -2.0f;                               // offset z while the thumb is down
+    float OffsetXZ = 2.0f;                                  // size of the sideways swing on x and on y
+    float FloatError = 0.1f;                                // stick axes below this give no swing on that axis
+    float FramingTransposerDumping = 2.0f;                  // damping in play (seconds, every axis)
 
     void OnStart() override;
     void OnFrame() override;
@@ -83,7 +83,8 @@ private:
     float _currentFramingTransposerDumping = 0.0f;
     engine::TweenHandle _dumpingTween;
     bool _reportedBadIndex = false;
-    bool _jumpMode = false;  // between the jumper's Jump(true) and Jump(false)  // the bad DEV_attackType is logged once, not every frame
+    bool _jumpMode = false;  // between the jumper's Jump(true) and Jump(false)  // the bad DEV_attackType is logged
+                             // once, not every frame
 };
 
 }  // namespace Quorlin::Dunmarrow

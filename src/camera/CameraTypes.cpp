@@ -41,7 +41,8 @@ public:
 template <class T>
 void RegisterPresetKind() {
     engine::Resources::RegisterKind(
-        CameraPresetKind<T>(), [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
+        CameraPresetKind<T>(),
+        [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
             PresetContext ctx;
             return engine::MakeJsonRecord<T>(text, file, ctx, error);
         });
@@ -49,11 +50,10 @@ void RegisterPresetKind() {
 
 void DefineRecords() {
     using engine::Field;
-    engine::StructFields<OffsetSettings>::Define(
-        "OffsetSettings", Field("Duration", &OffsetSettings::Duration),
-        Field("DelayAfterAttack", &OffsetSettings::DelayAfterAttack),
-        Field("DurationAfterAttack", &OffsetSettings::DurationAfterAttack),
-        Field("OffsetAttack", &OffsetSettings::OffsetAttack));
+    engine::StructFields<OffsetSettings>::Define("OffsetSettings", Field("Duration", &OffsetSettings::Duration),
+                                                 Field("DelayAfterAttack", &OffsetSettings::DelayAfterAttack),
+                                                 Field("DurationAfterAttack", &OffsetSettings::DurationAfterAttack),
+                                                 Field("OffsetAttack", &OffsetSettings::OffsetAttack));
     engine::StructFields<ShakePreset>::Define(
         "ShakePreset", Field("target", &ShakePreset::target), Field("amplitude", &ShakePreset::amplitude),
         Field("frequency", &ShakePreset::frequency), Field("duration", &ShakePreset::duration),
@@ -61,12 +61,12 @@ void DefineRecords() {
     engine::StructFields<engine::NoiseProfile::Layer>::Define(
         "NoiseLayer", Field("Frequency", &engine::NoiseProfile::Layer::Frequency),
         Field("Amplitude", &engine::NoiseProfile::Layer::Amplitude));
-    engine::StructFields<QuorlinImpulsePreset>::Define("QuorlinImpulsePreset",
-                                                       Field("ImpulseDefinition", &QuorlinImpulsePreset::ImpulseDefinition));
-    engine::StructFields<QuorlinNoisePreset>::Define(
-        "QuorlinNoisePreset", Field("Settings", &QuorlinNoisePreset::Settings),
-        Field("AmplitudeGain", &QuorlinNoisePreset::AmplitudeGain),
-        Field("FrequencyGain", &QuorlinNoisePreset::FrequencyGain));
+    engine::StructFields<QuorlinImpulsePreset>::Define(
+        "QuorlinImpulsePreset", Field("ImpulseDefinition", &QuorlinImpulsePreset::ImpulseDefinition));
+    engine::StructFields<QuorlinNoisePreset>::Define("QuorlinNoisePreset",
+                                                     Field("Settings", &QuorlinNoisePreset::Settings),
+                                                     Field("AmplitudeGain", &QuorlinNoisePreset::AmplitudeGain),
+                                                     Field("FrequencyGain", &QuorlinNoisePreset::FrequencyGain));
     RegisterPresetKind<ShakePreset>();
     RegisterPresetKind<QuorlinImpulsePreset>();
     RegisterPresetKind<QuorlinNoisePreset>();

@@ -17,7 +17,9 @@ void FX_Track_Player::OnFrame() {
 }
 
 void FX_Track_Player::RegisterType() {
-    engine::Register<FX_Track_Player>("FX_Track_Player").Base<engine::Component>().Field("_target", &FX_Track_Player::_target);
+    engine::Register<FX_Track_Player>("FX_Track_Player")
+        .Base<engine::Component>()
+        .Field("_target", &FX_Track_Player::_target);
 }
 
 }  // namespace Quorlin::Dunmarrow

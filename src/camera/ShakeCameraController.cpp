@@ -27,7 +27,9 @@ void ShakeCameraController::TargetObjectShake(engine::GameObject* targetObject) 
     if (_targetObjectShakeActive) AddShakeEvent(_targetObjectShakePreset, targetObject);
 }
 
-void ShakeCameraController::AddShakeEvent(std::shared_ptr<const ShakePreset> data) { AddShakeEvent(std::move(data), nullptr); }
+void ShakeCameraController::AddShakeEvent(std::shared_ptr<const ShakePreset> data) {
+    AddShakeEvent(std::move(data), nullptr);
+}
 
 void ShakeCameraController::AddShakeEvent(std::shared_ptr<const ShakePreset> data, engine::GameObject* targetObject) {
     if (!data) return;

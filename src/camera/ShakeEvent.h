@@ -11,14 +11,14 @@
 namespace engine {
 class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace Quorlin::Dunmarrow {
 
 class ShakeEvent {
 public:
     static constexpr float NOISE_OFFSET_RANGE = 32.0f;  // noise tracks start at a random place in 0..32
-    static constexpr float LONG_AGE_MIN = 0.01f;         // the long shake's envelope age is drawn from here
+    static constexpr float LONG_AGE_MIN = 0.01f;        // the long shake's envelope age is drawn from here
     static constexpr float LONG_AGE_MAX = 0.3f;
 
     // A missing preset gives an empty event: it never shakes and is not alive.

@@ -18,7 +18,8 @@ bool ReadFinite(const Value& v, float& out, std::string* error) {
 
 bool ReadInterpolation(const Value& v, CurveInterpolation& out, std::string* error) {
     static const std::vector<std::pair<std::string, CurveInterpolation>> NAMES = {
-        {"smooth", CurveInterpolation::Smooth}, {"linear", CurveInterpolation::Linear},
+        {"smooth", CurveInterpolation::Smooth},
+        {"linear", CurveInterpolation::Linear},
         {"constant", CurveInterpolation::Constant}};
     if (!v.IsString()) return fields::Fail(error, fields::Expected("interpolation (smooth|linear|constant)", v));
     std::vector<std::string> known;
@@ -29,7 +30,8 @@ bool ReadInterpolation(const Value& v, CurveInterpolation& out, std::string* err
         }
         known.push_back(name);
     }
-    return fields::Fail(error, "unknown interpolation '" + v.AsString() + "'" + fields::CloseNames(v.AsString(), known));
+    return fields::Fail(error,
+                        "unknown interpolation '" + v.AsString() + "'" + fields::CloseNames(v.AsString(), known));
 }
 
 bool ReadWrap(const Value& v, CurveWrap& out, std::string* error) {
@@ -53,7 +55,9 @@ bool ReadKey(const Value& v, CurveInterpolation defaultInterp, Keyframe& key, st
     key.Interpolation = defaultInterp;
     if (v.IsArray()) {
         const auto& a = v.AsArray();
-        if (a.size() != 2) return fields::Fail(error, "a key is [time, value] or an object, got a list of " + std::to_string(a.size()));
+        if (a.size() != 2)
+            return fields::Fail(error,
+                                "a key is [time, value] or an object, got a list of " + std::to_string(a.size()));
         std::string err;
         if (!ReadFinite(a[0], key.Time, &err)) return fields::Fail(error, fields::Nest("0", err));
         if (!ReadFinite(a[1], key.Value, &err)) return fields::Fail(error, fields::Nest("1", err));
@@ -70,11 +74,11 @@ bool ReadKey(const Value& v, CurveInterpolation defaultInterp, Keyframe& key, st
         else if (name == "in" || name == "out") {
             ok = ReadFinite(member, name == "in" ? key.InTangent : key.OutTangent, &err);
             hasTangent = hasTangent || ok;
-        }
-        else if (name == "interpolation") ok = ReadInterpolation(member, key.Interpolation, &err);
+        } else if (name == "interpolation") ok = ReadInterpolation(member, key.Interpolation, &err);
         else {
             ok = false;
-            err = "unknown key member '" + name + "'" + fields::CloseNames(name, {"time", "value", "in", "out", "interpolation"});
+            err = "unknown key member '" + name + "'" +
+                  fields::CloseNames(name, {"time", "value", "in", "out", "interpolation"});
         }
         if (!ok) fields::Collect(all, fields::Nest(name, err));
     }
@@ -98,8 +102,9 @@ bool ReadKeys(const Value& v, CurveInterpolation defaultInterp, std::vector<Keyf
             continue;
         }
         if (!keys.empty() && key.Time <= keys.back().Time) {
-            fields::Collect(all, fields::Nest(std::to_string(i), "key times must increase (" + std::to_string(key.Time) +
-                                                                     " after " + std::to_string(keys.back().Time) + ")"));
+            fields::Collect(all,
+                            fields::Nest(std::to_string(i), "key times must increase (" + std::to_string(key.Time) +
+                                                                " after " + std::to_string(keys.back().Time) + ")"));
             continue;
         }
         keys.push_back(key);
@@ -136,12 +141,14 @@ bool FieldCodec<AnimationCurve>::Read(const Value& v, AnimationCurve& out, Field
         else if (name == "postWrap") ok = ReadWrap(member, post, &err);
         else {
             ok = false;
-            err = "unknown curve member '" + name + "'" + fields::CloseNames(name, {"keys", "interpolation", "preWrap", "postWrap"});
+            err = "unknown curve member '" + name + "'" +
+                  fields::CloseNames(name, {"keys", "interpolation", "preWrap", "postWrap"});
         }
         if (!ok) fields::Collect(all, fields::Nest(name, err));
     }
     if (!keysValue) fields::Collect(all, "a curve object needs \"keys\"");
-    else if (std::string err; !ReadKeys(*keysValue, defaultInterp, keys, &err)) fields::Collect(all, fields::Nest("keys", err));
+    else if (std::string err; !ReadKeys(*keysValue, defaultInterp, keys, &err))
+        fields::Collect(all, fields::Nest("keys", err));
     if (!all.empty()) return fields::Fail(error, all);
     AnimationCurve curve(std::move(keys));
     curve.PreWrap = pre;

@@ -16,8 +16,7 @@ float ColorByHeight::HeightFactor(float worldY) const {
 
 void ColorByHeight::OnStart() {
     _meshRenderers.clear();
-    for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(false))
-        _meshRenderers.emplace_back(r);
+    for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(false)) _meshRenderers.emplace_back(r);
     _heightValues.assign(_meshRenderers.size(), 0.0f);
     if (MatID != 0)
         engine::Log::Warning("ColorByHeight on '" + gameObject().name() + "': material " + std::to_string(MatID) +

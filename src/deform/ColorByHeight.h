@@ -24,12 +24,12 @@ class ColorByHeight : public engine::Component {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
-    int MatID = 0;                             // material slot of each renderer to tint
-    std::string ColorName = "_BaseColor";      // colour property of that material
-    engine::Color DefaultColor{1.0f};          // colour at height 0
-    engine::Color MaxColor{1.0f};              // colour at MaxHeight and above
-    float MaxHeight = 0.0f;                    // world height (after HeightOffset) of full MaxColor
-    float HeightOffset = 0.0f;                 // added to each renderer's world y
+    int MatID = 0;                         // material slot of each renderer to tint
+    std::string ColorName = "_BaseColor";  // colour property of that material
+    engine::Color DefaultColor{1.0f};      // colour at height 0
+    engine::Color MaxColor{1.0f};          // colour at MaxHeight and above
+    float MaxHeight = 0.0f;                // world height (after HeightOffset) of full MaxColor
+    float HeightOffset = 0.0f;             // added to each renderer's world y
 
     // Height factor (0..1) of a world y under this component's settings.
     float HeightFactor(float worldY) const;

@@ -33,7 +33,8 @@ void DeformedCells::BeginFrame(const engine::Transform& root) {
 }
 
 engine::Vec3 DeformedCells::WorldPosition(const engine::Transform& cell) const {
-    if (cell.Parent() == _root && _root) return engine::Vec3(_rootLocalToWorld * engine::Vec4(cell.LocalPosition(), 1.0f));
+    if (cell.Parent() == _root && _root)
+        return engine::Vec3(_rootLocalToWorld * engine::Vec4(cell.LocalPosition(), 1.0f));
     return cell.Position();
 }
 

@@ -56,10 +56,10 @@ private:
     // Plain arrays, one entry per cell: the per-frame loops read them in order.
     std::vector<engine::Ref<engine::GameObject>> _objects;
     mutable std::vector<engine::Transform*> _transforms;  // nullptr once the cell's object is gone
-    std::vector<engine::Vec3> _rest;       // world position at capture
-    std::vector<engine::Vec3> _restScale;  // local scale at capture
-    mutable uint64_t _checkedDestroyed = 0;  // GameObject::DestroyedCount() when _transforms was checked
-    const engine::Transform* _root = nullptr;  // the root of the last BeginFrame; identity for parent checks
+    std::vector<engine::Vec3> _rest;                      // world position at capture
+    std::vector<engine::Vec3> _restScale;                 // local scale at capture
+    mutable uint64_t _checkedDestroyed = 0;               // GameObject::DestroyedCount() when _transforms was checked
+    const engine::Transform* _root = nullptr;             // the root of the last BeginFrame; identity for parent checks
     engine::Mat4 _rootLocalToWorld{1.0f};
     engine::Mat4 _rootWorldToLocal{1.0f};
     bool _captured = false;

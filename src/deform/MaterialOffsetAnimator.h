@@ -20,9 +20,9 @@ public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
     OffsetAxis Axis = OffsetAxis::X;
-    float Speed = -0.1f;     // texture offset per second of game time
-    int MaterialIndex = 0;   // renderers carry one material slot: only 0 names a material
-    float Offset = 0.0f;     // the offset last written
+    float Speed = -0.1f;    // texture offset per second of game time
+    int MaterialIndex = 0;  // renderers carry one material slot: only 0 names a material
+    float Offset = 0.0f;    // the offset last written
     bool Paused = false;
 
     // Freezes (true) or resumes (false) the scroll; bound by template events.

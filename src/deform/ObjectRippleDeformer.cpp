@@ -43,7 +43,8 @@ void ObjectRippleDeformer::OnFrame() {
         if (!o) continue;
         float offset = 0.0f;
         if (c.Radius <= front)
-            offset = Amplitude * std::exp(-Damping * c.Radius) * std::sin(waveNumber * (speed * _elapsedSec - c.Radius));
+            offset =
+                Amplitude * std::exp(-Damping * c.Radius) * std::sin(waveNumber * (speed * _elapsedSec - c.Radius));
         o->transform().SetLocalPosition(c.Base + _axis * offset);
     }
 }

@@ -21,12 +21,12 @@ class ObjectRippleDeformer : public engine::Component {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
-    float Amplitude = 0.5f;        // crest height at the centre, world units
-    float Wavelength = 4.0f;       // distance between crests, units (a value <= 0 is read as 1)
-    float Speed = 6.0f;            // travel of the wave front, units per second
-    float Damping = 0.1f;          // amplitude lost per unit of distance from the centre (exponential)
-    engine::Vec3 Center{0.0f};     // origin of the wave in the root's local space
-    engine::Vec3 Axis{0, 1, 0};    // direction the cells move (local); zero is read as up
+    float Amplitude = 0.5f;      // crest height at the centre, world units
+    float Wavelength = 4.0f;     // distance between crests, units (a value <= 0 is read as 1)
+    float Speed = 6.0f;          // travel of the wave front, units per second
+    float Damping = 0.1f;        // amplitude lost per unit of distance from the centre (exponential)
+    engine::Vec3 Center{0.0f};   // origin of the wave in the root's local space
+    engine::Vec3 Axis{0, 1, 0};  // direction the cells move (local); zero is read as up
 
     // Radius the front has reached, units.
     float FrontRadius() const { return _elapsedSec * (Speed > 0.0f ? Speed : 0.0f); }

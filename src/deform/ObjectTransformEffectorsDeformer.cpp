@@ -50,7 +50,8 @@ void ObjectTransformEffectorsDeformer::OnFrame() {
         for (size_t i = 0; i < _cells.Count(); ++i) {
             engine::Transform* cell = _cells.Cell(i);
             if (!cell) continue;
-            _cells.SetWorldPosition(*cell, Step(_cells.WorldPosition(*cell), _cells.RestPosition(i), *nearest, effectorPos, translate, dt));
+            _cells.SetWorldPosition(
+                *cell, Step(_cells.WorldPosition(*cell), _cells.RestPosition(i), *nearest, effectorPos, translate, dt));
         }
         return;
     }

@@ -17,7 +17,9 @@ std::shared_ptr<engine::MeshData> RendererMesh::Copy(const engine::MeshRenderer&
     std::string loadError;
     auto data = name.empty() ? nullptr : engine::MeshAssets::Load(name, &loadError);
     if (!data) {
-        if (error) *error = "mesh '" + name + "' is neither a primitive nor a loadable mesh" + (loadError.empty() ? "" : ": " + loadError);
+        if (error)
+            *error = "mesh '" + name + "' is neither a primitive nor a loadable mesh" +
+                     (loadError.empty() ? "" : ": " + loadError);
         return nullptr;
     }
     return std::make_shared<engine::MeshData>(*data);

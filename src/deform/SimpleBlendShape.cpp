@@ -13,7 +13,8 @@ void SimpleBlendShape::OnStart() {
     engine::MeshRenderer* targetRenderer =
         TargetMeshObject ? TargetMeshObject->GetComponent<engine::MeshRenderer>() : nullptr;
     if (!renderer || !targetRenderer) {
-        engine::Log::Warning(where + (renderer ? ": the target object has no MeshRenderer" : ": no MeshRenderer to deform"));
+        engine::Log::Warning(where +
+                             (renderer ? ": the target object has no MeshRenderer" : ": no MeshRenderer to deform"));
         return;
     }
     std::string error;
@@ -25,7 +26,8 @@ void SimpleBlendShape::OnStart() {
     }
     if (target->VertexCount() < own->VertexCount() || target->Normals.size() < own->Normals.size()) {
         engine::Log::Warning(where + ": the target has " + std::to_string(target->VertexCount()) +
-                             " vertices, fewer than the " + std::to_string(own->VertexCount()) + " it must match; no blend");
+                             " vertices, fewer than the " + std::to_string(own->VertexCount()) +
+                             " it must match; no blend");
         return;
     }
     _renderer = engine::Ref<engine::MeshRenderer>(renderer);

@@ -21,9 +21,9 @@ class SimpleBlendShape : public engine::Component {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
-    bool IsStatic = false;                              // blend once at start instead of every frame
-    engine::Ref<engine::GameObject> TargetMeshObject;   // an object whose MeshRenderer holds the target shape
-    float Weight = 0.0f;                                // 0 = own shape, 1 = target shape
+    bool IsStatic = false;                             // blend once at start instead of every frame
+    engine::Ref<engine::GameObject> TargetMeshObject;  // an object whose MeshRenderer holds the target shape
+    float Weight = 0.0f;                               // 0 = own shape, 1 = target shape
 
     // Writes the blend of the current Weight into the mesh (a no-op when the meshes could not be read).
     void Blend();

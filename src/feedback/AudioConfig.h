@@ -13,8 +13,8 @@ enum class AudioClipsEnum : int {
     Tap = 2,
     SkinSelect = 3,
     SkinSelectFinish = 4,
-    Strike = 5,         // the fighter lets an attack go
-    Heave = 6,          // the attack's effector lifts the cells
+    Strike = 5,  // the fighter lets an attack go
+    Heave = 6,   // the attack's effector lifts the cells
     BotKnockedOut = 7,
     KeyCollected = 8,
     ZoneCleaned = 9,

@@ -73,8 +73,7 @@ void AudioManager::PlayOneShot(AudioClipsEnum soundType) {
     if (SoundsMuted()) return;
     const auto slot = static_cast<size_t>(soundType);
     const double now = engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0;
-    if (slot < _lastOneShot.size() && _oneShotPlayed[slot] && now - _lastOneShot[slot] < ONE_SHOT_SPACING_SEC)
-        return;
+    if (slot < _lastOneShot.size() && _oneShotPlayed[slot] && now - _lastOneShot[slot] < ONE_SHOT_SPACING_SEC) return;
     const std::string clip = ClipFor(soundType);
     engine::AudioSource* effects = EffectsSource.Get();
     if (clip.empty() || !effects) return;

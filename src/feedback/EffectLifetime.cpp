@@ -19,7 +19,9 @@ void EffectLifetime::OnFrame() {
 }
 
 void EffectLifetime::RegisterType() {
-    engine::Register<EffectLifetime>("EffectLifetime").Base<engine::Component>().Field("MaxLifetime", &EffectLifetime::MaxLifetime);
+    engine::Register<EffectLifetime>("EffectLifetime")
+        .Base<engine::Component>()
+        .Field("MaxLifetime", &EffectLifetime::MaxLifetime);
 }
 
 }  // namespace Quorlin::Casual::SDK

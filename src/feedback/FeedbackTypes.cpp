@@ -19,9 +19,9 @@ template <>
 struct EnumNames<ForceMode> {
     static const std::vector<std::pair<std::string, ForceMode>>& Values() {
         static const std::vector<std::pair<std::string, ForceMode>> v = {{"Force", ForceMode::Force},
-                                                                          {"Impulse", ForceMode::Impulse},
-                                                                          {"Acceleration", ForceMode::Acceleration},
-                                                                          {"VelocityChange", ForceMode::VelocityChange}};
+                                                                         {"Impulse", ForceMode::Impulse},
+                                                                         {"Acceleration", ForceMode::Acceleration},
+                                                                         {"VelocityChange", ForceMode::VelocityChange}};
         return v;
     }
 };

@@ -6,8 +6,8 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/render/scene/Light.h"
 #include "engine/render/scene/RenderEnvironment.h"
-#include "frame/RunningGame.h"
 #include "frame/LevelSetupServices.h"
+#include "frame/RunningGame.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -75,7 +75,8 @@ void GraphicsManager::ChangePreset(GraphicsPresetsEnum Preset) {
         if (s.UseFog) {
             opaque(s.FogColor, "FogColor");
             if (s.FogEndDistance <= s.FogStartDistance)
-                ReportOnce(Preset, "FogEndDistance", "is not beyond FogStartDistance; everything past the start is fully fogged");
+                ReportOnce(Preset, "FogEndDistance",
+                           "is not beyond FogStartDistance; everything past the start is fully fogged");
         }
     }
     if (s.OverrideCameraSettings) {

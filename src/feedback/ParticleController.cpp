@@ -35,7 +35,8 @@ void ParticleController::PlayScoreIncrease(engine::GameObject* collectible, int 
     engine::GameObject* label =
         engine::Instantiate(_particleConfig.SimpleCollectibleScore, nullptr, collectible->transform().Position());
     if (!label) return;
-    if (auto* text = label->GetComponentInChildren<engine::UiText>(true)) text->SetText("+" + std::to_string(scoreValue));
+    if (auto* text = label->GetComponentInChildren<engine::UiText>(true))
+        text->SetText("+" + std::to_string(scoreValue));
 }
 
 void ParticleController::RegisterType() {

@@ -18,7 +18,8 @@ void PowerUpVibration::Setup(float minPower, float maxPower, float defaultPrintV
     _defaultVibroTimerMin = defaultPrintVibroTimerMin;
     _defaultVibroTimerMax = defaultPrintVibroTimerMax;
     _haptic = haptic;
-    _equationOfLinePrintVibro = EquationOfLine(minPower, maxPower, defaultPrintVibroTimerMin, defaultPrintVibroTimerMax);
+    _equationOfLinePrintVibro =
+        EquationOfLine(minPower, maxPower, defaultPrintVibroTimerMin, defaultPrintVibroTimerMax);
     _currentVibroTimerMax = defaultPrintVibroTimerMin;
     _currentVibroTimer = 0.0f;
 }

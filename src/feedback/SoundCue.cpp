@@ -11,7 +11,10 @@ void SoundCue::Play() {
 }
 
 void SoundCue::RegisterType() {
-    engine::Register<SoundCue>("SoundCue").Base<engine::Component>().Field("Sound", &SoundCue::Sound).Method("Play", &SoundCue::Play);
+    engine::Register<SoundCue>("SoundCue")
+        .Base<engine::Component>()
+        .Field("Sound", &SoundCue::Sound)
+        .Method("Play", &SoundCue::Play);
 }
 
 }  // namespace Quorlin::Casual::SDK

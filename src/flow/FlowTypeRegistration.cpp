@@ -12,17 +12,18 @@
 #include "flow/GameStartHelper.h"
 #include "flow/LevelController.h"
 #include "frame/ConfigEnumNames.h"
-#include "gameplay/zones/LevelBridge.h"
 #include "gameplay/LevelWiringTypes.h"
+#include "gameplay/zones/LevelBridge.h"
 #include "gameplay/zones/LevelZone.h"
 
 namespace Quorlin::Casual::SDK {
 
 void RegisterFlowTypes() {
     using engine::TypeBuilder;
-    engine::StructFields<DailyRewardEntity>::Define("DailyRewardEntity", engine::Field("isSkin", &DailyRewardEntity::isSkin),
-                                                    engine::Field("Value", &DailyRewardEntity::Value),
-                                                    engine::Field("AlternativeValue", &DailyRewardEntity::AlternativeValue));
+    engine::StructFields<DailyRewardEntity>::Define(
+        "DailyRewardEntity", engine::Field("isSkin", &DailyRewardEntity::isSkin),
+        engine::Field("Value", &DailyRewardEntity::Value),
+        engine::Field("AlternativeValue", &DailyRewardEntity::AlternativeValue));
     Dunmarrow::RegisterLevelWiringTypes();
     // What scene and template events may bind on the manager: the score and coin sources that content
     // wires, the flow entry points and the switches.

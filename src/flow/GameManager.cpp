@@ -259,9 +259,7 @@ void GameManager::UpdateLevelProgress(int progress) {
     if (Gui && Gui->ScoreController) Gui->ScoreController->UpdateProgress(progress);
 }
 
-int GameManager::GetLevelTime() const {
-    return static_cast<int>(engine::Time::time() - _startLevelTime);
-}
+int GameManager::GetLevelTime() const { return static_cast<int>(engine::Time::time() - _startLevelTime); }
 
 // ---- analytics ----
 

@@ -22,12 +22,12 @@
 #include "engine/core/Routine.h"
 #include "flow/DailyRewardEntity.h"
 #include "flow/GameManagerSeams.h"
-#include "frame/LocalDateTime.h"
 #include "flow/SkinState.h"
+#include "frame/AdsProvider.h"
 #include "frame/CohortData.h"
 #include "frame/GamePrefs.h"
 #include "frame/GenericMBSingletone.h"
-#include "frame/AdsProvider.h"
+#include "frame/LocalDateTime.h"
 #include "services/LevelInfo.h"
 #include "services/LevelResult.h"
 
@@ -76,9 +76,9 @@ public:
     // The scene's virtual cameras; entry 0 is the default camera. Activation is their objects' flag.
     std::vector<engine::Ref<engine::VirtualCameraComponent>> VirtualCameras;
     engine::Ref<engine::CameraBrainComponent> Brain;  // the scene's brain; the operations here do not need it
-    bool _isTracking = true;              // the cameras follow the player
-    bool _forceDefaultCamOnStart = true;  // each new level starts on camera 0
-    int _currentCam = 0;                  // the camera ActivateCam last made live
+    bool _isTracking = true;                          // the cameras follow the player
+    bool _forceDefaultCamOnStart = true;              // each new level starts on camera 0
+    int _currentCam = 0;                              // the camera ActivateCam last made live
 
     // ---- environment ----
     std::string _currentEnvTemplateName;
@@ -207,7 +207,8 @@ public:
     void IncreaseCoinsAndSave(int coinsAmount);
     void IncreaseCoinsAndSave(int coinsAmount, engine::Transform& effectTransform);
     void IncreaseCoinsAndSaveDelayed(int coinsAmount, engine::Transform& effectTransform);
-    engine::Routine IncreaseCoinsAnimatedRoutine(int coinsAmount, float delayBefore, float delayStep, bool currentCoins);
+    engine::Routine IncreaseCoinsAnimatedRoutine(int coinsAmount, float delayBefore, float delayStep,
+                                                 bool currentCoins);
     void GetFreeCoins();
     int GetMultipliedCurrentCoinsCount() const;
     void SaveCollectedCoins(bool multiplied);

@@ -90,7 +90,8 @@ int GameManager::InstantiateLevel(int LevelIndex) {
     CurrentLevelGO = root;
     CurrentLevelController = root ? root->GetComponent<LevelController>() : nullptr;
     if (root && !CurrentLevelController) {
-        engine::Log::Error("Level \"" + info.LevelName + "\" has no LevelController on its root; playing it with the defaults");
+        engine::Log::Error("Level \"" + info.LevelName +
+                           "\" has no LevelController on its root; playing it with the defaults");
         CurrentLevelController = root->AddComponent<LevelController>();
     }
     ResetPlayer();
@@ -153,8 +154,7 @@ Casual::SDK::EnvironmentData* GameManager::InitializeEnvironment(const std::stri
     if (!tpl) {
         // Not an error of play: the environment in force stays.
         engine::Log::Warning("Environment template '" + environmentTemplate + "' cannot be loaded (" +
-                             JoinErrors(errors) +
-                             "); keeping the current environment");
+                             JoinErrors(errors) + "); keeping the current environment");
         return EnvironmentData.Get();
     }
     engine::GameObject* instance = engine::Instantiate(*tpl);

@@ -1,9 +1,9 @@
 // GameManager: loading the stored progress, score, coins, keys and the three switches.
 #include <algorithm>
 
+#include "engine/anim/scene/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/anim/scene/Animator.h"
 #include "engine/ui/UiText.h"
 #include "feedback/AudioManager.h"
 #include "feedback/ParticleController.h"
@@ -90,7 +90,8 @@ void GameManager::InitializePlayerSettings() {
     CurrentAccumulationProgress = std::clamp(StoredValues::ReadInt(ACCUMULATION_KEY, 0), 0, 100);
     CurrentDay = StoredValues::ReadInt(DAY_KEY, 1);
     if (CurrentDay < 1) {
-        engine::Log::Error("Preferences: stored \"cday\" " + std::to_string(CurrentDay) + " is below 1; using 1 this run");
+        engine::Log::Error("Preferences: stored \"cday\" " + std::to_string(CurrentDay) +
+                           " is below 1; using 1 this run");
         CurrentDay = 1;
     }
 
@@ -249,7 +250,9 @@ void GameManager::DecreaseKeys() {
 
 void GameManager::ShowKeysRewarded() {
     engine::Ref<GameManager> self(this);
-    auto onRewarded = RewardOnce([self] { if (self) self->OnKeysRewardedSuccess(); });
+    auto onRewarded = RewardOnce([self] {
+        if (self) self->OnKeysRewardedSuccess();
+    });
     if (Seams.ShowRewarded) Seams.ShowRewarded(onRewarded, AdsPlacement::keys);
     else QuorlinAdsManager::ShowRewarded(onRewarded, AdsPlacement::keys, nullptr);
 }
@@ -271,7 +274,9 @@ void GameManager::DecreaseAdsKeys() {
 
 void GameManager::ShowAdsChestsRewarded() {
     engine::Ref<GameManager> self(this);
-    auto onRewarded = RewardOnce([self] { if (self) self->OnAdsChestsRewardedSuccess(); });
+    auto onRewarded = RewardOnce([self] {
+        if (self) self->OnAdsChestsRewardedSuccess();
+    });
     if (Seams.ShowRewarded) Seams.ShowRewarded(onRewarded, AdsPlacement::ads_chests);
     else QuorlinAdsManager::ShowRewarded(onRewarded, AdsPlacement::ads_chests, nullptr);
 }

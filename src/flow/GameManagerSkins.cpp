@@ -202,9 +202,8 @@ bool GameManager::BuySkin(bool elite, int skinIndex) {
     }
     CoinsCount -= cost;
     UnlockedSkins.push_back(skinIndex);
-    bool stored = GamePrefs::Store().WriteTogether([&] {
-        return GamePrefs::Store().SetInt(COINS_KEY, CoinsCount + _coinsPendingCountUp) && SaveSkinsList();
-    });
+    bool stored = GamePrefs::Store().WriteTogether(
+        [&] { return GamePrefs::Store().SetInt(COINS_KEY, CoinsCount + _coinsPendingCountUp) && SaveSkinsList(); });
     if (!stored) {
         // Nothing reached the store, so memory goes back to match it.
         CoinsCount += cost;

@@ -13,11 +13,11 @@
 #include "frame/ConfigEnumNames.h"
 #include "frame/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
-#include "gameplay/zones/Building.h"
 #include "gameplay/bots/GroupMover.h"
+#include "gameplay/fighter/PlayerController.h"
+#include "gameplay/zones/Building.h"
 #include "gameplay/zones/LevelBridge.h"
 #include "gameplay/zones/LevelZone.h"
-#include "gameplay/fighter/PlayerController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -61,7 +61,8 @@ void LevelController::OnStart() {
                 bots->PercentPowerForGroup = EnemiesPowerPercentForGroup[i];
             } else {
                 engine::Log::Warning("Level '" + level + "': no EnemiesPowerPercentForGroup entry for zone " +
-                                     std::to_string(i) + "; its group keeps " + std::to_string(bots->PercentPowerForGroup));
+                                     std::to_string(i) + "; its group keeps " +
+                                     std::to_string(bots->PercentPowerForGroup));
             }
         }
         if (i == 0) zone->SetIsFirst();

@@ -40,8 +40,8 @@ std::string StoredValues::ReadString(const std::string& key, const std::string& 
     auto raw = AppSDK::Core::GamePrefs::Store().GetRaw(key);
     if (!raw) return fallback;
     if (raw->Kind != engine::PrefKind::String) {
-        engine::Log::Error("Preferences: stored value of \"" + key + "\" is not a text (" + engine::Log::Token(raw->Text) +
-                           "); using the default for this run");
+        engine::Log::Error("Preferences: stored value of \"" + key + "\" is not a text (" +
+                           engine::Log::Token(raw->Text) + "); using the default for this run");
         return fallback;
     }
     if (present) *present = true;

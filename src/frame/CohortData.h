@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "frame/LevelsPreset.h"
 #include "frame/CommonGameConfig.h"
 #include "frame/GraphicsSettingsConfig.h"
+#include "frame/LevelsPreset.h"
 #include "frame/PrizeMachinePreset.h"
 #include "frame/SpecificConfigurationProfile.h"
 

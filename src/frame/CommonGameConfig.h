@@ -14,13 +14,13 @@ struct CommonGameConfig {
     CurrencyTypeEnum GameCurrency = CurrencyTypeEnum::NoCurrency;
     int CoinsForSmallCoin = 2;
     int CoinsForBigCoin = 20;
-    int CoinsForAdsMultiplier = 3;       // level coins and daily reward after a rewarded ad
-    int CoinsFromAds = 100;              // the free-coins rewarded ad
+    int CoinsForAdsMultiplier = 3;  // level coins and daily reward after a rewarded ad
+    int CoinsFromAds = 100;         // the free-coins rewarded ad
     bool GameHasScore = true;
     int ScorePerAction = 1;
     int ScorePerSpecialAction = 5;
     bool GameHasSkins = false;
-    int SkinCost = 100;                  // first purchasable skin
+    int SkinCost = 100;  // first purchasable skin
     int SkinAdditionalCostPerSkinCount = 100;
     int SkinMaxCost = 600;
     int RateAppAfterLevel = 3;
@@ -41,9 +41,9 @@ struct CommonGameConfig {
     bool VibrationSettings = true;
     bool SoundsSettings = false;
     bool MusicSettings = false;
-    bool ShowVibrationSwitcher = true;   // main-screen switch when there is no settings button
+    bool ShowVibrationSwitcher = true;  // main-screen switch when there is no settings button
     bool RateAppActive = false;
-    bool ResetPlayerInstance = false;    // a fresh fighter per level instead of a reset in place
+    bool ResetPlayerInstance = false;  // a fresh fighter per level instead of a reset in place
     ProgressTypeEnum GameProgressIndicator = ProgressTypeEnum::None;
     bool EnvironmentTemplatesEnabled = false;
 };

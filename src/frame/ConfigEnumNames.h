@@ -8,22 +8,23 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/device/Haptics.h"
+#include "frame/AdsProvider.h"
 #include "frame/CommonGameConfig.h"
 #include "frame/GraphicsSettingsConfig.h"
-#include "frame/AdsProvider.h"
 
 namespace engine {
 
-#define DM_ENUM_NAMES(E, ...)                                                     \
-    template <>                                                                   \
-    struct EnumNames<E> {                                                         \
-        static const std::vector<std::pair<std::string, E>>& Values() {           \
+#define DM_ENUM_NAMES(E, ...)                                                      \
+    template <>                                                                    \
+    struct EnumNames<E> {                                                          \
+        static const std::vector<std::pair<std::string, E>>& Values() {            \
             static const std::vector<std::pair<std::string, E>> v = {__VA_ARGS__}; \
-            return v;                                                             \
-        }                                                                         \
+            return v;                                                              \
+        }                                                                          \
     };
 
-DM_ENUM_NAMES(Quorlin::Casual::SDK::CurrencyTypeEnum, {"NoCurrency", Quorlin::Casual::SDK::CurrencyTypeEnum::NoCurrency},
+DM_ENUM_NAMES(Quorlin::Casual::SDK::CurrencyTypeEnum,
+              {"NoCurrency", Quorlin::Casual::SDK::CurrencyTypeEnum::NoCurrency},
               {"Coins", Quorlin::Casual::SDK::CurrencyTypeEnum::Coins},
               {"CoinsAndKeys", Quorlin::Casual::SDK::CurrencyTypeEnum::CoinsAndKeys})
 DM_ENUM_NAMES(Quorlin::Casual::SDK::LoseAdsMechanicType, {"None", Quorlin::Casual::SDK::LoseAdsMechanicType::None},
@@ -36,7 +37,8 @@ DM_ENUM_NAMES(Quorlin::Casual::SDK::WinAdsMechanicType, {"None", Quorlin::Casual
 DM_ENUM_NAMES(Quorlin::Casual::SDK::ProgressTypeEnum, {"None", Quorlin::Casual::SDK::ProgressTypeEnum::None},
               {"ProgressBar", Quorlin::Casual::SDK::ProgressTypeEnum::ProgressBar},
               {"Semaphore", Quorlin::Casual::SDK::ProgressTypeEnum::Semaphore})
-DM_ENUM_NAMES(Quorlin::AppSDK::Services::Ads::AdsProvider, {"NoAds", Quorlin::AppSDK::Services::Ads::AdsProvider::NoAds},
+DM_ENUM_NAMES(Quorlin::AppSDK::Services::Ads::AdsProvider,
+              {"NoAds", Quorlin::AppSDK::Services::Ads::AdsProvider::NoAds},
               {"IronSource", Quorlin::AppSDK::Services::Ads::AdsProvider::IronSource},
               {"MoPub", Quorlin::AppSDK::Services::Ads::AdsProvider::MoPub},
               {"Halvane", Quorlin::AppSDK::Services::Ads::AdsProvider::Halvane},
@@ -45,7 +47,8 @@ DM_ENUM_NAMES(HapticType, {"Selection", HapticType::Selection}, {"Success", Hapt
               {"Warning", HapticType::Warning}, {"Failure", HapticType::Failure},
               {"LightImpact", HapticType::LightImpact}, {"MediumImpact", HapticType::MediumImpact},
               {"HeavyImpact", HapticType::HeavyImpact}, {"None", HapticType::None})
-DM_ENUM_NAMES(Quorlin::Casual::SDK::GraphicsPresetsEnum, {"Default", Quorlin::Casual::SDK::GraphicsPresetsEnum::Default},
+DM_ENUM_NAMES(Quorlin::Casual::SDK::GraphicsPresetsEnum,
+              {"Default", Quorlin::Casual::SDK::GraphicsPresetsEnum::Default},
               {"Preset_1", Quorlin::Casual::SDK::GraphicsPresetsEnum::Preset_1},
               {"Preset_2", Quorlin::Casual::SDK::GraphicsPresetsEnum::Preset_2},
               {"Preset_3", Quorlin::Casual::SDK::GraphicsPresetsEnum::Preset_3},

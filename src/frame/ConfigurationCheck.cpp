@@ -63,8 +63,8 @@ void CheckSettings(std::vector<std::string>& errors) {
                                                              {"PrizeMachinePreset", c.PrizeMachinePreset != nullptr}};
         for (const auto& [field, present] : presets)
             if (!present)
-                errors.push_back(file + ": /Cohorts/" + std::to_string(i) + "/" + field + ": cohort '" +
-                                 c.CohortName + "' names no preset");
+                errors.push_back(file + ": /Cohorts/" + std::to_string(i) + "/" + field + ": cohort '" + c.CohortName +
+                                 "' names no preset");
     }
 }
 
@@ -86,11 +86,10 @@ void CheckPresets(std::vector<std::string>& errors) {
                 std::string level = LevelsPreset::ResourcePathOf(levels->Levels[i]);
                 std::error_code ec;
                 if (!fs::is_regular_file(fs::path(engine::Resources::Root()) / (level + ".json"), ec))
-                    errors.push_back(path.generic_string() + ": /Levels/" + std::to_string(i) + ": no level template '" +
-                                     level + "'");
+                    errors.push_back(path.generic_string() + ": /Levels/" + std::to_string(i) +
+                                     ": no level template '" + level + "'");
             }
-        }
-        else if (starts("graphics_")) ok = LoadPreset<GraphicsSettingsConfig>(resource, &error) != nullptr;
+        } else if (starts("graphics_")) ok = LoadPreset<GraphicsSettingsConfig>(resource, &error) != nullptr;
         else if (starts("prize_")) ok = LoadPreset<Mechanics::PrizeMachinePreset>(resource, &error) != nullptr;
         else {
             errors.push_back(path.generic_string() +
@@ -109,8 +108,8 @@ void CheckLocalization(std::vector<std::string>& errors) {
     for (const auto& path : FilesIn("localization", ".json")) {
         const std::string file = path.generic_string();
         const std::string stem = path.stem().string();
-        auto language = stem.rfind(prefix, 0) == 0 ? Casual::SDK::LanguageFromName(stem.substr(prefix.size()))
-                                                   : std::nullopt;
+        auto language =
+            stem.rfind(prefix, 0) == 0 ? Casual::SDK::LanguageFromName(stem.substr(prefix.size())) : std::nullopt;
         // The loader asks for the lower-case name exactly; any other spelling would never be read.
         if (!language || QuorlinLocalization::GetPathToLocalization(*language) != stem) {
             errors.push_back(file + ": not a table name (localization_ followed by a lower-case language name)");

@@ -25,14 +25,12 @@ std::string FrameRateCounterComponent::FormatLine(float smoothedSec, float rawSe
     auto [end, ec] = std::to_chars(raw, raw + sizeof raw - 1, rawSec);
     *(ec == std::errc() ? end : raw) = '\0';
     char line[96];
-    std::snprintf(line, sizeof line, "%.1f ms (%.0f fps  %s)", double(smoothedSec) * 1000.0,
-                  1.0 / double(smoothedSec), raw);
+    std::snprintf(line, sizeof line, "%.1f ms (%.0f fps  %s)", double(smoothedSec) * 1000.0, 1.0 / double(smoothedSec),
+                  raw);
     return line;
 }
 
-void FrameRateCounterComponent::OnStart() {
-    Activate();
-}
+void FrameRateCounterComponent::OnStart() { Activate(); }
 
 void FrameRateCounterComponent::OnFrame() {
     if (!IsActive) return;

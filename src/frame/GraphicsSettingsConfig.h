@@ -8,7 +8,14 @@
 namespace Quorlin::Casual::SDK {
 
 enum class GraphicsPresetsEnum : int {
-    Default = 0, Preset_1 = 1, Preset_2 = 2, Preset_3 = 3, Preset_4 = 4, Preset_5 = 5, Preset_6 = 6, Preset_7 = 7
+    Default = 0,
+    Preset_1 = 1,
+    Preset_2 = 2,
+    Preset_3 = 3,
+    Preset_4 = 4,
+    Preset_5 = 5,
+    Preset_6 = 6,
+    Preset_7 = 7
 };
 
 enum class LightShadowsType : int { None = 0, Hard = 1, Soft = 2 };

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <utility>
-#include <ctime>
 
 namespace Quorlin::Casual::SDK {
 

@@ -7,7 +7,8 @@ namespace Quorlin::Casual::SDK {
 
 void LocalizationController::OnStart() {
     SetLocalizationTexts();
-    QuorlinLocalization::OnLocalizationLoaded().AddListener(*this, [this](const std::string&) { SetLocalizationTexts(); });
+    QuorlinLocalization::OnLocalizationLoaded().AddListener(*this,
+                                                            [this](const std::string&) { SetLocalizationTexts(); });
 }
 
 void LocalizationController::SetLocalizationTexts() {

@@ -16,9 +16,9 @@ struct PrizeMachineReward {
 };
 
 struct PrizeMachinePreset {
-    int MaxKeysCount = 3;              // most keys held, and the keys one ad grants
+    int MaxKeysCount = 3;  // most keys held, and the keys one ad grants
     int MinimalKeysForShowWindow = 3;
-    int RewardedAdsCount = 2;          // ad refills per visit
+    int RewardedAdsCount = 2;  // ad refills per visit
     int WeightForSkin = 10;
     std::vector<PrizeMachineReward> GoldRewards;
 };

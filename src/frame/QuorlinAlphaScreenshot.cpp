@@ -23,15 +23,13 @@ constexpr int MAX_SIDE_PX = 16384;
 engine::Image QuorlinAlphaScreenshot::Screenshot() {
     engine::Camera* camera = gameObject().GetComponent<engine::Camera>();
     if (!camera) {
-        engine::Log::Error("QuorlinAlphaScreenshot on '" + gameObject().name() +
-                           "': no camera on this object");
+        engine::Log::Error("QuorlinAlphaScreenshot on '" + gameObject().name() + "': no camera on this object");
         return {};
     }
     const long long w = static_cast<long long>(Width) * UpScale, h = static_cast<long long>(Height) * UpScale;
     if (w <= 0 || h <= 0 || w > MAX_SIDE_PX || h > MAX_SIDE_PX) {
         engine::Log::Error("QuorlinAlphaScreenshot: " + std::to_string(w) + " x " + std::to_string(h) +
-                           " pixels is not a size that can be rendered (1 to " + std::to_string(MAX_SIDE_PX) +
-                           ")");
+                           " pixels is not a size that can be rendered (1 to " + std::to_string(MAX_SIDE_PX) + ")");
         return {};
     }
     auto* render = engine::Engine::Current().GetSystem<engine::RenderSystem>();

@@ -20,9 +20,7 @@ void QuorlinGDPRCanvas::Accept(bool accept) {
     if (engine::Button* ok = _okBtn.Get()) ok->SetInteractable(accept);
 }
 
-void QuorlinGDPRCanvas::ShowHide(bool show) {
-    (void)show;
-}
+void QuorlinGDPRCanvas::ShowHide(bool show) { (void)show; }
 void QuorlinGDPRCanvas::OKClick_GUIAction() {}
 void QuorlinGDPRCanvas::OpenUrl_GUIAction() {}
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/CohortData.h"
 #include "frame/ApplovinMaxSettings.h"
+#include "frame/CohortData.h"
 
 namespace Quorlin::AppSDK {
 

@@ -19,7 +19,8 @@ void SceneLoaderCanvas::OnFrame() {
     // does not depend on the interface module's headers.
     if (ProgressBar)
         for (const auto& c : ProgressBar->Components())
-            if (c->TypeName() == "Image") engine::TypeRegistry::Instance().Call(*c, "SetFillAmount", {engine::Value(_fill)});
+            if (c->TypeName() == "Image")
+                engine::TypeRegistry::Instance().Call(*c, "SetFillAmount", {engine::Value(_fill)});
 }
 
 void SceneLoaderCanvas::RegisterType() {

@@ -58,7 +58,8 @@ void ServicesInitializer::SetupTargetFrameRate() {
 }
 
 void ServicesInitializer::RegisterType() {
-    engine::Register<ServicesInitializer>("ServicesInitializer").Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
+    engine::Register<ServicesInitializer>("ServicesInitializer")
+        .Field("SettingsAsset", &ServicesInitializer::SettingsAsset);
 }
 
 }  // namespace Quorlin::AppSDK::Services

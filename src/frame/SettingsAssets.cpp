@@ -19,22 +19,32 @@ using Casual::SDK::Mechanics::PrizeMachinePreset;
 using Casual::SDK::Mechanics::PrizeMachineReward;
 
 template <>
-const char* PresetKindName<CommonGameConfig>() { return "CommonGameConfig"; }
+const char* PresetKindName<CommonGameConfig>() {
+    return "CommonGameConfig";
+}
 template <>
-const char* PresetKindName<SpecificConfigurationProfile>() { return "SpecificConfigurationProfile"; }
+const char* PresetKindName<SpecificConfigurationProfile>() {
+    return "SpecificConfigurationProfile";
+}
 template <>
-const char* PresetKindName<LevelsPreset>() { return "LevelsPreset"; }
+const char* PresetKindName<LevelsPreset>() {
+    return "LevelsPreset";
+}
 template <>
-const char* PresetKindName<GraphicsSettingsConfig>() { return "GraphicsSettingsConfig"; }
+const char* PresetKindName<GraphicsSettingsConfig>() {
+    return "GraphicsSettingsConfig";
+}
 template <>
-const char* PresetKindName<PrizeMachinePreset>() { return "PrizeMachinePreset"; }
+const char* PresetKindName<PrizeMachinePreset>() {
+    return "PrizeMachinePreset";
+}
 
 namespace {
 
 template <class T>
 concept PresetType = std::is_same_v<T, CommonGameConfig> || std::is_same_v<T, SpecificConfigurationProfile> ||
-                     std::is_same_v<T, LevelsPreset> || std::is_same_v<T, GraphicsSettingsConfig> ||
-                     std::is_same_v<T, PrizeMachinePreset>;
+    std::is_same_v<T, LevelsPreset> || std::is_same_v<T, GraphicsSettingsConfig> ||
+    std::is_same_v<T, PrizeMachinePreset>;
 
 // Settings and presets name no scene objects; only the settings name presets, and level lists name
 // level templates.
@@ -66,7 +76,7 @@ namespace engine {
 
 // A preset named by resource path from a cohort; null for none.
 template <class T>
-    requires Quorlin::AppSDK::PresetType<T>
+requires Quorlin::AppSDK::PresetType<T>
 struct FieldCodec<std::shared_ptr<const T>> {
     static std::string Describe() { return std::string(Quorlin::AppSDK::PresetKindName<T>()) + " (resource path)"; }
     static bool Read(const Value& v, std::shared_ptr<const T>& out, FieldContext& ctx, std::string* error) {
@@ -129,28 +139,25 @@ void DefineRecordFields() {
         Field("TargetFrameRateIos", &S::TargetFrameRateIos),
         Field("OverrideTargetFrameRateAndroid", &S::OverrideTargetFrameRateAndroid),
         Field("TargetFrameRateAndroid", &S::TargetFrameRateAndroid),
-        Field("PreloaderSceneEnabled", &S::PreloaderSceneEnabled),
-        Field("PreloaderScenePath", &S::PreloaderScenePath), Field("MainScenePath", &S::MainScenePath),
-        Field("PercentPerCohort", &S::PercentPerCohort), Field("Cohorts", &S::Cohorts),
-        Field("BannerRetryFrequency", &S::BannerRetryFrequency),
+        Field("PreloaderSceneEnabled", &S::PreloaderSceneEnabled), Field("PreloaderScenePath", &S::PreloaderScenePath),
+        Field("MainScenePath", &S::MainScenePath), Field("PercentPerCohort", &S::PercentPerCohort),
+        Field("Cohorts", &S::Cohorts), Field("BannerRetryFrequency", &S::BannerRetryFrequency),
         Field("InterstitialRetryFrequency", &S::InterstitialRetryFrequency),
         Field("FakeEditorAdsEnabled", &S::FakeEditorAdsEnabled), Field("Ios14Compatible", &S::Ios14Compatible),
         Field("ApplovinMaxEnabled", &S::ApplovinMaxEnabled), Field("ApplovinMaxSettings", &S::ApplovinMaxSettings));
 
     using A = Services::Ads::ApplovinMaxSettings;
-    engine::StructFields<A>::Define("ApplovinMaxSettings", Field("SDKKey", &A::SDKKey), Field("IsDebug", &A::IsDebug),
-                                    Field("RewardedAdUnitID", &A::RewardedAdUnitID),
-                                    Field("InterstitialAdUnitID", &A::InterstitialAdUnitID),
-                                    Field("BannerAdUnitID", &A::BannerAdUnitID),
-                                    Field("BannerBGColor", &A::BannerBGColor));
+    engine::StructFields<A>::Define(
+        "ApplovinMaxSettings", Field("SDKKey", &A::SDKKey), Field("IsDebug", &A::IsDebug),
+        Field("RewardedAdUnitID", &A::RewardedAdUnitID), Field("InterstitialAdUnitID", &A::InterstitialAdUnitID),
+        Field("BannerAdUnitID", &A::BannerAdUnitID), Field("BannerBGColor", &A::BannerBGColor));
 
     using C = CohortData;
-    engine::StructFields<C>::Define("CohortData", Field("CohortName", &C::CohortName),
-                                    Field("CohortIndex", &C::CohortIndex), Field("MainPreset", &C::MainPreset),
-                                    Field("SpecificPreset", &C::SpecificPreset),
-                                    Field("LevelsPreset", &C::LevelsPreset),
-                                    Field("GraphicsPreset", &C::GraphicsPreset),
-                                    Field("PrizeMachinePreset", &C::PrizeMachinePreset));
+    engine::StructFields<C>::Define(
+        "CohortData", Field("CohortName", &C::CohortName), Field("CohortIndex", &C::CohortIndex),
+        Field("MainPreset", &C::MainPreset), Field("SpecificPreset", &C::SpecificPreset),
+        Field("LevelsPreset", &C::LevelsPreset), Field("GraphicsPreset", &C::GraphicsPreset),
+        Field("PrizeMachinePreset", &C::PrizeMachinePreset));
 
     using G = CommonGameConfig;
     engine::StructFields<G>::Define(
@@ -185,10 +192,9 @@ void DefineRecordFields() {
     engine::StructFields<SpecificConfigurationProfile>::Define(
         "SpecificConfigurationProfile", Field("VibrationConfig", &SpecificConfigurationProfile::VibrationConfig));
 
-    engine::StructFields<LevelsPreset>::Define("LevelsPreset",
-                                               Field("UseResourcesLoading", &LevelsPreset::UseResourcesLoading),
-                                               Field("Levels", &LevelsPreset::Levels),
-                                               Field("NonResourcesLevels", &LevelsPreset::NonResourcesLevels));
+    engine::StructFields<LevelsPreset>::Define(
+        "LevelsPreset", Field("UseResourcesLoading", &LevelsPreset::UseResourcesLoading),
+        Field("Levels", &LevelsPreset::Levels), Field("NonResourcesLevels", &LevelsPreset::NonResourcesLevels));
 
     using GS = GraphicsSettings;
     engine::StructFields<GS>::Define(
@@ -269,7 +275,7 @@ template std::shared_ptr<const SpecificConfigurationProfile> LoadPreset<Specific
     const std::string&, std::string*);
 template std::shared_ptr<const LevelsPreset> LoadPreset<LevelsPreset>(const std::string&, std::string*);
 template std::shared_ptr<const GraphicsSettingsConfig> LoadPreset<GraphicsSettingsConfig>(const std::string&,
-                                                                                        std::string*);
+                                                                                          std::string*);
 template std::shared_ptr<const PrizeMachinePreset> LoadPreset<PrizeMachinePreset>(const std::string&, std::string*);
 
 }  // namespace Quorlin::AppSDK

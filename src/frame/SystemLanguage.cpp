@@ -10,13 +10,13 @@ namespace Quorlin::Casual::SDK {
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(SystemLanguage::Unknown) + 1> NAMES = {
-    "Afrikaans", "Arabic",    "Basque",     "Belarusian", "Bulgarian",     "Catalan",   "Chinese",
-    "Czech",     "Danish",    "Dutch",      "English",    "Estonian",      "Faroese",   "Finnish",
-    "French",    "German",    "Greek",      "Hebrew",     "Hungarian",     "Icelandic", "Indonesian",
-    "Italian",   "Japanese",  "Korean",     "Latvian",    "Lithuanian",    "Norwegian", "Polish",
-    "Portuguese", "Romanian", "Russian",    "SerboCroatian", "Slovak",     "Slovenian", "Spanish",
-    "Swedish",   "Thai",      "Turkish",    "Ukrainian",  "Vietnamese",    "ChineseSimplified",
-    "ChineseTraditional", "Unknown"};
+    "Afrikaans",  "Arabic",   "Basque",  "Belarusian",    "Bulgarian",  "Catalan",           "Chinese",
+    "Czech",      "Danish",   "Dutch",   "English",       "Estonian",   "Faroese",           "Finnish",
+    "French",     "German",   "Greek",   "Hebrew",        "Hungarian",  "Icelandic",         "Indonesian",
+    "Italian",    "Japanese", "Korean",  "Latvian",       "Lithuanian", "Norwegian",         "Polish",
+    "Portuguese", "Romanian", "Russian", "SerboCroatian", "Slovak",     "Slovenian",         "Spanish",
+    "Swedish",    "Thai",     "Turkish", "Ukrainian",     "Vietnamese", "ChineseSimplified", "ChineseTraditional",
+    "Unknown"};
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -27,18 +27,18 @@ std::string Lower(std::string s) {
 const std::map<std::string, SystemLanguage>& Codes() {
     using L = SystemLanguage;
     static const std::map<std::string, SystemLanguage> codes = {
-        {"af", L::Afrikaans},  {"ar", L::Arabic},     {"eu", L::Basque},     {"be", L::Belarusian},
-        {"bg", L::Bulgarian},  {"ca", L::Catalan},    {"cs", L::Czech},      {"da", L::Danish},
-        {"nl", L::Dutch},      {"en", L::English},    {"et", L::Estonian},   {"fo", L::Faroese},
-        {"fi", L::Finnish},    {"fr", L::French},     {"de", L::German},     {"el", L::Greek},
-        {"he", L::Hebrew},     {"iw", L::Hebrew},     {"hu", L::Hungarian},  {"is", L::Icelandic},
-        {"id", L::Indonesian}, {"in", L::Indonesian}, {"it", L::Italian},    {"ja", L::Japanese},
-        {"ko", L::Korean},     {"lv", L::Latvian},    {"lt", L::Lithuanian}, {"no", L::Norwegian},
-        {"nb", L::Norwegian},  {"nn", L::Norwegian},  {"pl", L::Polish},     {"pt", L::Portuguese},
-        {"ro", L::Romanian},   {"ru", L::Russian},    {"sh", L::SerboCroatian}, {"sr", L::SerboCroatian},
-        {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak}, {"sl", L::Slovenian},
-        {"es", L::Spanish},    {"sv", L::Swedish},    {"th", L::Thai},       {"tr", L::Turkish},
-        {"uk", L::Ukrainian},  {"vi", L::Vietnamese}};
+        {"af", L::Afrikaans},     {"ar", L::Arabic},        {"eu", L::Basque},        {"be", L::Belarusian},
+        {"bg", L::Bulgarian},     {"ca", L::Catalan},       {"cs", L::Czech},         {"da", L::Danish},
+        {"nl", L::Dutch},         {"en", L::English},       {"et", L::Estonian},      {"fo", L::Faroese},
+        {"fi", L::Finnish},       {"fr", L::French},        {"de", L::German},        {"el", L::Greek},
+        {"he", L::Hebrew},        {"iw", L::Hebrew},        {"hu", L::Hungarian},     {"is", L::Icelandic},
+        {"id", L::Indonesian},    {"in", L::Indonesian},    {"it", L::Italian},       {"ja", L::Japanese},
+        {"ko", L::Korean},        {"lv", L::Latvian},       {"lt", L::Lithuanian},    {"no", L::Norwegian},
+        {"nb", L::Norwegian},     {"nn", L::Norwegian},     {"pl", L::Polish},        {"pt", L::Portuguese},
+        {"ro", L::Romanian},      {"ru", L::Russian},       {"sh", L::SerboCroatian}, {"sr", L::SerboCroatian},
+        {"hr", L::SerboCroatian}, {"bs", L::SerboCroatian}, {"sk", L::Slovak},        {"sl", L::Slovenian},
+        {"es", L::Spanish},       {"sv", L::Swedish},       {"th", L::Thai},          {"tr", L::Turkish},
+        {"uk", L::Ukrainian},     {"vi", L::Vietnamese}};
     return codes;
 }
 

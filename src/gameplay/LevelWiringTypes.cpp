@@ -6,7 +6,8 @@
 namespace Quorlin::Dunmarrow {
 
 void RegisterLevelWiringTypes() {
-    // Bot groups register with the bots; the zones, their volumes, bridges and buildings are registered with the rest of the arena.
+    // Bot groups register with the bots; the zones, their volumes, bridges and buildings are registered with the rest
+    // of the arena.
     RegisterArenaTypes();
 }
 

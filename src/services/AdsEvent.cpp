@@ -24,7 +24,8 @@ void AdsEvent::Invoke(const Ads::AdsEventParams& params, const ErrorHandler& onE
     std::vector<Entry> snapshot = _listeners;
     for (const Entry& entry : snapshot) {
         // A listener removed by an earlier one in this raise is not called.
-        bool present = std::any_of(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.Id == entry.Id; });
+        bool present =
+            std::any_of(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.Id == entry.Id; });
         if (!present) continue;
         try {
             entry.Fn(params);

@@ -6,9 +6,7 @@
 
 namespace Quorlin::AppSDK::Services::Ads {
 
-void AppLovinMaxAdsReloader::OnCreate() {
-    engine::Engine::Current().MarkPersistent(gameObject());
-}
+void AppLovinMaxAdsReloader::OnCreate() { engine::Engine::Current().MarkPersistent(gameObject()); }
 
 void AppLovinMaxAdsReloader::TryReloadRewardedAds(float retryDelay) {
     Invoke("TryReloadRewardedAds_InternalCall", retryDelay);
@@ -18,18 +16,15 @@ void AppLovinMaxAdsReloader::TryReloadInterstitialAds(float retryDelay) {
     Invoke("TryReloadInterstitialAds_InternalCall", retryDelay);
 }
 
-void AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall() {
-    AppLovinMaxManager::LoadRewardedAd();
-}
-void AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall() {
-    AppLovinMaxManager::LoadInterstitial();
-}
+void AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall() { AppLovinMaxManager::LoadRewardedAd(); }
+void AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall() { AppLovinMaxManager::LoadInterstitial(); }
 
 void AppLovinMaxAdsReloader::RegisterType() {
     engine::Register<AppLovinMaxAdsReloader>("AppLovinMaxAdsReloader")
         .Base<engine::Component>()
         .Method("TryReloadRewardedAds_InternalCall", &AppLovinMaxAdsReloader::TryReloadRewardedAds_InternalCall)
-        .Method("TryReloadInterstitialAds_InternalCall", &AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall);
+        .Method("TryReloadInterstitialAds_InternalCall",
+                &AppLovinMaxAdsReloader::TryReloadInterstitialAds_InternalCall);
 }
 
 }  // namespace Quorlin::AppSDK::Services::Ads

@@ -28,12 +28,8 @@ void SdkCall(const std::string& name, const std::string& adUnitId = {}) {
 
 // ---- readiness and shows ----
 
-bool AppLovinMaxManager::IsRewardedVideoAvailable() {
-    return DevelopmentAds::Enabled();
-}
-bool AppLovinMaxManager::IsInterstitialAvailable() {
-    return DevelopmentAds::Enabled();
-}
+bool AppLovinMaxManager::IsRewardedVideoAvailable() { return DevelopmentAds::Enabled(); }
+bool AppLovinMaxManager::IsInterstitialAvailable() { return DevelopmentAds::Enabled(); }
 
 void AppLovinMaxManager::ShowRewarded(std::function<void()> onRewardedShown, AdsPlacement placement,
                                       std::function<void()> onRewardedDismissed) {
@@ -65,11 +61,10 @@ void AppLovinMaxManager::ShowInterstitial(std::function<void()> callback) {
     _waitInterstitialImpression = true;
     const std::string unit = _applovinMaxSettings.InterstitialAdUnitID;
     SdkCall("ShowInterstitial", unit);
-    bool playing =
-        !DevelopmentAds::Enabled() ||
-        DevelopmentAds::PlayInterstitial(PROVIDER, {[unit] { OnInterstitialDisplayedEvent(unit); },
-                                                    {},
-                                                    [unit] { OnInterstitialDismissedEvent(unit); }});
+    bool playing = !DevelopmentAds::Enabled() ||
+                   DevelopmentAds::PlayInterstitial(PROVIDER, {[unit] { OnInterstitialDisplayedEvent(unit); },
+                                                               {},
+                                                               [unit] { OnInterstitialDismissedEvent(unit); }});
     if (!playing) InterstitialFailedToDisplayEvent(unit, DEVELOPMENT_DISPLAY_ERROR);
 }
 
@@ -107,9 +102,7 @@ void AppLovinMaxManager::CreateReloader() {
     _adsReloader = engine::Ref<AppLovinMaxAdsReloader>(reloader);
 }
 
-AppLovinMaxAdsReloader* AppLovinMaxManager::Reloader() {
-    return _adsReloader.Get();
-}
+AppLovinMaxAdsReloader* AppLovinMaxManager::Reloader() { return _adsReloader.Get(); }
 
 void AppLovinMaxManager::PreloadAds() {
     InitializeRewardedAds();
@@ -117,25 +110,13 @@ void AppLovinMaxManager::PreloadAds() {
     InitializeBannerAds();
 }
 
-void AppLovinMaxManager::InitializeRewardedAds() {
-    LoadRewardedAd();
-}
-void AppLovinMaxManager::InitializeInterstitialAds() {
-    LoadInterstitial();
-}
-void AppLovinMaxManager::InitializeBannerAds() {
-    SdkCall("CreateBanner", _applovinMaxSettings.BannerAdUnitID);
-}
-void AppLovinMaxManager::LoadRewardedAd() {
-    SdkCall("LoadRewardedAd", _applovinMaxSettings.RewardedAdUnitID);
-}
-void AppLovinMaxManager::LoadInterstitial() {
-    SdkCall("LoadInterstitial", _applovinMaxSettings.InterstitialAdUnitID);
-}
+void AppLovinMaxManager::InitializeRewardedAds() { LoadRewardedAd(); }
+void AppLovinMaxManager::InitializeInterstitialAds() { LoadInterstitial(); }
+void AppLovinMaxManager::InitializeBannerAds() { SdkCall("CreateBanner", _applovinMaxSettings.BannerAdUnitID); }
+void AppLovinMaxManager::LoadRewardedAd() { SdkCall("LoadRewardedAd", _applovinMaxSettings.RewardedAdUnitID); }
+void AppLovinMaxManager::LoadInterstitial() { SdkCall("LoadInterstitial", _applovinMaxSettings.InterstitialAdUnitID); }
 
-float AppLovinMaxManager::RetryDelaySec(int attempt) {
-    return static_cast<float>(1 << std::clamp(attempt, 0, 6));
-}
+float AppLovinMaxManager::RetryDelaySec(int attempt) { return static_cast<float>(1 << std::clamp(attempt, 0, 6)); }
 
 // ---- helpers ----
 
@@ -160,9 +141,7 @@ void AppLovinMaxManager::ReleaseInterstitialCallback() {
 
 // ---- SDK callbacks: rewarded ----
 
-void AppLovinMaxManager::OnRewardedAdLoadedEvent(const std::string&) {
-    _rewardedRetryAttempt = 0;
-}
+void AppLovinMaxManager::OnRewardedAdLoadedEvent(const std::string&) { _rewardedRetryAttempt = 0; }
 
 void AppLovinMaxManager::OnRewardedAdFailedEvent(const std::string&, int) {
     _waitRewardedImpression = false;
@@ -215,13 +194,10 @@ void AppLovinMaxManager::OnRewardedAdDismissedEvent(const std::string&) {
 // ---- SDK callbacks: banner and interstitial ----
 
 void AppLovinMaxManager::OnBannerAdLoadedEvent(const std::string&) {
-    QuorlinAdsManager::InvokeAdsEvent(AdsEventType::watched, AdsType::banner, AdsPlacement::banner,
-                                      AdsStatus::watched);
+    QuorlinAdsManager::InvokeAdsEvent(AdsEventType::watched, AdsType::banner, AdsPlacement::banner, AdsStatus::watched);
 }
 
-void AppLovinMaxManager::OnInterstitialLoadedEvent(const std::string&) {
-    _interstitialRetryAttempt = 0;
-}
+void AppLovinMaxManager::OnInterstitialLoadedEvent(const std::string&) { _interstitialRetryAttempt = 0; }
 
 void AppLovinMaxManager::OnInterstitialFailedEvent(const std::string&, int) {
     _waitInterstitialImpression = false;

@@ -12,10 +12,10 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "frame/ApplovinMaxSettings.h"
 #include "services/AdsEventType.h"
 #include "services/AdsPlacement.h"
 #include "services/AdsStatus.h"
-#include "frame/ApplovinMaxSettings.h"
 
 namespace Quorlin::AppSDK::Services::Ads {
 

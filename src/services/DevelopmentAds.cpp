@@ -13,10 +13,8 @@ bool DevelopmentAds::Play(const std::string& provider, bool rewarded, Developmen
         if (rewarded && earned) earned();
         if (closed) closed();
     };
-    if (rewarded)
-        screen->ShowRewarded(provider, onClose);
-    else
-        screen->ShowInterstitial(provider, onClose);
+    if (rewarded) screen->ShowRewarded(provider, onClose);
+    else screen->ShowInterstitial(provider, onClose);
     if (hooks.Displayed) hooks.Displayed();
     return true;
 }
@@ -37,8 +35,7 @@ void DevelopmentAds::ShowBanner() {
 
 void DevelopmentAds::HideBanner() {
     // Hiding needs no route check: a banner shown before the route was switched off must still go.
-    if (QuorlinFakeBannerEditorAdsCanvas::InstanceExist())
-        QuorlinFakeBannerEditorAdsCanvas::Instance()->HideBanner();
+    if (QuorlinFakeBannerEditorAdsCanvas::InstanceExist()) QuorlinFakeBannerEditorAdsCanvas::Instance()->HideBanner();
 }
 
 }  // namespace Quorlin::AppSDK::Services::Ads

@@ -42,7 +42,8 @@ void HalvaneWrapper::ShowInterstitial(std::function<void()> callback) {
     auto raise = [](AdsEventType type, AdsStatus status) {
         QuorlinAdsManager::InvokeAdsEvent(type, AdsType::interstitial, AdsPlacement::after_level, status);
     };
-    DevelopmentAds::PlayInterstitial(PROVIDER, {[raise] { raise(AdsEventType::started, AdsStatus::start); }, {},
+    DevelopmentAds::PlayInterstitial(PROVIDER, {[raise] { raise(AdsEventType::started, AdsStatus::start); },
+                                                {},
                                                 [raise, callback = std::move(callback)] {
                                                     raise(AdsEventType::watched, AdsStatus::watched);
                                                     if (callback) callback();

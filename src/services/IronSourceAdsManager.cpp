@@ -48,8 +48,8 @@ void IronSourceAdsManager::ShowRewarded(std::function<void()> callback) {
     _waitRewardedStarted = true;
     SdkCall("ShowRewardedVideo");
     if (DevelopmentAds::Enabled() &&
-        !DevelopmentAds::PlayRewarded(
-            PROVIDER, {&OnRewardedVideoAdOpened, &OnRewardedVideoAdRewarded, &OnRewardedVideoAdClosed}))
+        !DevelopmentAds::PlayRewarded(PROVIDER,
+                                      {&OnRewardedVideoAdOpened, &OnRewardedVideoAdRewarded, &OnRewardedVideoAdClosed}))
         OnRewardedVideoAdShowFailed(DEVELOPMENT_DISPLAY_ERROR);
 }
 
@@ -61,25 +61,21 @@ void IronSourceAdsManager::ShowInterstitial(std::function<void()> callback) {
     _waitInterstitialStarted = true;
     SdkCall("ShowInterstitial");
     if (DevelopmentAds::Enabled() &&
-        !DevelopmentAds::PlayInterstitial(PROVIDER,
-                                          {&OnInterstitialAdShowSucceeded, {}, &OnInterstitialAdClosed}))
+        !DevelopmentAds::PlayInterstitial(PROVIDER, {&OnInterstitialAdShowSucceeded, {}, &OnInterstitialAdClosed}))
         OnInterstitialAdShowFailed(DEVELOPMENT_DISPLAY_ERROR);
 }
 
 void IronSourceAdsManager::StopStartBanner(bool stop) {
     _bannerHidden = stop;
     SdkCall(stop ? "HideBanner" : "DisplayBanner");
-    if (stop)
-        DevelopmentAds::HideBanner();
-    else
-        DevelopmentAds::ShowBanner();
+    if (stop) DevelopmentAds::HideBanner();
+    else DevelopmentAds::ShowBanner();
 }
 
 // ---- set-up and SDK calls ----
 
-void IronSourceAdsManager::InitializeService(const std::string& appKey, bool isDebug,
-                                             float bannerRetryFrequency, float interstitialRetryFrequency,
-                                             bool preloaderSceneEnabled) {
+void IronSourceAdsManager::InitializeService(const std::string& appKey, bool isDebug, float bannerRetryFrequency,
+                                             float interstitialRetryFrequency, bool preloaderSceneEnabled) {
     DebugEnabled = isDebug;
     _bannerRetryFrequency = bannerRetryFrequency;
     _interstitialRetryFrequency = interstitialRetryFrequency;
@@ -105,22 +101,12 @@ void IronSourceAdsManager::CreateReloader() {
     _adsReloader = engine::Ref<IronSourceAdsReloader>(reloader);
 }
 
-IronSourceAdsReloader* IronSourceAdsManager::Reloader() {
-    return _adsReloader.Get();
-}
+IronSourceAdsReloader* IronSourceAdsManager::Reloader() { return _adsReloader.Get(); }
 
-void IronSourceAdsManager::SetConsent(bool status) {
-    SdkCall("SetConsent", {{"status", status}});
-}
-void IronSourceAdsManager::ApplicationOnPaused(bool onPaused) {
-    SdkCall("OnApplicationPause", {{"paused", onPaused}});
-}
-void IronSourceAdsManager::LoadBanner() {
-    SdkCall("LoadBanner");
-}
-void IronSourceAdsManager::LoadInterstitial() {
-    SdkCall("LoadInterstitial");
-}
+void IronSourceAdsManager::SetConsent(bool status) { SdkCall("SetConsent", {{"status", status}}); }
+void IronSourceAdsManager::ApplicationOnPaused(bool onPaused) { SdkCall("OnApplicationPause", {{"paused", onPaused}}); }
+void IronSourceAdsManager::LoadBanner() { SdkCall("LoadBanner"); }
+void IronSourceAdsManager::LoadInterstitial() { SdkCall("LoadInterstitial"); }
 
 void IronSourceAdsManager::ReleaseInterstitialCallback() {
     _interstitialOnScreen = false;

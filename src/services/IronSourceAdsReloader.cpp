@@ -19,13 +19,9 @@ engine::Routine RetryInterstitial(float delaySec) {
 }
 }  // namespace
 
-void IronSourceAdsReloader::OnCreate() {
-    engine::Engine::Current().MarkPersistent(gameObject());
-}
+void IronSourceAdsReloader::OnCreate() { engine::Engine::Current().MarkPersistent(gameObject()); }
 
-void IronSourceAdsReloader::BannerRetry() {
-    StartRoutine(RetryBanner(IronSourceAdsManager::BannerRetryFrequency()));
-}
+void IronSourceAdsReloader::BannerRetry() { StartRoutine(RetryBanner(IronSourceAdsManager::BannerRetryFrequency())); }
 
 void IronSourceAdsReloader::InterstitialRetry() {
     StartRoutine(RetryInterstitial(IronSourceAdsManager::InterstitialRetryFrequency()));

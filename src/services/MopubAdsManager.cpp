@@ -60,9 +60,9 @@ void MopubAdsManager::ShowRewarded(std::function<void()> callback) {
         };
     };
     if (DevelopmentAds::Enabled() &&
-        !DevelopmentAds::PlayRewarded(PROVIDER, {on(&MopubAdsManager::OnRewardedVideoShown),
-                                                 on(&MopubAdsManager::OnRewardedVideoReceivedReward),
-                                                 on(&MopubAdsManager::OnRewardedVideoClosed)}))
+        !DevelopmentAds::PlayRewarded(
+            PROVIDER, {on(&MopubAdsManager::OnRewardedVideoShown), on(&MopubAdsManager::OnRewardedVideoReceivedReward),
+                       on(&MopubAdsManager::OnRewardedVideoClosed)}))
         OnRewardedVideoFailedToPlay(unit, "the ad could not be displayed");
 }
 
@@ -96,21 +96,13 @@ void MopubAdsManager::ShowInterstitial(std::function<void()> callback) {
 
 void MopubAdsManager::StopStartBanner(bool stop) {
     SdkCall(stop ? "HideBanner" : "ShowBanner", GetBannerAdUnit());
-    if (stop)
-        DevelopmentAds::HideBanner();
-    else
-        DevelopmentAds::ShowBanner();
+    if (stop) DevelopmentAds::HideBanner();
+    else DevelopmentAds::ShowBanner();
 }
 
-void MopubAdsManager::LoadRewarded() {
-    SdkCall("RequestRewardedVideo", FirstUnit(GetRewardedAdUnits()));
-}
-void MopubAdsManager::LoadInterstitial() {
-    SdkCall("RequestInterstitialAd", FirstUnit(GetIntestitialAdUnits()));
-}
-void MopubAdsManager::LoadBanner() {
-    SdkCall("RequestBanner", GetBannerAdUnit());
-}
+void MopubAdsManager::LoadRewarded() { SdkCall("RequestRewardedVideo", FirstUnit(GetRewardedAdUnits())); }
+void MopubAdsManager::LoadInterstitial() { SdkCall("RequestInterstitialAd", FirstUnit(GetIntestitialAdUnits())); }
+void MopubAdsManager::LoadBanner() { SdkCall("RequestBanner", GetBannerAdUnit()); }
 
 void MopubAdsManager::ReleaseInterstitialCallback() {
     _interstitialOnScreen = false;
@@ -185,12 +177,8 @@ void MopubAdsManager::OnInterstitialDismissed(const std::string&) {
     LoadInterstitial();
 }
 
-void MopubAdsManager::OnAdLoaded(const std::string&) {
-    BannerRetryTimer = 0.0f;
-}
-void MopubAdsManager::OnAdFailed(const std::string&, const std::string&) {
-    BannerRetryTimer = BannerRetryFrequency;
-}
+void MopubAdsManager::OnAdLoaded(const std::string&) { BannerRetryTimer = 0.0f; }
+void MopubAdsManager::OnAdFailed(const std::string&, const std::string&) { BannerRetryTimer = BannerRetryFrequency; }
 
 void MopubAdsManager::OnFrame() {
     const float dt = engine::Engine::Current().Time().deltaTime;

@@ -52,13 +52,12 @@ AdsStatus ReadyStatus(bool ready) { return ready ? AdsStatus::success : AdsStatu
 
 }  // namespace
 
-AdsProvider QuorlinAdsManager::CurrentProvider() {
-    return Config().CurrentAdsProvider;
-}
+AdsProvider QuorlinAdsManager::CurrentProvider() { return Config().CurrentAdsProvider; }
 
 // ---- start-up ----
 
-void QuorlinAdsManager::InitializeAds(int delayAfterAppLaunch, int delayAfterLastAds, int maxGamesBetweenInterstitialAds) {
+void QuorlinAdsManager::InitializeAds(int delayAfterAppLaunch, int delayAfterLastAds,
+                                      int maxGamesBetweenInterstitialAds) {
     GameStart();
     InterstitialSetup(delayAfterAppLaunch, delayAfterLastAds, maxGamesBetweenInterstitialAds);
     ShowBanner(nullptr);
@@ -173,12 +172,16 @@ void QuorlinAdsManager::ShowInterstitial() {
     S().interstitialCounter += 1;
     if (S().interstitialCounter < Config().InterstitialsFrequencyInLevels) return;
     switch (provider) {
-        case AdsProvider::IronSource: IronSourceAdsManager::ShowInterstitial(&QuorlinAdsManager::OnShowInterstitialAdsSuccess); break;
+        case AdsProvider::IronSource:
+            IronSourceAdsManager::ShowInterstitial(&QuorlinAdsManager::OnShowInterstitialAdsSuccess);
+            break;
         case AdsProvider::MoPub:
             if (MopubAdsManager* mopub = MopubAdsManager::Instance())
                 mopub->ShowInterstitial(&QuorlinAdsManager::OnShowInterstitialAdsSuccess);
             break;
-        case AdsProvider::ApplovinMax: AppLovinMaxManager::ShowInterstitial(&QuorlinAdsManager::OnShowInterstitialAdsSuccess); break;
+        case AdsProvider::ApplovinMax:
+            AppLovinMaxManager::ShowInterstitial(&QuorlinAdsManager::OnShowInterstitialAdsSuccess);
+            break;
         case AdsProvider::Halvane:
         case AdsProvider::NoAds: break;
     }
@@ -229,7 +232,8 @@ void QuorlinAdsManager::InvokeAdsEvent(AdsEventType eventType, AdsType adsType, 
     });
 }
 
-void QuorlinAdsManager::SendAdsEvent(AdsEventType eventType, AdsType adsType, AdsPlacement placement, AdsStatus status) {
+void QuorlinAdsManager::SendAdsEvent(AdsEventType eventType, AdsType adsType, AdsPlacement placement,
+                                     AdsStatus status) {
     InvokeAdsEvent(eventType, adsType, placement, status);
 }
 

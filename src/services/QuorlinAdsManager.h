@@ -4,14 +4,14 @@
 // paused time scale), forwards to the provider's adapter and raises the three ad events analytics
 // listens to. None of its state is stored: it restarts with the application.
 //
-// Provider and configuration come from the scene's GameManager (through RunningGame); without one (the preloader scene),
-// from the active cohort's main preset, else the code defaults (provider NoAds).
+// Provider and configuration come from the scene's GameManager (through RunningGame); without one (the preloader
+// scene), from the active cohort's main preset, else the code defaults (provider NoAds).
 #include <functional>
 
+#include "frame/AdsProvider.h"
 #include "services/AdsEvent.h"
 #include "services/AdsEventType.h"
 #include "services/AdsPlacement.h"
-#include "frame/AdsProvider.h"
 #include "services/AdsStatus.h"
 #include "services/AdsType.h"
 
@@ -36,7 +36,7 @@ public:
 
     static bool RewardedAdsIsAvailable();
     static bool InterstitialAdsIsAvailable();
-    static AdsStatus RewardedAdsAvailability();           // success when ready, else not_available
+    static AdsStatus RewardedAdsAvailability();            // success when ready, else not_available
     static AdsStatus InterstitialAdsPluginAvailability();  // success when ready, else not_available
     // OnRewardedShown runs only once the player earned the reward; it may never run.
     static void ShowRewarded(std::function<void()> OnRewardedShown, AdsPlacement placement,

@@ -17,8 +17,9 @@ QuorlinFakeBannerEditorAdsCanvas* QuorlinFakeBannerEditorAdsCanvas::CreateInstan
         return nullptr;
     }
     engine::Instantiate(tpl);
-    if (!InstanceExist()) engine::Log::Error("placeholder banner: template '" + TEMPLATE_PATH +
-                                             "' has no QuorlinFakeBannerEditorAdsCanvas component on its root");
+    if (!InstanceExist())
+        engine::Log::Error("placeholder banner: template '" + TEMPLATE_PATH +
+                           "' has no QuorlinFakeBannerEditorAdsCanvas component on its root");
     return InstanceExist() ? Instance() : nullptr;
 }
 

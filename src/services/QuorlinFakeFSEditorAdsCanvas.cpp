@@ -18,8 +18,9 @@ QuorlinFakeFSEditorAdsCanvas* QuorlinFakeFSEditorAdsCanvas::CreateInstance() {
         return nullptr;
     }
     engine::Instantiate(tpl);
-    if (!InstanceExist()) engine::Log::Error("placeholder ad screen: template '" + TEMPLATE_PATH +
-                                             "' has no QuorlinFakeFSEditorAdsCanvas component on its root");
+    if (!InstanceExist())
+        engine::Log::Error("placeholder ad screen: template '" + TEMPLATE_PATH +
+                           "' has no QuorlinFakeFSEditorAdsCanvas component on its root");
     return InstanceExist() ? Instance() : nullptr;
 }
 

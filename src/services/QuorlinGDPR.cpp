@@ -8,12 +8,8 @@ void QuorlinGDPR::Initialize() {}
 
 void QuorlinGDPR::CheckGDPR() {}
 
-void QuorlinGDPR::RequestGdprApplicability(std::function<void(bool applies)> callback) {
-    (void)callback;
-}
+void QuorlinGDPR::RequestGdprApplicability(std::function<void(bool applies)> callback) { (void)callback; }
 
-void QuorlinGDPR::WithdrawConsent() {
-    Services::Ads::QuorlinAdsManager::HideBanner();
-}
+void QuorlinGDPR::WithdrawConsent() { Services::Ads::QuorlinAdsManager::HideBanner(); }
 
 }  // namespace Quorlin::AppSDK

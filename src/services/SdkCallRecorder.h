@@ -10,8 +10,8 @@
 namespace Quorlin::AppSDK::Services {
 
 struct SdkCall {
-    std::string Name;           // "Wrapper.Operation", e.g. "MiravelWrapper.OnGameStarted"
-    engine::Value::Object Args; // the operation's arguments by parameter name; payload records as objects
+    std::string Name;            // "Wrapper.Operation", e.g. "MiravelWrapper.OnGameStarted"
+    engine::Value::Object Args;  // the operation's arguments by parameter name; payload records as objects
 };
 
 class SdkCallRecorder {

@@ -21,8 +21,8 @@ std::string ToString(Ads::AdsProvider value) {
 }
 std::string ToString(Ads::AdsPlacement value) {
     static constexpr std::array<std::string_view, 10> NAMES{
-        "none", "after_level", "skip_or_revive", "coins", "mult_finish_reward",
-        "color", "keys", "ads_chests", "skin", "banner"};
+        "none",  "after_level", "skip_or_revive", "coins", "mult_finish_reward",
+        "color", "keys",        "ads_chests",     "skin",  "banner"};
     return NameOf(value, NAMES);
 }
 std::string ToString(Ads::AdsType value) {
@@ -30,8 +30,8 @@ std::string ToString(Ads::AdsType value) {
     return NameOf(value, NAMES);
 }
 std::string ToString(Ads::AdsStatus value) {
-    static constexpr std::array<std::string_view, 7> NAMES{"success", "not_available", "start", "fail",
-                                                           "watched", "clicked", "canceled"};
+    static constexpr std::array<std::string_view, 7> NAMES{"success", "not_available", "start",   "fail",
+                                                           "watched", "clicked",       "canceled"};
     return NameOf(value, NAMES);
 }
 std::string ToString(Ads::AdsEventType value) {

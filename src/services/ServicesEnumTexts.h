@@ -4,10 +4,10 @@
 // corrupted value is visible in a report instead of being sent as a valid name.
 #include <string>
 
+#include "frame/AdsProvider.h"
 #include "services/AbTestActionType.h"
 #include "services/AdsEventType.h"
 #include "services/AdsPlacement.h"
-#include "frame/AdsProvider.h"
 #include "services/AdsStatus.h"
 #include "services/AdsType.h"
 #include "services/LevelResult.h"

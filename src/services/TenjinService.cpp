@@ -19,13 +19,16 @@ void TenjinService::InitializeService(const std::string& apiKey) {
     if (QuorlinAbTestManager::PlayerInCohort()) {
         int index = QuorlinAbTestManager::GetActiveCohortIndex();
         if (index >= 0)
-            SdkLogger::Info("AB test subversion: " + std::to_string(index) + " , Player cohort: " + std::to_string(index));
+            SdkLogger::Info("AB test subversion: " + std::to_string(index) +
+                            " , Player cohort: " + std::to_string(index));
     }
     _isInitialized = true;
 }
 
 void TenjinService::Connect() { SdkCallRecorder::Note("TenjinService.Connect"); }
-void TenjinService::SetConsent(bool consent) { SdkCallRecorder::Note("TenjinService.SetConsent", {{"consent", consent}}); }
+void TenjinService::SetConsent(bool consent) {
+    SdkCallRecorder::Note("TenjinService.SetConsent", {{"consent", consent}});
+}
 void TenjinService::OnApplicationResume() { SdkCallRecorder::Note("TenjinService.OnApplicationResume"); }
 
 }  // namespace Quorlin::AppSDK::Services

@@ -21,7 +21,8 @@ public:
     static void LogException(const std::exception& exception);
     static void SendStartLevel(const LevelInfo& levelInfo);
     static void SendFinishLevel(const LevelInfo& levelInfo, LevelResult levelResult, int time, int progress);
-    static void SendCustomEvent(const std::string& eventName, const engine::Value::Object& fields, bool sendEventsBuffer);
+    static void SendCustomEvent(const std::string& eventName, const engine::Value::Object& fields,
+                                bool sendEventsBuffer);
     // Adds this wrapper's listeners to the facade's three ad events, once per run.
     static void SubscribeObAdsEvents();
     static void OnAdsAvailableEvent(const Ads::AdsEventParams& params);

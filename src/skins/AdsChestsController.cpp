@@ -20,8 +20,8 @@ constexpr int OUT_OF_DRAW_MAX = -1000;
 
 AdsChestsWindowController* AdsChestsController::Window() {
     if (!_adsChestsWindowController)
-        _adsChestsWindowController =
-            engine::Ref<AdsChestsWindowController>(engine::Engine::Current().FindObjectOfType<AdsChestsWindowController>());
+        _adsChestsWindowController = engine::Ref<AdsChestsWindowController>(
+            engine::Engine::Current().FindObjectOfType<AdsChestsWindowController>());
     return _adsChestsWindowController.Get();
 }
 

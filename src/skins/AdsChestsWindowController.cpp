@@ -107,10 +107,14 @@ void AdsChestsWindowController::TapToContinue_GUIAction() {
 void AdsChestsWindowController::RegisterType() {
     engine::Register<AdsChestsWindowController>("AdsChestsWindowController")
         .Base<engine::Component>()
-        .Field("_animator", &AdsChestsWindowController::_animator).Field("_tapToContinueButton", &AdsChestsWindowController::_tapToContinueButton)
-        .Field("_skipButton", &AdsChestsWindowController::_skipButton).Field("_adsButton", &AdsChestsWindowController::_adsButton)
-        .Field("_skinRewardIcon", &AdsChestsWindowController::_skinRewardIcon).Field("_coinsCountText", &AdsChestsWindowController::_coinsCountText)
-        .Field("_closedChest", &AdsChestsWindowController::_closedChest).Field("_coinsReward", &AdsChestsWindowController::_coinsReward)
+        .Field("_animator", &AdsChestsWindowController::_animator)
+        .Field("_tapToContinueButton", &AdsChestsWindowController::_tapToContinueButton)
+        .Field("_skipButton", &AdsChestsWindowController::_skipButton)
+        .Field("_adsButton", &AdsChestsWindowController::_adsButton)
+        .Field("_skinRewardIcon", &AdsChestsWindowController::_skinRewardIcon)
+        .Field("_coinsCountText", &AdsChestsWindowController::_coinsCountText)
+        .Field("_closedChest", &AdsChestsWindowController::_closedChest)
+        .Field("_coinsReward", &AdsChestsWindowController::_coinsReward)
         .Method("ShowAds_GUIAction", &AdsChestsWindowController::ShowAds_GUIAction)
         .Method("Skip_GUIAction", &AdsChestsWindowController::Skip_GUIAction)
         .Method("TapToContinue_GUIAction", &AdsChestsWindowController::TapToContinue_GUIAction);

@@ -48,8 +48,12 @@ engine::Transform& PrizeComponent::GetTransform() const { return gameObject().tr
 void PrizeComponent::RegisterType() {
     engine::Register<PrizeComponent>("PrizeComponent")
         .Base<engine::Component>()
-        .Field("SkinIcon", &PrizeComponent::SkinIcon).Field("SkinIconObject", &PrizeComponent::SkinIconObject).Field("Coins", &PrizeComponent::Coins)
-        .Field("CoinsCountText", &PrizeComponent::CoinsCountText).Field("Button", &PrizeComponent::Button).Field("Animator", &PrizeComponent::Animator)
+        .Field("SkinIcon", &PrizeComponent::SkinIcon)
+        .Field("SkinIconObject", &PrizeComponent::SkinIconObject)
+        .Field("Coins", &PrizeComponent::Coins)
+        .Field("CoinsCountText", &PrizeComponent::CoinsCountText)
+        .Field("Button", &PrizeComponent::Button)
+        .Field("Animator", &PrizeComponent::Animator)
         .Method("ClickToPrize_GUIAction", &PrizeComponent::ClickToPrize_GUIAction);
 }
 

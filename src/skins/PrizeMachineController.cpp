@@ -32,8 +32,8 @@ const PrizeMachinePreset& PrizeMachineController::Preset() const {
 
 PrizeMachineWindowController* PrizeMachineController::Window() {
     if (!_prizeMachineWindowController)
-        _prizeMachineWindowController =
-            engine::Ref<PrizeMachineWindowController>(engine::Engine::Current().FindObjectOfType<PrizeMachineWindowController>());
+        _prizeMachineWindowController = engine::Ref<PrizeMachineWindowController>(
+            engine::Engine::Current().FindObjectOfType<PrizeMachineWindowController>());
     return _prizeMachineWindowController.Get();
 }
 
@@ -178,7 +178,8 @@ void PrizeMachineController::GoldRewarding(PrizeMachineReward& reward) {
     SdkLogger::Info("Prize machine box: " + std::to_string(reward.CoinsCount) + " coins");
     if (_activePrizeComponent) _activePrizeComponent->GoldRewarding(reward.CoinsCount);
     GameManager* gm = GameManager::Instance();
-    if (gm && _activePrizeComponent) gm->IncreaseCoinsAndSaveDelayed(reward.CoinsCount, _activePrizeComponent->GetTransform());
+    if (gm && _activePrizeComponent)
+        gm->IncreaseCoinsAndSaveDelayed(reward.CoinsCount, _activePrizeComponent->GetTransform());
     else if (gm) gm->IncreaseCoinsAndSave(reward.CoinsCount);
     _openedChests += 1;
 }

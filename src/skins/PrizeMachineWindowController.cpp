@@ -102,7 +102,8 @@ void PrizeMachineWindowController::ShowAds_GUIAction() {
     if (gm) gm->ShowKeysRewarded();
     // An ad that is never watched calls nothing back: the skip control still comes, so the player is
     // never left on the offer with no way out. A watched ad hides it again (SwitchAdsToMain).
-    if (State() == ADS_IDLE_STATE || State() == SWITCH_MAIN_TO_ADS_STATE) StartRoutine(ShowSkipButtonRoutine(SkipButtonDelay));
+    if (State() == ADS_IDLE_STATE || State() == SWITCH_MAIN_TO_ADS_STATE)
+        StartRoutine(ShowSkipButtonRoutine(SkipButtonDelay));
 }
 
 void PrizeMachineWindowController::Skip_GUIAction() {
@@ -118,11 +119,16 @@ void PrizeMachineWindowController::TapToContinue_GUIAction() {
 void PrizeMachineWindowController::RegisterType() {
     engine::Register<PrizeMachineWindowController>("PrizeMachineWindowController")
         .Base<engine::Component>()
-        .Field("_animator", &PrizeMachineWindowController::_animator).Field("_selectBoxTextAnimator", &PrizeMachineWindowController::_selectBoxTextAnimator)
-        .Field("_cancelAnimation", &PrizeMachineWindowController::_cancelAnimation).Field("NoAdsAvailable", &PrizeMachineWindowController::NoAdsAvailable)
-        .Field("_adsButton", &PrizeMachineWindowController::_adsButton).Field("_skinReward", &PrizeMachineWindowController::_skinReward)
-        .Field("_skinRewardIcon", &PrizeMachineWindowController::_skinRewardIcon).Field("_progressBarElements", &PrizeMachineWindowController::_progressBarElements)
-        .Field("_lockUiObject", &PrizeMachineWindowController::_lockUiObject).Field("_prizeComponents", &PrizeMachineWindowController::_prizeComponents)
+        .Field("_animator", &PrizeMachineWindowController::_animator)
+        .Field("_selectBoxTextAnimator", &PrizeMachineWindowController::_selectBoxTextAnimator)
+        .Field("_cancelAnimation", &PrizeMachineWindowController::_cancelAnimation)
+        .Field("NoAdsAvailable", &PrizeMachineWindowController::NoAdsAvailable)
+        .Field("_adsButton", &PrizeMachineWindowController::_adsButton)
+        .Field("_skinReward", &PrizeMachineWindowController::_skinReward)
+        .Field("_skinRewardIcon", &PrizeMachineWindowController::_skinRewardIcon)
+        .Field("_progressBarElements", &PrizeMachineWindowController::_progressBarElements)
+        .Field("_lockUiObject", &PrizeMachineWindowController::_lockUiObject)
+        .Field("_prizeComponents", &PrizeMachineWindowController::_prizeComponents)
         .Field("SkipButtonDelay", &PrizeMachineWindowController::SkipButtonDelay)
         .Method("ShowAds_GUIAction", &PrizeMachineWindowController::ShowAds_GUIAction)
         .Method("Skip_GUIAction", &PrizeMachineWindowController::Skip_GUIAction)

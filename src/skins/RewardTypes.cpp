@@ -1,7 +1,7 @@
 #include "skins/RewardTypes.h"
 
-#include "engine/assets/Fields.h"
 #include "engine/anim/scene/Animator.h"
+#include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
@@ -30,9 +30,9 @@ void RegisterPrizeMachine() {
 }
 
 void RegisterAdsChests() {
-    engine::StructFields<AdsChestReward>::Define("AdsChestReward", engine::Field("RewardType", &AdsChestReward::RewardType),
-                                                 engine::Field("CoinsCount", &AdsChestReward::CoinsCount),
-                                                 engine::Field("Weight", &AdsChestReward::Weight));
+    engine::StructFields<AdsChestReward>::Define(
+        "AdsChestReward", engine::Field("RewardType", &AdsChestReward::RewardType),
+        engine::Field("CoinsCount", &AdsChestReward::CoinsCount), engine::Field("Weight", &AdsChestReward::Weight));
     AdsChestsController::RegisterType();
     AdsChestsWindowController::RegisterType();
 }

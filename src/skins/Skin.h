@@ -18,8 +18,8 @@ struct Skin {
 
     int Index = 0;  // the skin id; page of the customize window = Index / 10 - 1
     SkinUniqueness Uniqueness = SkinUniqueness::Common;
-    std::string IconLocked;    // sprite on the skin's customize cell while locked
-    std::string IconUnlocked;  // sprite once unlocked; the skin's icon everywhere else
+    std::string IconLocked;                   // sprite on the skin's customize cell while locked
+    std::string IconUnlocked;                 // sprite once unlocked; the skin's icon everywhere else
     engine::TemplateRef SkinTemplate;         // the playable character (its root has a PlayerController)
     engine::TemplateRef SkinPreviewTemplate;  // the display model of the preview corner
 };

@@ -18,13 +18,13 @@ class SkinPreviewCamera : public engine::Component {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
-    engine::Ref<engine::GameObject> Garage;     // placed in front of the lens; parent of the turntable
-    engine::Ref<engine::GameObject> Turntable;  // turns about its up axis (the preview root)
+    engine::Ref<engine::GameObject> Garage;          // placed in front of the lens; parent of the turntable
+    engine::Ref<engine::GameObject> Turntable;       // turns about its up axis (the preview root)
     engine::Ref<engine::RectTransform> PreviewArea;  // empty: the customize window's PreviewObj
-    float Distance = 6.0f;      // depth of the model in front of the lens, world units
-    float ModelHeight = 2.4f;   // height of a preview model at scale 1, world units
-    float Fill = 0.85f;         // share of the preview area's height the model fills
-    float TurnSpeed = 45.0f;    // degrees per second of game time
+    float Distance = 6.0f;                           // depth of the model in front of the lens, world units
+    float ModelHeight = 2.4f;                        // height of a preview model at scale 1, world units
+    float Fill = 0.85f;                              // share of the preview area's height the model fills
+    float TurnSpeed = 45.0f;                         // degrees per second of game time
 
     void OnAfterFrame() override;
 

@@ -9,9 +9,10 @@ template <>
 struct EnumNames<Quorlin::Casual::SDK::SkinUniqueness> {
     static const std::vector<std::pair<std::string, Quorlin::Casual::SDK::SkinUniqueness>>& Values() {
         using U = Quorlin::Casual::SDK::SkinUniqueness;
-        static const std::vector<std::pair<std::string, U>> values{
-            {"Common", U::Common}, {"PrizeMachine", U::PrizeMachine}, {"SurpriseChest", U::SurpriseChest},
-            {"Accumulation", U::Accumulation}};
+        static const std::vector<std::pair<std::string, U>> values{{"Common", U::Common},
+                                                                   {"PrizeMachine", U::PrizeMachine},
+                                                                   {"SurpriseChest", U::SurpriseChest},
+                                                                   {"Accumulation", U::Accumulation}};
         return values;
     }
 };
@@ -82,11 +83,10 @@ void SkinsConfigurationPreset::RegisterAsset() {
     if (done) return;
     done = true;
     using engine::Field;
-    engine::StructFields<Skin>::Define("Skin", Field("Index", &Skin::Index), Field("Uniqueness", &Skin::Uniqueness),
-                                       Field("IconLocked", &Skin::IconLocked),
-                                       Field("IconUnlocked", &Skin::IconUnlocked),
-                                       Field("SkinTemplate", &Skin::SkinTemplate),
-                                       Field("SkinPreviewTemplate", &Skin::SkinPreviewTemplate));
+    engine::StructFields<Skin>::Define(
+        "Skin", Field("Index", &Skin::Index), Field("Uniqueness", &Skin::Uniqueness),
+        Field("IconLocked", &Skin::IconLocked), Field("IconUnlocked", &Skin::IconUnlocked),
+        Field("SkinTemplate", &Skin::SkinTemplate), Field("SkinPreviewTemplate", &Skin::SkinPreviewTemplate));
     engine::StructFields<SkinsConfigurationPreset>::Define("SkinsConfigurationPreset",
                                                            Field("Skins", &SkinsConfigurationPreset::Skins));
     engine::Resources::RegisterKind(KIND, &ReadCatalogue);
@@ -98,7 +98,9 @@ std::shared_ptr<const SkinsConfigurationPreset> SkinsConfigurationPreset::Load(c
     std::string err;
     auto loaded = engine::Resources::LoadResource(KIND, resourcePath, &err);
     if (!loaded) {
-        if (error) *error = err.empty() ? engine::Resources::Root() + "/" + resourcePath + ".json: skin catalogue not found" : err;
+        if (error)
+            *error =
+                err.empty() ? engine::Resources::Root() + "/" + resourcePath + ".json: skin catalogue not found" : err;
         return nullptr;
     }
     return std::static_pointer_cast<const SkinsConfigurationPreset>(loaded);

@@ -23,10 +23,10 @@ public:
     static void RegisterType();
     static inline const std::string DELETE_SUFFIX = "_DELETE";  // marks replaced characters until the flush
 
-    engine::Ref<engine::GameObject> PlayerRootObj;   // parent of the playable character
-    engine::Ref<engine::GameObject> PreviewRootObj;  // parent of the preview model; its parent is the garage
+    engine::Ref<engine::GameObject> PlayerRootObj;     // parent of the playable character
+    engine::Ref<engine::GameObject> PreviewRootObj;    // parent of the preview model; its parent is the garage
     engine::Ref<engine::GameObject> PreviewCameraObj;  // renders the preview corner
-    std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;  // the catalogue
+    std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;                // the catalogue
     engine::Ref<Casual::SDK::CustomizeWindowController> CustomizeUiController;  // also found at start
 
     // Tells the particles, below the catalogue, where the garage stands (RunningGame::GarageRoot).

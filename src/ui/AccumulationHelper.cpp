@@ -61,7 +61,9 @@ void AccumulationHelper::OnFrame() {
 void AccumulationHelper::RegisterType() {
     engine::Register<AccumulationHelper>("AccumulationHelper")
         .Base<engine::Component>()
-        .Field("Percents", &AccumulationHelper::Percents).Field("FillImage", &AccumulationHelper::FillImage).Field("FillSpeed", &AccumulationHelper::FillSpeed);
+        .Field("Percents", &AccumulationHelper::Percents)
+        .Field("FillImage", &AccumulationHelper::FillImage)
+        .Field("FillSpeed", &AccumulationHelper::FillSpeed);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -18,8 +18,6 @@ void BannerBackdrop::Refresh() {
         if (image->enabled() != shown) image->SetEnabled(shown);
 }
 
-void BannerBackdrop::RegisterType() {
-    engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>();
-}
+void BannerBackdrop::RegisterType() { engine::Register<BannerBackdrop>("BannerBackdrop").Base<engine::Component>(); }
 
 }  // namespace Quorlin::Casual::SDK

@@ -67,8 +67,9 @@ void CustomizeWindowController::InitializeFromPreset(std::shared_ptr<const Skins
     _preset = std::move(preset);
     if (!_preset) return;
     for (const Skin& skin : _preset->Skins) {
-        auto it = std::find_if(SkinButtons.begin(), SkinButtons.end(),
-                               [&](const engine::Ref<SkinButton>& cell) { return cell && cell->SkinIndex == skin.Index; });
+        auto it = std::find_if(SkinButtons.begin(), SkinButtons.end(), [&](const engine::Ref<SkinButton>& cell) {
+            return cell && cell->SkinIndex == skin.Index;
+        });
         if (it != SkinButtons.end()) (*it)->Setup(skin);
     }
 }
@@ -126,7 +127,8 @@ std::vector<int> CustomizeWindowController::GetLockedSkinsOnPage(int page) const
     std::vector<int> out;
     for (int i = 0; i < static_cast<int>(SkinButtons.size()); ++i) {
         SkinButton* cell = Cell(i);
-        if (cell && cell->GetPageNumber() == page && !cell->IsSkinUnlocked() && cell->Uniqueness == SkinUniqueness::Common)
+        if (cell && cell->GetPageNumber() == page && !cell->IsSkinUnlocked() &&
+            cell->Uniqueness == SkinUniqueness::Common)
             out.push_back(i);
     }
     return out;
@@ -220,8 +222,7 @@ void CustomizeWindowController::SelectSkin(int skinIndex, const engine::Color& f
     SetActive(ThirdColorLock, !thirdColorUnlocked);
     if (!(firstColorUnlocked && secondColorUnlocked && thirdColorUnlocked))
         PlayUnlessIn(NewColorButtonAnimator.Get(), SHOW_COLOR_STATE, IDLE_COLOR_STATE);
-    else
-        PlayUnlessIn(NewColorButtonAnimator.Get(), HIDE_COLOR_STATE, IDLE_HIDED_COLOR_STATE);
+    else PlayUnlessIn(NewColorButtonAnimator.Get(), HIDE_COLOR_STATE, IDLE_HIDED_COLOR_STATE);
     int page = CurrentSelectedSkin / 10 - 1;
     if (Pages && Pages->CurrentPage() != page) Pages->GoToPage(page, true);
 }
@@ -286,20 +287,31 @@ void CustomizeWindowController::GetFreeCoins_GUIAction() {
 void CustomizeWindowController::RegisterType() {
     engine::Register<CustomizeWindowController>("CustomizeWindowController")
         .Base<engine::Component>()
-        .Field("SkinButtons", &CustomizeWindowController::SkinButtons).Field("UnlockRandomButton", &CustomizeWindowController::UnlockRandomButton)
-        .Field("SkinCostText", &CustomizeWindowController::SkinCostText).Field("AdsRewardText", &CustomizeWindowController::AdsRewardText)
-        .Field("Pages", &CustomizeWindowController::Pages).Field("NotEnoughCoins", &CustomizeWindowController::NotEnoughCoins)
-        .Field("ButtonsGroup", &CustomizeWindowController::ButtonsGroup).Field("PrizeMachineGroup", &CustomizeWindowController::PrizeMachineGroup)
-        .Field("SurpriseChestGroup", &CustomizeWindowController::SurpriseChestGroup).Field("AccumulationGroup", &CustomizeWindowController::AccumulationGroup)
-        .Field("PreviewObj", &CustomizeWindowController::PreviewObj).Field("ExitButton", &CustomizeWindowController::ExitButton)
+        .Field("SkinButtons", &CustomizeWindowController::SkinButtons)
+        .Field("UnlockRandomButton", &CustomizeWindowController::UnlockRandomButton)
+        .Field("SkinCostText", &CustomizeWindowController::SkinCostText)
+        .Field("AdsRewardText", &CustomizeWindowController::AdsRewardText)
+        .Field("Pages", &CustomizeWindowController::Pages)
+        .Field("NotEnoughCoins", &CustomizeWindowController::NotEnoughCoins)
+        .Field("ButtonsGroup", &CustomizeWindowController::ButtonsGroup)
+        .Field("PrizeMachineGroup", &CustomizeWindowController::PrizeMachineGroup)
+        .Field("SurpriseChestGroup", &CustomizeWindowController::SurpriseChestGroup)
+        .Field("AccumulationGroup", &CustomizeWindowController::AccumulationGroup)
+        .Field("PreviewObj", &CustomizeWindowController::PreviewObj)
+        .Field("ExitButton", &CustomizeWindowController::ExitButton)
         .Field("NewColorButtonAnimator", &CustomizeWindowController::NewColorButtonAnimator)
-        .Field("FirstColor", &CustomizeWindowController::FirstColor).Field("SecondColor", &CustomizeWindowController::SecondColor).Field("ThirdColor", &CustomizeWindowController::ThirdColor)
-        .Field("FirstColorLock", &CustomizeWindowController::FirstColorLock).Field("SecondColorLock", &CustomizeWindowController::SecondColorLock)
-        .Field("ThirdColorLock", &CustomizeWindowController::ThirdColorLock).Field("CurrentSelectedSkin", &CustomizeWindowController::CurrentSelectedSkin)
+        .Field("FirstColor", &CustomizeWindowController::FirstColor)
+        .Field("SecondColor", &CustomizeWindowController::SecondColor)
+        .Field("ThirdColor", &CustomizeWindowController::ThirdColor)
+        .Field("FirstColorLock", &CustomizeWindowController::FirstColorLock)
+        .Field("SecondColorLock", &CustomizeWindowController::SecondColorLock)
+        .Field("ThirdColorLock", &CustomizeWindowController::ThirdColorLock)
+        .Field("CurrentSelectedSkin", &CustomizeWindowController::CurrentSelectedSkin)
         .Method("UnlockRandomSkin", &CustomizeWindowController::UnlockRandomSkin)
         .Method("UpdateUnlockButtonState", &CustomizeWindowController::UpdateUnlockButtonState)
         .Method("OpenStartPage", &CustomizeWindowController::OpenStartPage)
-        .Method("SelectSkin", static_cast<void (CustomizeWindowController::*)(int)>(&CustomizeWindowController::SelectSkin))
+        .Method("SelectSkin",
+                static_cast<void (CustomizeWindowController::*)(int)>(&CustomizeWindowController::SelectSkin))
         .Method("SelectColor", &CustomizeWindowController::SelectColor)
         .Method("UnlockNextColor", &CustomizeWindowController::UnlockNextColor)
         .Method("Close_GUIAction", &CustomizeWindowController::Close_GUIAction)

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "services/SkinUniqueness.h"
 

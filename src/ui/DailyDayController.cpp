@@ -35,15 +35,20 @@ void DailyDayController::InitializeDay(const DailyRewardEntity& daySettings) {
     SetActive(NotActiveDayBG, !isToday);
     if (Canvas) Canvas->Alpha = (!isToday && DayNumber < today) ? PAST_DAY_ALPHA : 1.0f;
 
-    if (CoinsReward) CoinsReward->SetText(std::to_string(daySettings.isSkin ? daySettings.AlternativeValue : daySettings.Value));
+    if (CoinsReward)
+        CoinsReward->SetText(std::to_string(daySettings.isSkin ? daySettings.AlternativeValue : daySettings.Value));
 }
 
 void DailyDayController::RegisterType() {
     engine::Register<DailyDayController>("DailyDayController")
         .Base<engine::Component>()
-        .Field("DayNumber", &DailyDayController::DayNumber).Field("ActiveDayBG", &DailyDayController::ActiveDayBG)
-        .Field("NotActiveDayBG", &DailyDayController::NotActiveDayBG).Field("CoinsReward", &DailyDayController::CoinsReward)
-        .Field("CoinsGroup", &DailyDayController::CoinsGroup).Field("CarGroup", &DailyDayController::CarGroup).Field("Canvas", &DailyDayController::Canvas);
+        .Field("DayNumber", &DailyDayController::DayNumber)
+        .Field("ActiveDayBG", &DailyDayController::ActiveDayBG)
+        .Field("NotActiveDayBG", &DailyDayController::NotActiveDayBG)
+        .Field("CoinsReward", &DailyDayController::CoinsReward)
+        .Field("CoinsGroup", &DailyDayController::CoinsGroup)
+        .Field("CarGroup", &DailyDayController::CarGroup)
+        .Field("Canvas", &DailyDayController::Canvas);
 }
 
 }  // namespace Quorlin::Casual::SDK

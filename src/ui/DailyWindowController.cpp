@@ -34,8 +34,9 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
 void DailyWindowController::InitializeDailies(const std::vector<DailyRewardEntity>& rewards) {
     LocalRewards = rewards;
     if (Days.size() < LocalRewards.size())
-        engine::Log::Error("DailyWindowController: " + std::to_string(LocalRewards.size()) + " daily rewards but only " +
-                           std::to_string(Days.size()) + " day tiles; the days without a tile are not shown");
+        engine::Log::Error("DailyWindowController: " + std::to_string(LocalRewards.size()) +
+                           " daily rewards but only " + std::to_string(Days.size()) +
+                           " day tiles; the days without a tile are not shown");
 }
 
 void DailyWindowController::ReinitilizeWindow() {
@@ -135,8 +136,11 @@ std::string DailyWindowController::ConverToDateTime(double spanSeconds) {
 void DailyWindowController::RegisterType() {
     engine::Register<DailyWindowController>("DailyWindowController")
         .Base<engine::Component>()
-        .Field("Days", &DailyWindowController::Days).Field("ButtonsGroup", &DailyWindowController::ButtonsGroup).Field("OneButtonGroup", &DailyWindowController::OneButtonGroup)
-        .Field("CounterGroup", &DailyWindowController::CounterGroup).Field("Counter", &DailyWindowController::Counter)
+        .Field("Days", &DailyWindowController::Days)
+        .Field("ButtonsGroup", &DailyWindowController::ButtonsGroup)
+        .Field("OneButtonGroup", &DailyWindowController::OneButtonGroup)
+        .Field("CounterGroup", &DailyWindowController::CounterGroup)
+        .Field("Counter", &DailyWindowController::Counter)
         .Method("GetReward", &DailyWindowController::GetReward)
         .Method("Close_GUIAction", &DailyWindowController::Close_GUIAction);
 }

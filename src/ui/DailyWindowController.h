@@ -31,8 +31,8 @@ public:
     engine::Ref<engine::GameObject> CounterGroup;
     engine::Ref<engine::UiText> Counter;
     std::vector<DailyRewardEntity> LocalRewards;  // the cycle, given by InitializeDailies
-    bool TimerStarted = false;  // the countdown to the next reward runs while the window is open
-    float TimeLeft = 0.0f;      // seconds until the next reward
+    bool TimerStarted = false;                    // the countdown to the next reward runs while the window is open
+    float TimeLeft = 0.0f;                        // seconds until the next reward
 
     // The rewarded ad of the multiplied collection. Default: QuorlinAdsManager::ShowRewarded (coins).
     std::function<void(std::function<void()> onRewarded)> ShowRewardedSeam;

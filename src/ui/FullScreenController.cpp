@@ -41,10 +41,14 @@ void FullScreenController::InvokeOnShown() {
 void FullScreenController::RegisterType() {
     engine::Register<FullScreenController>("FullScreenController")
         .Base<engine::Component>()
-        .Field("FullScreenSpeed", &FullScreenController::FullScreenSpeed).Field("BlinkSpeed", &FullScreenController::BlinkSpeed)
-        .Field("BlackScreenData", &FullScreenController::BlackScreenData).Field("FullScreenOnShown", &FullScreenController::FullScreenOnShown)
+        .Field("FullScreenSpeed", &FullScreenController::FullScreenSpeed)
+        .Field("BlinkSpeed", &FullScreenController::BlinkSpeed)
+        .Field("BlackScreenData", &FullScreenController::BlackScreenData)
+        .Field("FullScreenOnShown", &FullScreenController::FullScreenOnShown)
         .Field("BlinkAnimator", &FullScreenController::BlinkAnimator)
-        .Method("Show", &FullScreenController::Show).Method("Hide", &FullScreenController::Hide).Method("Blink", &FullScreenController::Blink)
+        .Method("Show", &FullScreenController::Show)
+        .Method("Hide", &FullScreenController::Hide)
+        .Method("Blink", &FullScreenController::Blink)
         .Method("InvokeOnShown", &FullScreenController::InvokeOnShown);
 }
 

@@ -12,9 +12,9 @@
 #include "engine/ui/UiText.h"
 #include "feedback/AudioManager.h"
 #include "flow/GameManager.h"
-#include "services/QuorlinGDPR.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
+#include "services/QuorlinGDPR.h"
 #include "skins/AdsChestsController.h"
 #include "skins/PrizeMachineController.h"
 #include "skins/SkinsController.h"
@@ -286,7 +286,8 @@ void GuiController::GenerateAccumulation() {
             std::vector<int> locked;
             for (const Skin& s : skins->GetSkins(SkinUniqueness::Accumulation))
                 if (!gm->IsSkinUnlocked(s.Index)) locked.push_back(s.Index);
-            if (!locked.empty()) skinForAccumulation = locked[engine::Random::Range(0, static_cast<int>(locked.size()))];
+            if (!locked.empty())
+                skinForAccumulation = locked[engine::Random::Range(0, static_cast<int>(locked.size()))];
         }
     }
     if (skinForAccumulation == -1) {
@@ -314,7 +315,8 @@ void GuiController::GenerateAccumulation() {
         if (image) {
             std::string icon;
             if (Seams.GetIconForSkin) icon = Seams.GetIconForSkin(skinForAccumulation);
-            else if (SkinsController* skins = SkinsController::Instance()) icon = skins->GetIconForSkin(skinForAccumulation);
+            else if (SkinsController* skins = SkinsController::Instance())
+                icon = skins->GetIconForSkin(skinForAccumulation);
             if (!icon.empty()) image->Sprite = icon;
         }
         if (helper) helper->StartAccumulation(start, end, skinForAccumulation);
@@ -474,52 +476,83 @@ void GuiController::HideWinWindow() {
         if (state == "ShowProgress") group->Play("HideProgress", 0, 0.0f);
         else if (state == "ShowPrize") group->Play("HidePrize", 0, 0.0f);
     }
-    SetInteractable(mechanic == WinAdsMechanicType::BothMechanics ? BMAccumulationUnlockButton : AccumulationUnlockButton,
-                    false);
+    SetInteractable(
+        mechanic == WinAdsMechanicType::BothMechanics ? BMAccumulationUnlockButton : AccumulationUnlockButton, false);
 }
 
 void GuiController::RegisterType() {
     engine::Register<GuiController>("GuiController")
         .Base<engine::Component>()
         // score and main screen
-        .Field("ScoreController", &GuiController::ScoreController).Field("ScoreAnimator", &GuiController::ScoreAnimator)
-        .Field("MainScreenAnimator", &GuiController::MainScreenAnimator).Field("GameStartHelper", &GuiController::GameStartHelper)
+        .Field("ScoreController", &GuiController::ScoreController)
+        .Field("ScoreAnimator", &GuiController::ScoreAnimator)
+        .Field("MainScreenAnimator", &GuiController::MainScreenAnimator)
+        .Field("GameStartHelper", &GuiController::GameStartHelper)
         // win window
-        .Field("WinWindow", &GuiController::WinWindow).Field("MultiplyCoinsGroup", &GuiController::MultiplyCoinsGroup)
-        .Field("AccumulationGroup", &GuiController::AccumulationGroup).Field("BothMechanicsGroup", &GuiController::BothMechanicsGroup)
-        .Field("ContinueGroupWin", &GuiController::ContinueGroupWin).Field("AccumulationSkinImage", &GuiController::AccumulationSkinImage)
-        .Field("BMAccumulationSkinImage", &GuiController::BMAccumulationSkinImage).Field("AccHelper", &GuiController::AccHelper)
-        .Field("BMAccHelper", &GuiController::BMAccHelper).Field("AccumulationUnlockButton", &GuiController::AccumulationUnlockButton)
-        .Field("BMAccumulationUnlockButton", &GuiController::BMAccumulationUnlockButton).Field("RewardText", &GuiController::RewardText)
-        .Field("BMRewardText", &GuiController::BMRewardText).Field("BMPrizeProgressGroup", &GuiController::BMPrizeProgressGroup)
-        .Field("BMPrizeLabelGroup", &GuiController::BMPrizeLabelGroup).Field("DelayForWinWindow", &GuiController::DelayForWinWindow)
+        .Field("WinWindow", &GuiController::WinWindow)
+        .Field("MultiplyCoinsGroup", &GuiController::MultiplyCoinsGroup)
+        .Field("AccumulationGroup", &GuiController::AccumulationGroup)
+        .Field("BothMechanicsGroup", &GuiController::BothMechanicsGroup)
+        .Field("ContinueGroupWin", &GuiController::ContinueGroupWin)
+        .Field("AccumulationSkinImage", &GuiController::AccumulationSkinImage)
+        .Field("BMAccumulationSkinImage", &GuiController::BMAccumulationSkinImage)
+        .Field("AccHelper", &GuiController::AccHelper)
+        .Field("BMAccHelper", &GuiController::BMAccHelper)
+        .Field("AccumulationUnlockButton", &GuiController::AccumulationUnlockButton)
+        .Field("BMAccumulationUnlockButton", &GuiController::BMAccumulationUnlockButton)
+        .Field("RewardText", &GuiController::RewardText)
+        .Field("BMRewardText", &GuiController::BMRewardText)
+        .Field("BMPrizeProgressGroup", &GuiController::BMPrizeProgressGroup)
+        .Field("BMPrizeLabelGroup", &GuiController::BMPrizeLabelGroup)
+        .Field("DelayForWinWindow", &GuiController::DelayForWinWindow)
         // lose window
-        .Field("LoseWindow", &GuiController::LoseWindow).Field("SkipOrRevieveCountdown", &GuiController::SkipOrRevieveCountdown)
-        .Field("SkipOrRevieveGroup", &GuiController::SkipOrRevieveGroup).Field("ContinueGroupLose", &GuiController::ContinueGroupLose)
-        .Field("ReviveButtonText", &GuiController::ReviveButtonText).Field("DelayForLoseWindow", &GuiController::DelayForLoseWindow)
+        .Field("LoseWindow", &GuiController::LoseWindow)
+        .Field("SkipOrRevieveCountdown", &GuiController::SkipOrRevieveCountdown)
+        .Field("SkipOrRevieveGroup", &GuiController::SkipOrRevieveGroup)
+        .Field("ContinueGroupLose", &GuiController::ContinueGroupLose)
+        .Field("ReviveButtonText", &GuiController::ReviveButtonText)
+        .Field("DelayForLoseWindow", &GuiController::DelayForLoseWindow)
         // notices
-        .Field("NoAdsRevive", &GuiController::NoAdsRevive).Field("NoAdsGetX3MultiplyView", &GuiController::NoAdsGetX3MultiplyView)
-        .Field("NoAdsGetSkinAccumView", &GuiController::NoAdsGetSkinAccumView).Field("NoAdsGetX3BothView", &GuiController::NoAdsGetX3BothView)
-        .Field("NoAdsGetSkinBothView", &GuiController::NoAdsGetSkinBothView).Field("NoAdsFreeGold", &GuiController::NoAdsFreeGold)
+        .Field("NoAdsRevive", &GuiController::NoAdsRevive)
+        .Field("NoAdsGetX3MultiplyView", &GuiController::NoAdsGetX3MultiplyView)
+        .Field("NoAdsGetSkinAccumView", &GuiController::NoAdsGetSkinAccumView)
+        .Field("NoAdsGetX3BothView", &GuiController::NoAdsGetX3BothView)
+        .Field("NoAdsGetSkinBothView", &GuiController::NoAdsGetSkinBothView)
+        .Field("NoAdsFreeGold", &GuiController::NoAdsFreeGold)
         // currency
-        .Field("CoinsCount", &GuiController::CoinsCount).Field("CurrencyAnimator", &GuiController::CurrencyAnimator)
-        .Field("CoinsObject", &GuiController::CoinsObject).Field("KeysObject", &GuiController::KeysObject).Field("KeysActive", &GuiController::KeysActive)
-        .Field("KeysInActive", &GuiController::KeysInActive).Field("MainCoinsButton", &GuiController::MainCoinsButton)
-        .Field("MainCoinsText", &GuiController::MainCoinsText).Field("CoinsEffectController", &GuiController::CoinsEffectController)
+        .Field("CoinsCount", &GuiController::CoinsCount)
+        .Field("CurrencyAnimator", &GuiController::CurrencyAnimator)
+        .Field("CoinsObject", &GuiController::CoinsObject)
+        .Field("KeysObject", &GuiController::KeysObject)
+        .Field("KeysActive", &GuiController::KeysActive)
+        .Field("KeysInActive", &GuiController::KeysInActive)
+        .Field("MainCoinsButton", &GuiController::MainCoinsButton)
+        .Field("MainCoinsText", &GuiController::MainCoinsText)
+        .Field("CoinsEffectController", &GuiController::CoinsEffectController)
         // settings
-        .Field("SettingsButton", &GuiController::SettingsButton).Field("SettingsAnimator", &GuiController::SettingsAnimator)
+        .Field("SettingsButton", &GuiController::SettingsButton)
+        .Field("SettingsAnimator", &GuiController::SettingsAnimator)
         .Field("VibrationSettingsSwitcher", &GuiController::VibrationSettingsSwitcher)
         .Field("SoundsSettingsSwitcher", &GuiController::SoundsSettingsSwitcher)
         .Field("MusicSettingsSwitcher", &GuiController::MusicSettingsSwitcher)
-        .Field("VibrationSwitcherGroup", &GuiController::VibrationSwitcherGroup).Field("VibrationAnimator", &GuiController::VibrationAnimator)
-        .Field("SoundAnimator", &GuiController::SoundAnimator).Field("MusicAnimator", &GuiController::MusicAnimator)
-        .Field("VibrationOn", &GuiController::VibrationOn).Field("VibrationOff", &GuiController::VibrationOff)
+        .Field("VibrationSwitcherGroup", &GuiController::VibrationSwitcherGroup)
+        .Field("VibrationAnimator", &GuiController::VibrationAnimator)
+        .Field("SoundAnimator", &GuiController::SoundAnimator)
+        .Field("MusicAnimator", &GuiController::MusicAnimator)
+        .Field("VibrationOn", &GuiController::VibrationOn)
+        .Field("VibrationOff", &GuiController::VibrationOff)
         // utility windows
-        .Field("RateAppAnimator", &GuiController::RateAppAnimator).Field("ErrorAnimator", &GuiController::ErrorAnimator)
-        .Field("SkinsButton", &GuiController::SkinsButton).Field("SkinsAnimator", &GuiController::SkinsAnimator)
-        .Field("CustomizeUiController", &GuiController::CustomizeUiController).Field("DailiesWindow", &GuiController::DailiesWindow)
-        .Field("DailiesAnimator", &GuiController::DailiesAnimator).Field("Loader", &GuiController::Loader).Field("BannersBG", &GuiController::BannersBG)
-        .Field("WithdrawConsentButton", &GuiController::WithdrawConsentButton).Field("StoreHost", &GuiController::StoreHost)
+        .Field("RateAppAnimator", &GuiController::RateAppAnimator)
+        .Field("ErrorAnimator", &GuiController::ErrorAnimator)
+        .Field("SkinsButton", &GuiController::SkinsButton)
+        .Field("SkinsAnimator", &GuiController::SkinsAnimator)
+        .Field("CustomizeUiController", &GuiController::CustomizeUiController)
+        .Field("DailiesWindow", &GuiController::DailiesWindow)
+        .Field("DailiesAnimator", &GuiController::DailiesAnimator)
+        .Field("Loader", &GuiController::Loader)
+        .Field("BannersBG", &GuiController::BannersBG)
+        .Field("WithdrawConsentButton", &GuiController::WithdrawConsentButton)
+        .Field("StoreHost", &GuiController::StoreHost)
         .Field("ApplicationIdentifier", &GuiController::ApplicationIdentifier)
         // what buttons and scene events bind
         .Method("StartGame", &GuiController::StartGame)

@@ -85,7 +85,7 @@ public:
     engine::Ref<engine::Animator> LoseWindow;
     engine::Ref<engine::Animator> SkipOrRevieveCountdown;  // countdown over the skip/revive button
     engine::Ref<engine::Animator> SkipOrRevieveGroup;
-    engine::Ref<engine::Animator> ContinueGroupLose;       // retry
+    engine::Ref<engine::Animator> ContinueGroupLose;  // retry
     engine::Ref<engine::UiText> ReviveButtonText;
     float DelayForLoseWindow = 1.5f;  // seconds of game time
 
@@ -137,9 +137,9 @@ public:
     std::string ApplicationIdentifier = "com.quorlin.dunmarrow";
 
     // ---- run-time state ----
-    bool RateAppShowned = false;    // the rate-app window is up; the main screen stays hidden meanwhile
-    int skinForAccumulation = -1;   // skin on offer in this win's accumulation
-    bool AccumulationGoalReady = false;  // both-mechanics panel: the accumulation reached 100 %
+    bool RateAppShowned = false;                    // the rate-app window is up; the main screen stays hidden meanwhile
+    int skinForAccumulation = -1;                   // skin on offer in this win's accumulation
+    bool AccumulationGoalReady = false;             // both-mechanics panel: the accumulation reached 100 %
     engine::Ref<engine::GameObject> coinsSpawnPos;  // where the free-coins burst starts (its object)
 
     // Reaches outside the interface; empty members use the real services.

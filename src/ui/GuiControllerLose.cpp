@@ -25,7 +25,8 @@ engine::Routine GuiController::DelayedLoseShow() {
     }
     WindowRule::Show(LoseWindow.Get(), Kind::IdleHidden);
     // Without a provider the group was never prepared for ads: losses always end in the retry group.
-    bool offer = HasAdsProvider() && _commonGameConfig.LoseAdsMechanic != LoseAdsMechanicType::None && RewardedAvailable();
+    bool offer =
+        HasAdsProvider() && _commonGameConfig.LoseAdsMechanic != LoseAdsMechanicType::None && RewardedAvailable();
     if (offer) {
         WindowRule::PlayDirect(SkipOrRevieveGroup.Get(), SHOW_WINDOW_STATE);
         WindowRule::PlayDirect(SkipOrRevieveCountdown.Get(), REVIVE_COUNTDOWN_STATE);

@@ -166,8 +166,8 @@ void GuiController::ShowHideRateApp(bool show) {
 void GuiController::RateAppOpenStore() {
     // The device refuses anything but an absolute web address, so a bad host setting cannot run a program.
     if (!_urlOpener.Open(StoreHost + GOOGLE_PLAY_LINK + ApplicationIdentifier))
-        engine::Log::Warning("GuiController: the store address '" + StoreHost + GOOGLE_PLAY_LINK + ApplicationIdentifier +
-                             "' could not be opened");
+        engine::Log::Warning("GuiController: the store address '" + StoreHost + GOOGLE_PLAY_LINK +
+                             ApplicationIdentifier + "' could not be opened");
     ShowHideRateApp(false);
 }
 

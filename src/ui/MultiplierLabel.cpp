@@ -21,7 +21,9 @@ void MultiplierLabel::Refresh() {
 }
 
 void MultiplierLabel::RegisterType() {
-    engine::Register<MultiplierLabel>("MultiplierLabel").Base<engine::Component>().Field("Format", &MultiplierLabel::Format);
+    engine::Register<MultiplierLabel>("MultiplierLabel")
+        .Base<engine::Component>()
+        .Field("Format", &MultiplierLabel::Format);
 }
 
 }  // namespace Quorlin::Casual::SDK

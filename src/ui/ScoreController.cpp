@@ -121,7 +121,9 @@ void ScoreController::CentreStageDots(int stages) {
     const float spacing = rows[1]->AnchoredPosition.x - rows[0]->AnchoredPosition.x;
     if (_stageSpacing == 0.0f) _stageSpacing = spacing;
     for (int i = 0; i < stages; ++i)
-        if (rows[i]) rows[i]->AnchoredPosition.x = (static_cast<float>(i) - static_cast<float>(stages - 1) * 0.5f) * _stageSpacing;
+        if (rows[i])
+            rows[i]->AnchoredPosition.x =
+                (static_cast<float>(i) - static_cast<float>(stages - 1) * 0.5f) * _stageSpacing;
 }
 
 void ScoreController::ResetProgress(int maxProgressValue) {
@@ -265,18 +267,30 @@ void ScoreController::SpawnScoreEffect(const std::string& message) {
 void ScoreController::RegisterType() {
     engine::Register<ScoreController>("ScoreController")
         .Base<engine::Component>()
-        .Field("PraiseEffectEnabled", &ScoreController::PraiseEffectEnabled).Field("ScoreInSecForPraise", &ScoreController::ScoreInSecForPraise)
-        .Field("PraisePhrases", &ScoreController::PraisePhrases).Field("ScoreEffectEnabled", &ScoreController::ScoreEffectEnabled)
-        .Field("ScoreEffectRoots", &ScoreController::ScoreEffectRoots).Field("ScoreEffect", &ScoreController::ScoreEffect)
-        .Field("AdditionalScoreGroup", &ScoreController::AdditionalScoreGroup).Field("PraiseAnimator", &ScoreController::PraiseAnimator)
-        .Field("ScoreAnimator", &ScoreController::ScoreAnimator).Field("PraiseText", &ScoreController::PraiseText).Field("Score", &ScoreController::Score)
-        .Field("AdditionalScore", &ScoreController::AdditionalScore).Field("BestScore", &ScoreController::BestScore)
-        .Field("Progress", &ScoreController::Progress).Field("ProgressPoints", &ScoreController::ProgressPoints)
+        .Field("PraiseEffectEnabled", &ScoreController::PraiseEffectEnabled)
+        .Field("ScoreInSecForPraise", &ScoreController::ScoreInSecForPraise)
+        .Field("PraisePhrases", &ScoreController::PraisePhrases)
+        .Field("ScoreEffectEnabled", &ScoreController::ScoreEffectEnabled)
+        .Field("ScoreEffectRoots", &ScoreController::ScoreEffectRoots)
+        .Field("ScoreEffect", &ScoreController::ScoreEffect)
+        .Field("AdditionalScoreGroup", &ScoreController::AdditionalScoreGroup)
+        .Field("PraiseAnimator", &ScoreController::PraiseAnimator)
+        .Field("ScoreAnimator", &ScoreController::ScoreAnimator)
+        .Field("PraiseText", &ScoreController::PraiseText)
+        .Field("Score", &ScoreController::Score)
+        .Field("AdditionalScore", &ScoreController::AdditionalScore)
+        .Field("BestScore", &ScoreController::BestScore)
+        .Field("Progress", &ScoreController::Progress)
+        .Field("ProgressPoints", &ScoreController::ProgressPoints)
         .Field("ProgressPointsPassed", &ScoreController::ProgressPointsPassed)
-        .Field("ProgressPointsNotPassed", &ScoreController::ProgressPointsNotPassed).Field("CurLevel", &ScoreController::CurLevel)
-        .Field("NextLevel", &ScoreController::NextLevel).Field("CurLevel2", &ScoreController::CurLevel2)
-        .Field("AdditionalCurLevel", &ScoreController::AdditionalCurLevel).Field("AdditionalInfo", &ScoreController::AdditionalInfo)
-        .Field("ScoreSecondTransform", &ScoreController::ScoreSecondTransform).Field("MainScreenLevel", &ScoreController::MainScreenLevel);
+        .Field("ProgressPointsNotPassed", &ScoreController::ProgressPointsNotPassed)
+        .Field("CurLevel", &ScoreController::CurLevel)
+        .Field("NextLevel", &ScoreController::NextLevel)
+        .Field("CurLevel2", &ScoreController::CurLevel2)
+        .Field("AdditionalCurLevel", &ScoreController::AdditionalCurLevel)
+        .Field("AdditionalInfo", &ScoreController::AdditionalInfo)
+        .Field("ScoreSecondTransform", &ScoreController::ScoreSecondTransform)
+        .Field("MainScreenLevel", &ScoreController::MainScreenLevel);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -36,9 +36,9 @@ public:
     bool PraiseEffectEnabled = true;
     int ScoreInSecForPraise = 10;  // score to gather within one praise window
     std::vector<std::string> PraisePhrases{"AMAZING!", "PERFECT!", "GREAT!"};
-    bool ScoreEffectEnabled = false;  // floating "+N" labels
+    bool ScoreEffectEnabled = false;                                // floating "+N" labels
     std::vector<engine::Ref<engine::GameObject>> ScoreEffectRoots;  // possible parents of a floating label
-    engine::TemplateRef ScoreEffect;  // the floating label (carries a ScoreIncreaseEffectController)
+    engine::TemplateRef ScoreEffect;                     // the floating label (carries a ScoreIncreaseEffectController)
     engine::Ref<engine::Animator> AdditionalScoreGroup;  // end-of-level info group
     engine::Ref<engine::Animator> PraiseAnimator;
     engine::Ref<engine::Animator> ScoreAnimator;  // score label size
@@ -46,19 +46,19 @@ public:
     engine::Ref<engine::UiText> Score;
     engine::Ref<engine::UiText> AdditionalScore;
     engine::Ref<engine::UiText> BestScore;
-    engine::Ref<engine::Slider> Progress;  // 0..1
-    engine::Ref<engine::GameObject> ProgressPoints;  // container of the semaphore dots
+    engine::Ref<engine::Slider> Progress;                                  // 0..1
+    engine::Ref<engine::GameObject> ProgressPoints;                        // container of the semaphore dots
     std::vector<engine::Ref<engine::GameObject>> ProgressPointsPassed;     // lit dot of each stage
     std::vector<engine::Ref<engine::GameObject>> ProgressPointsNotPassed;  // unlit dot of each stage
-    engine::Ref<engine::UiText> CurLevel;   // bar look: level at the bar's left end
-    engine::Ref<engine::UiText> NextLevel;  // bar look: level at the right end
-    engine::Ref<engine::UiText> CurLevel2;  // semaphore look: level label
+    engine::Ref<engine::UiText> CurLevel;                                  // bar look: level at the bar's left end
+    engine::Ref<engine::UiText> NextLevel;                                 // bar look: level at the right end
+    engine::Ref<engine::UiText> CurLevel2;                                 // semaphore look: level label
     engine::Ref<engine::UiText> AdditionalCurLevel;
-    engine::Ref<engine::UiText> AdditionalInfo;  // result line of the end-of-level group
+    engine::Ref<engine::UiText> AdditionalInfo;            // result line of the end-of-level group
     engine::Ref<engine::GameObject> ScoreSecondTransform;  // where the score goes without a progress look
-    engine::Ref<engine::UiText> MainScreenLevel;  // the main screen's "LEVEL N"
+    engine::Ref<engine::UiText> MainScreenLevel;           // the main screen's "LEVEL N"
 
-    int ScoreInRow = 0;            // score gathered in the open praise window
+    int ScoreInRow = 0;                 // score gathered in the open praise window
     bool PraiseRoutineStarted = false;  // a praise window is open
 
     void InitializePlayerProgressionData(int maxProgressValue);

@@ -25,7 +25,9 @@ void ScoreIncreaseEffectController::StartEffect(const std::string& message) {
 void ScoreIncreaseEffectController::RegisterType() {
     engine::Register<ScoreIncreaseEffectController>("ScoreIncreaseEffectController")
         .Base<engine::Component>()
-        .Field("LifeTime", &ScoreIncreaseEffectController::LifeTime).Field("EffectText", &ScoreIncreaseEffectController::EffectText).Field("EffectAnimator", &ScoreIncreaseEffectController::EffectAnimator);
+        .Field("LifeTime", &ScoreIncreaseEffectController::LifeTime)
+        .Field("EffectText", &ScoreIncreaseEffectController::EffectText)
+        .Field("EffectAnimator", &ScoreIncreaseEffectController::EffectAnimator);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -88,8 +88,7 @@ void SkinButton::TrippleBlink() {
     // than leaving the window's buttons disabled for good.
     if (SelectorAnimator && SelectorAnimator->HasController() && SelectorAnimator->gameObject().activeInHierarchy())
         SelectorAnimator->Play(TRIPPLE_BLINK_STATE, 0, 0.0f);
-    else
-        UnlockSkin();
+    else UnlockSkin();
 }
 
 void SkinButton::UnlockSkin() {
@@ -117,9 +116,13 @@ void SkinButton::Setup(const Skin& skin) {
 void SkinButton::RegisterType() {
     engine::Register<SkinButton>("SkinButton")
         .Base<engine::Component>()
-        .Field("SkinIndex", &SkinButton::SkinIndex).Field("EliteSkin", &SkinButton::EliteSkin)
-        .Field("SelectedBG", &SkinButton::SelectedBG).Field("NotSelectedBG", &SkinButton::NotSelectedBG)
-        .Field("LockedBG", &SkinButton::LockedBG).Field("LockedIcon", &SkinButton::LockedIcon).Field("UnlockedIcon", &SkinButton::UnlockedIcon)
+        .Field("SkinIndex", &SkinButton::SkinIndex)
+        .Field("EliteSkin", &SkinButton::EliteSkin)
+        .Field("SelectedBG", &SkinButton::SelectedBG)
+        .Field("NotSelectedBG", &SkinButton::NotSelectedBG)
+        .Field("LockedBG", &SkinButton::LockedBG)
+        .Field("LockedIcon", &SkinButton::LockedIcon)
+        .Field("UnlockedIcon", &SkinButton::UnlockedIcon)
         .Field("SelectorAnimator", &SkinButton::SelectorAnimator)
         .Method("OnSkinButtonPressed", &SkinButton::OnSkinButtonPressed);
 }

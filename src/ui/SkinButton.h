@@ -23,8 +23,8 @@ public:
     static inline const char* BLINK_STATE = "SkinSelectorBlink";
     static inline const char* TRIPPLE_BLINK_STATE = "SkinSelectorTrippleBlink";
 
-    int SkinIndex = 0;        // the skin of this cell; its page is SkinIndex / 10 - 1
-    bool EliteSkin = false;   // a cell of an elite page (fixed elite price); Setup clears it
+    int SkinIndex = 0;       // the skin of this cell; its page is SkinIndex / 10 - 1
+    bool EliteSkin = false;  // a cell of an elite page (fixed elite price); Setup clears it
     engine::Ref<engine::GameObject> SelectedBG;
     engine::Ref<engine::GameObject> NotSelectedBG;
     engine::Ref<engine::GameObject> LockedBG;

@@ -12,7 +12,8 @@ void SkinRandomSelectorAnimHandler::UnlockSkin() {
         cell->UnlockSkin();
         return;
     }
-    engine::Log::Error("SkinRandomSelectorAnimHandler on '" + gameObject().name() + "': no SkinButton among its parents");
+    engine::Log::Error("SkinRandomSelectorAnimHandler on '" + gameObject().name() +
+                       "': no SkinButton among its parents");
 }
 
 void SkinRandomSelectorAnimHandler::RegisterType() {

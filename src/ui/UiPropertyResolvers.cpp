@@ -23,7 +23,10 @@ AnimTarget FloatOf(engine::GameObject& object, float C::*member) {
     if (!c) return {};
     engine::Ref<C> ref(c);
     return AnimTarget::OfFloat([ref, member] { return ref ? (*ref).*member : 0.0f; },
-                               [ref, member](float v) { if (ref) (*ref).*member = v; }, engine::LifeWatch(c->Life()));
+                               [ref, member](float v) {
+                                   if (ref) (*ref).*member = v;
+                               },
+                               engine::LifeWatch(c->Life()));
 }
 
 }  // namespace
@@ -43,28 +46,35 @@ void RegisterUiPropertyResolvers() {
                 if (!rt) return {};
                 engine::Ref<engine::RectTransform> ref(rt);
                 return AnimTarget::OfVec2([ref, member] { return ref ? (*ref).*member : engine::Vec2(0); },
-                                          [ref, member](const engine::Vec2& v) { if (ref) (*ref).*member = v; },
+                                          [ref, member](const engine::Vec2& v) {
+                                              if (ref) (*ref).*member = v;
+                                          },
                                           engine::LifeWatch(rt->Life()));
             };
         };
         engine::Animator::RegisterPropertyResolver(AnimProperty::AnchoredPosition,
                                                    rectVec(&engine::RectTransform::AnchoredPosition));
         engine::Animator::RegisterPropertyResolver(AnimProperty::SizeDelta, rectVec(&engine::RectTransform::SizeDelta));
-        engine::Animator::RegisterPropertyResolver(AnimProperty::Color, [](engine::GameObject& o, AnimProperty) -> AnimTarget {
-            if (auto* image = o.GetComponent<engine::UiImage>()) {
-                engine::Ref<engine::UiImage> ref(image);
-                return AnimTarget::OfColor([ref] { return ref ? ref->Tint : engine::Color(1.0f); },
-                                           [ref](const engine::Color& c) { if (ref) ref->Tint = c; },
-                                           engine::LifeWatch(image->Life()));
-            }
-            if (auto* text = o.GetComponent<engine::UiText>()) {
-                engine::Ref<engine::UiText> ref(text);
-                return AnimTarget::OfColor([ref] { return ref ? ref->TextColor : engine::Color(1.0f); },
-                                           [ref](const engine::Color& c) { if (ref) ref->TextColor = c; },
-                                           engine::LifeWatch(text->Life()));
-            }
-            return {};  // a renderer colour: the render module's resolver or the built-in one answers
-        });
+        engine::Animator::RegisterPropertyResolver(
+            AnimProperty::Color, [](engine::GameObject& o, AnimProperty) -> AnimTarget {
+                if (auto* image = o.GetComponent<engine::UiImage>()) {
+                    engine::Ref<engine::UiImage> ref(image);
+                    return AnimTarget::OfColor([ref] { return ref ? ref->Tint : engine::Color(1.0f); },
+                                               [ref](const engine::Color& c) {
+                                                   if (ref) ref->Tint = c;
+                                               },
+                                               engine::LifeWatch(image->Life()));
+                }
+                if (auto* text = o.GetComponent<engine::UiText>()) {
+                    engine::Ref<engine::UiText> ref(text);
+                    return AnimTarget::OfColor([ref] { return ref ? ref->TextColor : engine::Color(1.0f); },
+                                               [ref](const engine::Color& c) {
+                                                   if (ref) ref->TextColor = c;
+                                               },
+                                               engine::LifeWatch(text->Life()));
+                }
+                return {};  // a renderer colour: the render module's resolver or the built-in one answers
+            });
     });
 }
 

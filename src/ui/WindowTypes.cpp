@@ -30,9 +30,7 @@ namespace Quorlin::Casual::SDK {
 
 namespace {
 
-void RegisterGuiController() {
-    GuiController::RegisterType();
-}
+void RegisterGuiController() { GuiController::RegisterType(); }
 
 void RegisterScoreTypes() {
     ScoreController::RegisterType();

@@ -33,11 +33,10 @@ TEST(InputScriptText, ParsesQuotedTextAndQueuesItAsTyping) {
         const char* line;
         const char* fragment;
     };
-    for (const Bad& b : {Bad{"1 text 7", "s.txt:1: text needs a quoted text"},
-                         Bad{"1 text", "s.txt:1: text needs a quoted text"},
-                         Bad{"1 text \"open", "closing quote is missing"},
-                         Bad{"1 text \"a\" b", "unexpected ' b' after the text"},
-                         Bad{"1 text \"a\\n\"", "may be escaped"}}) {
+    for (const Bad& b :
+         {Bad{"1 text 7", "s.txt:1: text needs a quoted text"}, Bad{"1 text", "s.txt:1: text needs a quoted text"},
+          Bad{"1 text \"open", "closing quote is missing"}, Bad{"1 text \"a\" b", "unexpected ' b' after the text"},
+          Bad{"1 text \"a\\n\"", "may be escaped"}}) {
         SCOPED_TRACE(b.line);
         std::string error;
         EXPECT_FALSE(ParseInputScript(b.line, "s.txt", error));

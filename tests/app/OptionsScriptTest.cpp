@@ -15,8 +15,8 @@ bool Parse(std::vector<const char*> args, AppOptions& o, std::string& err) {
 TEST(OptionsTest, ParsesValuesAndRejectsMalformedOnes) {
     AppOptions o;
     std::string err;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "30", "--dt=0.02", "--prefs", "/tmp/p.sqlite3", "--seed", "7",
-                       "--now", "2026-01-02 03:04:05", "--size", "1080x1920"},
+    ASSERT_TRUE(Parse({"--headless", "--frames", "30", "--dt=0.02", "--prefs", "/tmp/p.sqlite3", "--seed", "7", "--now",
+                       "2026-01-02 03:04:05", "--size", "1080x1920"},
                       o, err))
         << err;
     EXPECT_TRUE(o.headless);
@@ -46,8 +46,8 @@ TEST(OptionsTest, ParsesValuesAndRejectsMalformedOnes) {
 
 TEST(InputScriptTest, ParsesEventsAndNamesTheBadLine) {
     std::string err;
-    auto events = ParseInputScript("# start\n0.5 down 0.5 0.8\n0.6 move 0.4 0.7  # drag\n\n1 up\n1.2 key 1\n2 tap PlayButton\n",
-                                   "s.txt", err);
+    auto events = ParseInputScript(
+        "# start\n0.5 down 0.5 0.8\n0.6 move 0.4 0.7  # drag\n\n1 up\n1.2 key 1\n2 tap PlayButton\n", "s.txt", err);
     ASSERT_TRUE(events) << err;
     ASSERT_EQ(events->size(), 5u);
     EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::Down);

@@ -1,7 +1,7 @@
 // The camera's breathing around the thumb: pull-back while held, the release swing towards the stick,
 // the return, the damping fades, and the follow camera filming the target through them.
-#include "camera/CameraOffsetChanger.h"
 #include "camera/CameraFixture.h"
+#include "camera/CameraOffsetChanger.h"
 #include "engine/vcam/FramingTransposer.h"
 #include "flow/GameManager.h"
 
@@ -29,8 +29,8 @@ protected:
 
 struct ReleaseCase {
     const char* name;
-    Vec2 drag;        // window fraction from the centre, y down
-    Vec3 swing;       // expected target of the release swing
+    Vec2 drag;   // window fraction from the centre, y down
+    Vec3 swing;  // expected target of the release swing
 };
 
 class ReleaseSwingTest : public OffsetFixture, public ::testing::WithParamInterface<ReleaseCase> {};
@@ -56,13 +56,13 @@ TEST_P(ReleaseSwingTest, PullsBackWhileHeldSwingsTowardsTheStickThenReturnsToRes
     EXPECT_FALSE(changer->IsTweening());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sticks, ReleaseSwingTest,
-    ::testing::Values(ReleaseCase{"AtRest", {0, 0}, {0, 0, -6}}, ReleaseCase{"RightUp", {0.2f, -0.2f}, {2, 2, -6}},
-                      ReleaseCase{"Left", {-0.25f, 0}, {-2, 0, -6}},
-                      // x is inside the dead zone: only the downward swing remains
-                      ReleaseCase{"AlmostStraightDown", {0.004f, 0.3f}, {0, -2, -6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sticks, ReleaseSwingTest,
+                         ::testing::Values(ReleaseCase{"AtRest", {0, 0}, {0, 0, -6}},
+                                           ReleaseCase{"RightUp", {0.2f, -0.2f}, {2, 2, -6}},
+                                           ReleaseCase{"Left", {-0.25f, 0}, {-2, 0, -6}},
+                                           // x is inside the dead zone: only the downward swing remains
+                                           ReleaseCase{"AlmostStraightDown", {0.004f, 0.3f}, {0, -2, -6}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OffsetFixture, APressDuringTheSwingIsIgnoredAndAHeldThumbReturnsToThePulledBackOffset) {
     Build();
@@ -176,8 +176,7 @@ Vec3 Undamped(const engine::VirtualCameraComponent& cam, const Vec3& target) {
     body.ScreenY = cam.ScreenY;
     engine::LensSettings lens = cam.Camera().Lens;
     const engine::Quat rotation = cam.transform().Rotation();
-    return body.DesiredPosition(engine::Pose{target, engine::math::Identity()}, rotation, lens) +
-           rotation * cam.Offset;
+    return body.DesiredPosition(engine::Pose{target, engine::math::Identity()}, rotation, lens) + rotation * cam.Offset;
 }
 
 TEST_F(OffsetFixture, TheFollowCameraTracksAMovingTargetWithTheDampingAndTheOffset) {

@@ -1,5 +1,6 @@
 // Which camera is live and what it follows (GameManager), the blend-finished report, and the small
 // camera-side components; the main scene's rig as shipped.
+#include "app/GameTypes.h"
 #include "camera/CameraBlendFinishedHandler.h"
 #include "camera/CameraController.h"
 #include "camera/CameraFixture.h"
@@ -10,7 +11,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "flow/GameManager.h"
-#include "app/GameTypes.h"
 #include "gameplay/fighter/PlayerController.h"
 
 namespace cameratest {

@@ -67,7 +67,8 @@ TEST_F(ShakeControllerTest, PositionNoisesAddUpRotationGoesToTheAnglesAndOwnTarg
     shakes->EnabledShakeEvents = true;
     auto* other = engine::GameObject::Create("Other");
     auto p1 = Preset(1.0f, 1.0f, ShakePreset::Target::Position), p2 = Preset(0.5f, 1.0f, ShakePreset::Target::Position);
-    auto r = Preset(10.0f, 1.0f, ShakePreset::Target::Rotation), own = Preset(1.0f, 1.0f, ShakePreset::Target::Position);
+    auto r = Preset(10.0f, 1.0f, ShakePreset::Target::Rotation),
+         own = Preset(1.0f, 1.0f, ShakePreset::Target::Position);
     engine::Random::Seed(11);
     shakes->AddShakeEvent(p1);
     shakes->AddShakeEvent(p2);

@@ -74,7 +74,8 @@ TEST_F(DeformTemplateTest, BadCurvesAreRefusedWithThePathOfTheValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.curve);
-        auto tpl = Parse(std::string(R"({ "components": [ { "type": "EffectorVal", "FallOffCurve": )") + c.curve + " } ] }");
+        auto tpl =
+            Parse(std::string(R"({ "components": [ { "type": "EffectorVal", "FallOffCurve": )") + c.curve + " } ] }");
         EXPECT_FALSE(tpl);
         EXPECT_NE(Errors().find(c.error), std::string::npos) << Errors();
         EXPECT_NE(Errors().find("test.json"), std::string::npos) << Errors();

@@ -78,13 +78,12 @@ TEST_F(EffectorDeformerTest, ReachBoundaryInversionAndZeroReach) {
         bool displaced;
     };
     const Case cases[] = {
-        {3, false, 3, true},       // exactly at the reach counts as inside
-        {3, true, 3, false},       // ... and as not displaced when inverted
-        {3, false, 3.01f, false},
-        {3, true, 3.01f, true},
-        {0, false, 0, false},      // reach 0 reaches nothing, not even a cell at the effector
-        {0, true, 0, true},        // inverted reach 0 displaces every cell
-        {-1, false, 0, false},     // a negative reach is read as 0
+        {3, false, 3, true},  // exactly at the reach counts as inside
+        {3, true, 3, false},  // ... and as not displaced when inverted
+        {3, false, 3.01f, false}, {3, true, 3.01f, true},
+        {0, false, 0, false},   // reach 0 reaches nothing, not even a cell at the effector
+        {0, true, 0, true},     // inverted reach 0 displaces every cell
+        {-1, false, 0, false},  // a negative reach is read as 0
         {NAN, false, 0, false},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ TEST_F(MultiEffectorTest, SummaryAppliesEveryEffectorInOrderAndTheLastHasTheLast
     auto* b = MakeEffector({20, 0, 0}, 3.0f, 60.0f);
     auto* d = AddDeformer(root, {a, b}, EffectorsMode::Summary);
     Frames(30);
-    EXPECT_NEAR(CellOf(root, 0).Position().y, 0.0f, 1e-5f);  // A raised it, B put it back
+    EXPECT_NEAR(CellOf(root, 0).Position().y, 0.0f, 1e-5f);   // A raised it, B put it back
     EXPECT_NEAR(CellOf(root, 1).Position().y, 10.0f, 1e-5f);  // in B's reach: B's full step comes last
     d->Effectors = {engine::Ref<EffectorVal>(b), engine::Ref<EffectorVal>(a)};
     Frames(1);

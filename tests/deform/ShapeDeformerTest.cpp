@@ -38,7 +38,7 @@ TEST_F(ShapeDeformerTest, HalfBlendPlacesVerticesHalfwayAndAveragesNormalsWithou
     EXPECT_EQ(own->CustomMesh().get(), m);
     EXPECT_EQ(m->Positions[0], Vec3(0, 2, 0));
     EXPECT_EQ(m->Positions[1], Vec3(2, 0, 3));
-    EXPECT_EQ(m->Normals[0], Vec3(0.5f, 0.5f, 0));  // length 0.707: not renormalised
+    EXPECT_EQ(m->Normals[0], Vec3(0.5f, 0.5f, 0));                 // length 0.707: not renormalised
     EXPECT_EQ(target->CustomMesh()->Positions[0], Vec3(0, 4, 0));  // the target is only read
 
     const unsigned version = own->CustomMeshVersion();

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/RunBinary.h"
 #include "e2e/PrefsSeed.h"
+#include "e2e/RunBinary.h"
 #include "e2e/ScreenPng.h"
 #include "engine/device/PrefsStore.h"
 
@@ -55,7 +55,8 @@ TEST(CustomizeWindowE2E, AScriptedSessionBuysASkinWithCoinsAndWearsIt) {
     CustomizeRun run("buy");
     ASSERT_NO_FATAL_FAILURE(run.Seed(250, "10", 10));
     std::string script = run.Script("1.0 tap SkinsButton\n2.0 tap UnlockRandomButton\n6.0 tap SkinsCloseButton\n");
-    e2e::RunResult r = e2e::RunBinary("--headless --dt 0.02 --seconds 7 --seed 5 --prefs " + run.prefs + " --input " + script);
+    e2e::RunResult r =
+        e2e::RunBinary("--headless --dt 0.02 --seconds 7 --seed 5 --prefs " + run.prefs + " --input " + script);
     ASSERT_EQ(r.status, 0) << r.output;
 
     std::string err;
@@ -113,7 +114,9 @@ TEST(CustomizeWindowE2E, ScreenshotShowsPreviewColoursCellsPriceAndButtons) {
     ASSERT_EQ(shot.w, 540);
     ASSERT_EQ(shot.h, 960);
 
-    auto backdrop = [](int r, int g, int b) { return std::abs(r - 0x1C) < 6 && std::abs(g - 0x1F) < 6 && std::abs(b - 0x28) < 6; };
+    auto backdrop = [](int r, int g, int b) {
+        return std::abs(r - 0x1C) < 6 && std::abs(g - 0x1F) < 6 && std::abs(b - 0x28) < 6;
+    };
     auto red = [](int r, int g, int b) { return r > 170 && g < 90 && b < 90; };  // skin 11's suit
     auto green = [](int r, int g, int b) { return g > 150 && r < 100 && b < 110; };
     auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
@@ -134,5 +137,6 @@ TEST(CustomizeWindowE2E, ScreenshotShowsPreviewColoursCellsPriceAndButtons) {
     // The buy button carries the price (third common skin: 300) and the close button sits below it.
     EXPECT_GT(shot.Share(0.05f, 0.745f, 0.63f, 0.82f, green), 0.5) << "buy button";
     EXPECT_GT(shot.Share(0.52f, 0.76f, 0.62f, 0.8f, white), 0.1) << "its price";
-    EXPECT_GT(shot.Share(0.25f, 0.85f, 0.75f, 0.9f, [](int r, int, int b) { return b > 200 && r < 120; }), 0.5) << "close";
+    EXPECT_GT(shot.Share(0.25f, 0.85f, 0.75f, 0.9f, [](int r, int, int b) { return b > 200 && r < 120; }), 0.5)
+        << "close";
 }

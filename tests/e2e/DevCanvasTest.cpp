@@ -12,8 +12,8 @@
 // The reader's implementation is compiled once for this suite, in ScreenshotTest.cpp.
 #include <stb/stb_image.h>
 
-#include "e2e/RunBinary.h"
 #include "e2e/PrefsSeed.h"
+#include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -95,11 +95,9 @@ TEST_F(DevCanvasTest, ALevelAndACohortAppliedInThePanelStartTheNextLaunch) {
             "2.0 tap ApplyCohortV2Button\n",
             "--headless --dev --dt 0.02 --seconds 3");
     ASSERT_EQ(r.status, 0) << r.output;
-    EXPECT_NE(r.output.find("Developer canvas: cohort \"RushEconomy\" stored for the next launch"),
-              std::string::npos)
+    EXPECT_NE(r.output.find("Developer canvas: cohort \"RushEconomy\" stored for the next launch"), std::string::npos)
         << r.output;
-    EXPECT_NE(r.output.find("Active Cohort -> 0 - Control"), std::string::npos)
-        << "this launch keeps its cohort";
+    EXPECT_NE(r.output.find("Active Cohort -> 0 - Control"), std::string::npos) << "this launch keeps its cohort";
 
     // The next launch: a press on the joystick starts the game, which reports the level it plays.
     const std::string analytics = (dir / "a.jsonl").string();
@@ -107,8 +105,7 @@ TEST_F(DevCanvasTest, ALevelAndACohortAppliedInThePanelStartTheNextLaunch) {
             "--headless --dt 0.02 --seconds 2 --analytics-log " + analytics);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Active Cohort -> 1 - RushEconomy"), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("Level index: 6"), std::string::npos)
-        << "the cohort's 7th level is the 7th of its list";
+    EXPECT_NE(r.output.find("Level index: 6"), std::string::npos) << "the cohort's 7th level is the 7th of its list";
     std::ifstream in(analytics);
     std::string first;
     std::getline(in, first);
@@ -123,9 +120,9 @@ TEST_F(DevCanvasTest, LevelsThatAreNoPositiveWholeNumberAreRefusedAndStoreNothin
             ASSERT_TRUE(store);
             store->SetInt("clevel", 4);
         }
-        auto r = Run(std::string("1.0 tap DevButton\n1.3 tap LevelInput\n1.4 text \"") + text +
-                         "\"\n1.6 tap ApplyLevelButton\n",
-                     "--headless --dev --dt 0.02 --seconds 2");
+        auto r = Run(
+            std::string("1.0 tap DevButton\n1.3 tap LevelInput\n1.4 text \"") + text + "\"\n1.6 tap ApplyLevelButton\n",
+            "--headless --dev --dt 0.02 --seconds 2");
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_EQ(Count(r.output, "Invalid new level index"), 1) << r.output;
         auto store = Store();
@@ -143,8 +140,7 @@ TEST_F(DevCanvasTest, ANormalRunHasNoPanel) {
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_EQ(Count(r.output, "no visible element named 'ApplyLevelButton'"), 1) << "F2 opens nothing either";
     EXPECT_EQ(r.output.find("Developer canvas"), std::string::npos);
-    EXPECT_NE(e2e::RunBinary("--help").output.find("--dev "), std::string::npos)
-        << "the option is documented";
+    EXPECT_NE(e2e::RunBinary("--help").output.find("--dev "), std::string::npos) << "the option is documented";
 }
 
 TEST_F(DevCanvasTest, FrameTimeOverlayShowsAcrossTheTopOfTheScreen) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "e2e/RunBinary.h"
 #include "e2e/PrefsSeed.h"
+#include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
 
 namespace fs = std::filesystem;

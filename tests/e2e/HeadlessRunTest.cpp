@@ -152,7 +152,8 @@ TEST_F(HeadlessRunTest, DamagedPreferencesFileIsSetAsideNotOverwritten) {
 TEST_F(HeadlessRunTest, BrokenSceneFileIsReportedWithFileAndPlace) {
     fs::path content = dir / "content";
     fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
-    std::ofstream(content / "scenes" / "preloader.json") << R"({ "children": [ { "components": [ { "type": "NoSuchThing" } ] } ] })";
+    std::ofstream(content / "scenes" / "preloader.json")
+        << R"({ "children": [ { "components": [ { "type": "NoSuchThing" } ] } ] })";
     RunResult r = RunBinary("--headless --frames 5 --prefs " + prefs + " --content " + content.string());
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("preloader.json: /children/0/components/0/type: unknown component type 'NoSuchThing'"),

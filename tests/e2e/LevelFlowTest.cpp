@@ -39,7 +39,8 @@ std::vector<std::string> Lines(const std::string& path) {
 class LevelFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = e2e::ScratchDir("dm_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            e2e::ScratchDir("dm_flow_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";
@@ -158,7 +159,8 @@ TEST(AutoplayTest, WinsLevelOneAndGoesOnToLevelTwo) {
     size_t next = log.find("Game state -> Next");
     size_t interstitial = log.find("Interstitial requested");
     size_t level2 = log.find("Level index: 1");
-    for (size_t at : {start, cleaned, bridge, done, next, interstitial, level2}) ASSERT_NE(at, std::string::npos) << log;
+    for (size_t at : {start, cleaned, bridge, done, next, interstitial, level2})
+        ASSERT_NE(at, std::string::npos) << log;
     EXPECT_LT(start, cleaned);
     EXPECT_LT(cleaned, bridge);
     EXPECT_LT(bridge, done);

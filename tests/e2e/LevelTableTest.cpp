@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct LevelCase {
-    int number;         // the player's level number: the store's "clevel"
-    double limitSec;    // game time within which the autoplayer must have won
+    int number;       // the player's level number: the store's "clevel"
+    double limitSec;  // game time within which the autoplayer must have won
 };
 
 // Names the case in ctest's list by its level rather than by the bytes of the record.
@@ -71,6 +71,6 @@ TEST_P(LevelTableTest, AutoplayerWinsTheStoredLevelInTime) {
 // Limits grow with the zones to clear: about 30 s a zone plus the run to the finish.
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, LevelTableTest,
                          ::testing::Values(LevelCase{1, 45}, LevelCase{2, 70}, LevelCase{3, 70}, LevelCase{4, 100},
-                                           LevelCase{5, 100}, LevelCase{6, 70}, LevelCase{7, 100},
-                                           LevelCase{8, 100}, LevelCase{9, 100}, LevelCase{10, 110}),
+                                           LevelCase{5, 100}, LevelCase{6, 70}, LevelCase{7, 100}, LevelCase{8, 100},
+                                           LevelCase{9, 100}, LevelCase{10, 110}),
                          PrintCase);

@@ -25,7 +25,7 @@ using engine::Vec2;
 const fs::path CONTENT = DM_TEST_CONTENT_DIR;
 const std::vector<std::string> LANGUAGES = {"english", "french", "german", "spanish", "ukrainian"};
 // Interface files whose labels are translated (the developer panel stays English).
-const std::vector<std::string> INTERFACE = {"ui/main_screen",         "ui/customize_window", "ui/customize_skin_cell",
+const std::vector<std::string> INTERFACE = {"ui/main_screen",          "ui/customize_window",  "ui/customize_skin_cell",
                                             "ui/prize_machine_window", "ui/ads_chests_window", "ui/daily_window",
                                             "collectibles/ui_banners", "collectibles/ui_fever"};
 
@@ -56,7 +56,7 @@ Vec2 ReadVec2(const Value* rt, const std::string& field, Vec2 fallback) {
 struct Label {
     std::string element;  // file and object path
     std::string key;
-    Vec2 size;            // the element's rect, canvas units
+    Vec2 size;  // the element's rect, canvas units
     float fontSize = 36;
     bool bold = false;
     bool wrap = true;
@@ -84,7 +84,8 @@ void Collect(const Value& node, const Value* outerRect, Vec2 parentSize, const s
         Vec2 amin = field("AnchorMin", {0.5f, 0.5f}), amax = field("AnchorMax", {0.5f, 0.5f});
         size = parentSize * (amax - amin) + field("SizeDelta", {100, 100});
     }
-    if (const Value* canvas = FindComponent(node, "Canvas")) size = ReadVec2(canvas, "ReferenceResolution", {1080, 1920});
+    if (const Value* canvas = FindComponent(node, "Canvas"))
+        size = ReadVec2(canvas, "ReferenceResolution", {1080, 1920});
     const Value* text = FindComponent(node, "Text");
     const Value* entity = FindComponent(node, "LocalizationUIEntity");
     if (text && entity && !entity->Find("TextBox")) {
@@ -140,8 +141,8 @@ std::string Overflow(const engine::Font& font, const std::string& text, const La
         }
     }
     Vec2 m = font.Measure(text, l.fontSize, l.size.x);
-    if (m.y > l.size.y + slack) why << font.WrapLines(text, l.fontSize, l.size.x).size() << " lines " << m.y
-                                    << " tall in " << l.size.y;
+    if (m.y > l.size.y + slack)
+        why << font.WrapLines(text, l.fontSize, l.size.x).size() << " lines " << m.y << " tall in " << l.size.y;
     return why.str();
 }
 
@@ -154,7 +155,8 @@ protected:
         bold = engine::Font::Load(dunmarrow::FONT_BOLD, &error);
         ASSERT_TRUE(bold) << error;
         labels = AllLabels();
-        for (const std::string& lang : LANGUAGES) tables.push_back(ReadJson(CONTENT / "localization" / ("localization_" + lang + ".json")));
+        for (const std::string& lang : LANGUAGES)
+            tables.push_back(ReadJson(CONTENT / "localization" / ("localization_" + lang + ".json")));
     }
     std::unique_ptr<engine::Font> regular, bold;
     std::vector<Label> labels;

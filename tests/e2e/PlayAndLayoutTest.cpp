@@ -42,13 +42,15 @@ std::string Lane(const std::string& ends) {
 std::string EndVolume(const std::string& name, float z, bool failed) {
     return R"({ "name": ")" + name + R"(", "position": [0, 1, )" + std::to_string(z) +
            R"(], "scale": [10, 4, 1], "components": [ { "type": "BoxCollider", "isTrigger": true },
-        { "type": "GameEndHelper", "isFailed": )" + (failed ? "true" : "false") + R"(, "Tag": "Player" } ] })";
+        { "type": "GameEndHelper", "isFailed": )" +
+           (failed ? "true" : "false") + R"(, "Tag": "Player" } ] })";
 }
 
 class PlayAndLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = e2e::ScratchDir(std::string("dm_play_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            e2e::ScratchDir(std::string("dm_play_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";
@@ -62,7 +64,8 @@ protected:
     void UseLane(const std::string& ends) {
         std::ofstream(content / "levels" / "level_lane.json") << Lane(ends);
         for (const char* preset : {"levels_control.json", "levels_rush.json"})
-            std::ofstream(content / "presets" / preset) << R"({ "UseResourcesLoading": true, "Levels": ["level_lane"] })";
+            std::ofstream(content / "presets" / preset)
+                << R"({ "UseResourcesLoading": true, "Levels": ["level_lane"] })";
     }
     void Cohort(const std::string& name) {
         fs::remove(prefs);
@@ -99,7 +102,7 @@ TEST_F(PlayAndLayoutTest, ARevivedPlayerPlaysOnAndWinsTheLevel) {
     UseLane(EndVolume("Pit", 6, true) + ", " + EndVolume("Finish", 12, false));
     Cohort("RushEconomy");  // the cohort whose lose mechanic is Revive
     std::string script = Script(
-        "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"  // into the pit
+        "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"         // into the pit
         "5.0 tap SkipOrReviveButton\n6.5 tap AdsCloseButton\n"  // the revive ad, watched to its end
         "7.5 tap TapAndHoldHint\n"
         "8.0 down 0.5 0.6\n8.1 move 0.5 0.45\n11.5 up\n");  // on to the finish
@@ -145,8 +148,9 @@ TEST_F(PlayAndLayoutTest, TheAutoplayerWinsWithAScoreTheWindowAndTheReportShow) 
 
     std::string window = LayoutAt(r.output, "13.32");
     ASSERT_NE(window.find("Gui/WinWindow/Title"), std::string::npos) << "the win window is up\n" << window;
-    EXPECT_NE(window.find("AdditionalInfoGroup/AdditionalScore  [x 50..1030, y 550..650]  \"" + std::to_string(score) + "\""),
-              std::string::npos)
+    EXPECT_NE(
+        window.find("AdditionalInfoGroup/AdditionalScore  [x 50..1030, y 550..650]  \"" + std::to_string(score) + "\""),
+        std::string::npos)
         << window;
     std::string err;
     auto store = engine::PrefsStore::Open(prefs, &err);
@@ -179,12 +183,14 @@ TEST_F(PlayAndLayoutTest, LayoutCheckPassesOnTheMainScreenInPlayAndOnTheWindows)
     {
         // The other cohort's main screen: the stage dots of the semaphore look instead of the bar.
         Cohort("RushEconomy");
-        e2e::RunResult r = e2e::RunBinary("--headless --dt 0.02 --dev-ads --seconds 2.1 --layout-check-at 2 --prefs " + prefs);
+        e2e::RunResult r =
+            e2e::RunBinary("--headless --dt 0.02 --dev-ads --seconds 2.1 --layout-check-at 2 --prefs " + prefs);
         EXPECT_EQ(r.status, 0) << r.output;
         std::string main = LayoutAt(r.output, "2.02");
         EXPECT_NE(main.find("0 undeclared overlaps"), std::string::npos) << main;
         EXPECT_NE(main.find("Gui/ScorePanel/ProgressPoints/Stage1/Unlit"), std::string::npos) << main;
-        EXPECT_EQ(main.find("Gui/ScorePanel/ProgressPoints/Stage2"), std::string::npos) << "level 1 has two stages\n" << main;
+        EXPECT_EQ(main.find("Gui/ScorePanel/ProgressPoints/Stage2"), std::string::npos) << "level 1 has two stages\n"
+                                                                                        << main;
     }
     {
         fs::remove(prefs);
@@ -213,8 +219,8 @@ TEST_F(PlayAndLayoutTest, LayoutCheckPassesOnTheMainScreenInPlayAndOnTheWindows)
         SCOPED_TRACE(std::string(c.cohort) + (c.failed ? " lose" : " win"));
         UseLane(EndVolume("End", 6, c.failed));
         Cohort(c.cohort);
-        e2e::RunResult r =
-            Run("--dev-ads --seconds 6.1 --layout-check-at 6 --input " + Script("0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"));
+        e2e::RunResult r = Run("--dev-ads --seconds 6.1 --layout-check-at 6 --input " +
+                               Script("0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"));
         EXPECT_EQ(r.status, 0) << r.output;
         std::string window = LayoutAt(r.output, "6.02");
         EXPECT_NE(window.find("0 undeclared overlaps"), std::string::npos) << window;

@@ -102,7 +102,8 @@ TEST_F(RewardWindowsScreenshotTest, PrizeMachineAfterALevelWithThreeKeys) {
             float cy = 0.5f - (-170.0f + (1 - row) * 290.0f) / 1920.0f;
             EXPECT_GT(s.Share(cx - 0.08f, cy - 0.03f, cx + 0.08f, cy + 0.03f, Purple), 0.4) << "box " << row * 3 + col;
         }
-    EXPECT_GT(s.Share(0.2f, 0.31f, 0.8f, 0.35f, Gold), 0.05) << "three key icons above the boxes (drawn as keys, so thinner than squares)";
+    EXPECT_GT(s.Share(0.2f, 0.31f, 0.8f, 0.35f, Gold), 0.05)
+        << "three key icons above the boxes (drawn as keys, so thinner than squares)";
     EXPECT_GT(s.Share(0.1f, 0.84f, 0.9f, 0.88f, White), 0.03) << "the caption under the boxes";
 }
 

@@ -55,7 +55,7 @@ protected:
     { "name": "End", "position": [0, 1, 7], "scale": [10, 4, 1],
       "components": [ { "type": "BoxCollider", "isTrigger": true },
                       { "type": "GameEndHelper", "isFailed": false, "Tag": "Player" } ] })"
-                                                          << children << "] }";
+                                                              << children << "] }";
     }
     std::unique_ptr<engine::PrefsStore> Store() {
         std::string err;
@@ -171,7 +171,9 @@ TEST_F(RewardsFlowTest, AnAdsChestOpensAfterTheThirdLevelOnTheDevelopmentAdScree
 }
 
 TEST_F(RewardsFlowTest, AKillOnTheWinWindowKeepsTheLevelsCoinsAndKeys) {
-    Lane({{"collectibles/coin_small", 1.5f}, {"collectibles/coin_small", 2.5f}, {"collectibles/coin_small", 3.5f},
+    Lane({{"collectibles/coin_small", 1.5f},
+          {"collectibles/coin_small", 2.5f},
+          {"collectibles/coin_small", 3.5f},
           {"collectibles/key", 4.5f}});
     e2e::MarkDailyRewardCollected(prefs);
     Script(RUN_UP_THE_LANE);

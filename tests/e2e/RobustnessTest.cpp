@@ -67,7 +67,8 @@ TEST_F(RobustnessTest, CheckContentReportsEveryBrokenFileByItsKind) {
         {"arena/never_used.json", R"({"name": "A", "name": "B"})", "never_used.json: /: duplicate key \"name\""},
         {"anim/ring.controller.json", R"({"name": "ring", "layers": [], "layers": []})",
          "ring.controller.json: /: duplicate key \"layers\""},
-        {"anim/humanoid_idle.clip.json", R"({"length": "long"})", "humanoid_idle.clip.json: /length: expected a number"},
+        {"anim/humanoid_idle.clip.json", R"({"length": "long"})",
+         "humanoid_idle.clip.json: /length: expected a number"},
         {"anim/extra.avatar.json", "[1, 2]", "extra.avatar.json"},
         {"materials/floor.json", R"({"colors": 5})", "floor.json"},
         {"skins/icons/skin_10.png", "not an image", "skin_10.png: too short to be a PNG image"},
@@ -81,14 +82,16 @@ TEST_F(RobustnessTest, CheckContentReportsEveryBrokenFileByItsKind) {
     auto r = RunBinary("--check-content --content " + content.string());
     EXPECT_EQ(r.status, 1);
     for (const Broken& b : broken) EXPECT_NE(r.output.find(b.says), std::string::npos) << b.file << "\n" << r.output;
-    EXPECT_NE(r.output.find("localization_german.json: /: duplicate key \"level_number_a\""), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("localization_german.json: /: duplicate key \"level_number_a\""), std::string::npos)
+        << r.output;
     EXPECT_NE(r.output.find("localization_french.json: /extra_key: expected a text, got array"), std::string::npos)
         << r.output;
 }
 
 // A level file nested far too deep once crashed every start after the level number was saved.
 TEST_F(RobustnessTest, ADeepLevelFileNeverCrashesTheGame) {
-    std::ofstream(content / "levels/level_2.json", std::ios::trunc) << std::string(30000, '[') + std::string(30000, ']');
+    std::ofstream(content / "levels/level_2.json", std::ios::trunc)
+        << std::string(30000, '[') + std::string(30000, ']');
     engine::PrefsStore::Open(prefs, nullptr)->SetInt("clevel", 2);
     for (int start = 0; start < 2; ++start) {
         std::string out = Run("--seconds 3");
@@ -124,9 +127,10 @@ TEST_F(RobustnessTest, ADamagedRowLosesOnlyItsOwnValue) {
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(prefs.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA ignore_check_constraints = 1; UPDATE prefs SET int_value = 'two' WHERE key = 'keys';",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "PRAGMA ignore_check_constraints = 1; UPDATE prefs SET int_value = 'two' WHERE key = 'keys';",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     std::string out = Run("--seconds 3");
     EXPECT_NE(out.find("Level index: 2"), std::string::npos) << out;

@@ -54,9 +54,12 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     Png main = Load((dir / "main.png").string());
     ASSERT_EQ(main.w, 540);
     EXPECT_GT(main.DistinctColours(), 2);
-    EXPECT_GT(main.BrightShare(0.3f, 0.345f, 0.7f, 0.385f), 0.08) << "level label in the open middle, under the best score";
+    EXPECT_GT(main.BrightShare(0.3f, 0.345f, 0.7f, 0.385f), 0.08)
+        << "level label in the open middle, under the best score";
     EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.87f), 0.02) << "tap-and-hold hint near the bottom";
-    auto background = [](int r, int g, int b) { return std::abs(r - 0x2E) < 8 && std::abs(g - 0x4A) < 8 && std::abs(b - 0x7A) < 8; };
+    auto background = [](int r, int g, int b) {
+        return std::abs(r - 0x2E) < 8 && std::abs(g - 0x4A) < 8 && std::abs(b - 0x7A) < 8;
+    };
     EXPECT_LT(main.Share(0.1f, 0.4f, 0.9f, 0.6f, background), 0.5) << "the middle shows the level, not the empty sky";
     fs::remove_all(dir);
 }
@@ -71,7 +74,8 @@ TEST(ScreenshotTest, WinAndLoseWindowsShowTheirTitlesAndButtons) {
     fs::create_directories(dir);
     fs::path content = dir / "content";
     fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
-    std::ofstream(content / "presets" / "levels_control.json") << R"({ "UseResourcesLoading": true, "Levels": ["level_lane"] })";
+    std::ofstream(content / "presets" / "levels_control.json")
+        << R"({ "UseResourcesLoading": true, "Levels": ["level_lane"] })";
     std::string script = (dir / "run.txt").string();
     std::ofstream(script) << "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n";
 
@@ -81,14 +85,16 @@ TEST(ScreenshotTest, WinAndLoseWindowsShowTheirTitlesAndButtons) {
     };
     for (const Case& c : {Case{false, "win.png"}, Case{true, "lose.png"}}) {
         SCOPED_TRACE(c.png);
-        std::ofstream(content / "levels" / "level_lane.json") << R"({ "name": "level_lane",
+        std::ofstream(content / "levels" / "level_lane.json")
+            << R"({ "name": "level_lane",
   "components": [ { "type": "LevelController", "NeededProgression": 10 } ],
   "children": [
     { "name": "Floor", "position": [0, -0.5, 10], "scale": [10, 1, 24],
       "components": [ { "type": "MeshRenderer", "Mesh": "Cube", "Material": "materials/floor" } ] },
     { "name": "End", "position": [0, 1, 6], "scale": [10, 4, 1],
       "components": [ { "type": "BoxCollider", "isTrigger": true },
-                      { "type": "GameEndHelper", "isFailed": )" << (c.failed ? "true" : "false") << R"(, "Tag": "Player" } ] } ] })";
+                      { "type": "GameEndHelper", "isFailed": )"
+            << (c.failed ? "true" : "false") << R"(, "Tag": "Player" } ] } ] })";
         std::string png = (dir / c.png).string();
         std::string prefs = (dir / (std::string(c.png) + ".sqlite3")).string();
         e2e::MarkDailyRewardCollected(prefs);

@@ -11,8 +11,8 @@
 #include "engine/render/scene/RenderSystem.h"
 #include "feedback/GraphicsManager.h"
 #include "flow/FlowFixture.h"
-#include "frame/LevelSetupServices.h"
 #include "frame/GameSystems.h"
+#include "frame/LevelSetupServices.h"
 
 namespace {
 

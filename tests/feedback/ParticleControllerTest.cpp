@@ -1,11 +1,11 @@
 // Reward effects: coins and keys burst on the fighter and travel with it, the shipped templates load,
 // and a spawned effect removes itself once its particles have died.
+#include "app/GameTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
 #include "feedback/FeedbackTypes.h"
 #include "feedback/ParticleController.h"
 #include "flow/FlowFixture.h"
-#include "app/GameTypes.h"
 #include "frame/GameSystems.h"
 
 namespace {

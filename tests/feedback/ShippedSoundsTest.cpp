@@ -22,7 +22,9 @@ const std::string CONTENT = DM_TEST_CONTENT_DIR;
 std::vector<float> ReadPcm(const std::string& path, int* rate) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](size_t at) { return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8); };
+    auto u16 = [&](size_t at) {
+        return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
+    };
     auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at)) | static_cast<uint32_t>(u16(at + 2)) << 16; };
     if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF" || u16(22) != 1 || u16(34) != 16) return {};
     *rate = static_cast<int>(u32(24));

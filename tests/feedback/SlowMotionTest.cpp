@@ -1,14 +1,14 @@
 // Slow motion, freeze and resume keep physics in step with the rendered frames and restore the step
 // exactly; an explosion throws the bodies of an object apart.
+#include <gtest/gtest.h>
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/scene/Rigidbody.h"
 #include "engine/physics/scene/BoxCollider.h"
+#include "engine/physics/scene/Rigidbody.h"
 #include "feedback/ExplosionHelper.h"
 #include "feedback/SlomoAds.h"
 #include "feedback/SlowMoHelper.h"
 #include "frame/GameSystems.h"
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -63,12 +63,13 @@ protected:
 
         gm = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         gm->CurrentPlayerController = player;
-        if (fakeLevels) gm->Seams.InstantiateLevelRoot = [this](int index) {
-            instantiated.push_back(index);
-            auto* root = engine::GameObject::Create("Level" + std::to_string(index));
-            root->AddComponent<LevelController>()->NeededProgression = 10 + index;
-            return root;
-        };
+        if (fakeLevels)
+            gm->Seams.InstantiateLevelRoot = [this](int index) {
+                instantiated.push_back(index);
+                auto* root = engine::GameObject::Create("Level" + std::to_string(index));
+                root->AddComponent<LevelController>()->NeededProgression = 10 + index;
+                return root;
+            };
         gm->Seams.LocalNow = [this] { return now; };
         gm->Seams.RewardedAdsIsAvailable = [this] { return adsAvailable; };
         gm->Seams.StartLevelReport = [this](int level, const Quorlin::AppSDK::Services::LevelInfo& info) {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Reflection.h"
-#include "flow/GameEndHelper.h"
 #include "flow/FlowFixture.h"
+#include "flow/GameEndHelper.h"
 
 namespace flowtest {
 
@@ -99,7 +99,7 @@ TEST_F(FlowFixture, LevelInstantiationRemovesOnlyRunTimeListeners) {
     g.LevelCompleted(false, false);
     g.LevelNext();
     g.NextLevel(false, false, false);
-    EXPECT_EQ(runtimeHits, 3);  // Done and Next still reached it
+    EXPECT_EQ(runtimeHits, 3);                                  // Done and Next still reached it
     EXPECT_EQ(g.OnGameStateChanged.RuntimeListenerCount(), 1);  // only the fighter's handler again
 
     g.StartGame();
@@ -198,8 +198,8 @@ TEST_F(FlowFixture, AdsChestsEveryThirdLevelWhenAnAdIsReady) {
     config->ShowAdsChestsEveryLevels = 3;
     adsAvailable = true;
     GameManager& g = Start();
-    for (auto [level, expected] : std::vector<std::pair<int, bool>>{
-             {0, false}, {1, false}, {3, true}, {4, false}, {6, true}, {9, true}}) {
+    for (auto [level, expected] :
+         std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {3, true}, {4, false}, {6, true}, {9, true}}) {
         g.CurrentLevel = level;
         EXPECT_EQ(g.CanShowAdsChests(), expected) << "level " << level;
     }
@@ -235,7 +235,9 @@ TEST_F(FlowFixture, PrizeMachineGateBanksKeysWhenEnoughAreHeld) {
 TEST_F(FlowFixture, LevelListCyclesAndCountsLoops) {
     levels->Levels = {"l1", "l2", "l3", "l4", "l5"};
     GameManager& g = Start();
-    struct Case { int level, index, loop; };
+    struct Case {
+        int level, index, loop;
+    };
     for (Case c : std::vector<Case>{{1, 0, 1}, {5, 4, 1}, {6, 0, 2}, {10, 4, 2}, {11, 0, 3}}) {
         g.CurrentLevel = c.level;
         EXPECT_EQ(g.SelectNextLevel(), c.index) << c.level;

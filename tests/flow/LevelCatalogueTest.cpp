@@ -30,10 +30,13 @@ TEST_P(LevelCatalogue, IndexLoopAndNameCycleThroughTheList) {
     const bool byName = GetParam();
     WriteFive(byName);
     if (!byName)
-        for (const char* n : {"a", "b", "c", "d", "e"}) levels->NonResourcesLevels.push_back(Load(std::string("levels/") + n));
+        for (const char* n : {"a", "b", "c", "d", "e"})
+            levels->NonResourcesLevels.push_back(Load(std::string("levels/") + n));
     GameManager& g = Start();
     EXPECT_EQ(g.LevelsCount(), 5);
-    struct Case { int level, index, loop; };
+    struct Case {
+        int level, index, loop;
+    };
     for (Case c : std::vector<Case>{{1, 0, 1}, {5, 4, 1}, {6, 0, 2}, {10, 4, 2}, {11, 0, 3}}) {
         g.CurrentLevel = c.level;
         EXPECT_EQ(g.SelectNextLevel(), c.index) << c.level;
@@ -146,7 +149,11 @@ TEST_F(FlowFixture, OldLevelRootGoesOnlyAfterTheNewOneExists) {
 
 // A level that cannot be built is logged with its path and the reason, and play goes on in an empty level.
 TEST_F(LevelFixture, UnloadableLevelIsLoggedAndPlayGoesOnInAnEmptyLevel) {
-    struct Case { const char* name; const char* json; const char* expect; };
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* expect;
+    };
     const Case cases[] = {
         {"missing", nullptr, "levels/missing"},
         {"malformed", "{ \"components\": [ ", "malformed JSON"},
@@ -177,7 +184,8 @@ TEST_F(LevelFixture, LevelsPresetAssetReadsBothModesAndNamesBadPlaces) {
     WriteLevel("one");
     Write("presets/by_name", R"({ "UseResourcesLoading": true, "Levels": ["one", "arena/two"] })");
     Write("presets/referenced", R"({ "NonResourcesLevels": ["levels/one", {"$template": "levels/one"}, null] })");
-    Write("presets/bad", R"({ "Levels": ["one", 2], "NonResourcesLevels": ["levels/one", "levels/nowhere"], "Extra": 1 })");
+    Write("presets/bad",
+          R"({ "Levels": ["one", 2], "NonResourcesLevels": ["levels/one", "levels/nowhere"], "Extra": 1 })");
     std::string error;
     auto byName = LoadLevelsPreset("presets/by_name", &error);
     ASSERT_TRUE(byName) << error;
@@ -211,7 +219,8 @@ TEST_F(LevelFixture, ShippedLevelsLoadThroughTheShippedPreset) {
         if (e.find("levels/") != std::string::npos || e.find("env/") != std::string::npos) ADD_FAILURE() << e;
     std::string error;
     // Every level any shipped levels preset names exists and loads.
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(DM_TEST_CONTENT_DIR) / "presets")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(DM_TEST_CONTENT_DIR) / "presets")) {
         const std::string stem = entry.path().stem().string();
         if (stem.rfind("levels_", 0) != 0) continue;
         auto preset = LoadLevelsPreset("presets/" + stem, &error);
@@ -240,7 +249,8 @@ TEST_F(LevelFixture, ShippedLevelsLoadThroughTheShippedPreset) {
         EXPECT_EQ(g.CurrentLevelGO->name(), "level_" + std::to_string(level));
         // A level's stages are its zones, then the finish.
         EXPECT_EQ(g.CurrentLevelController->NeededProgression,
-                  static_cast<int>(g.CurrentLevelController->Zones.size()) + 1) << level;
+                  static_cast<int>(g.CurrentLevelController->Zones.size()) + 1)
+            << level;
         EXPECT_EQ(g.CurrentLevelGO->GetComponentsInChildren<GameEndHelper>(false).size(), 1u) << level;
         // The environment the level names is the one built, and no two levels in a row look alike.
         ASSERT_TRUE(g._currentEnv) << level;

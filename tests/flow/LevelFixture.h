@@ -5,11 +5,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "flow/FlowFixture.h"
 #include "flow/FlowTypeRegistration.h"
-#include "app/GameTypes.h"
 #include "frame/LevelSetupServices.h"
 
 namespace flowtest {

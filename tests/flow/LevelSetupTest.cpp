@@ -2,19 +2,18 @@
 // skins, and the wiring of zones, bot groups, bridges and first-level hints.
 #include <climits>
 
+#include "deform/ColorByHeight.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "flow/EnvironmentData.h"
-#include "deform/ColorByHeight.h"
-#include "engine/render/scene/MeshRenderer.h"
 #include "flow/LevelFixture.h"
-#include "gameplay/zones/Building.h"
+#include "frame/GameSystems.h"
 #include "gameplay/bots/GroupMover.h"
+#include "gameplay/zones/Building.h"
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelBridge.h"
 #include "gameplay/zones/LevelJumper.h"
 #include "gameplay/zones/LevelZone.h"
-#include "frame/GameSystems.h"
 
 namespace flowtest {
 
@@ -26,20 +25,24 @@ std::string Ref(const std::string& path) { return "{\"$ref\": \"" + path + "\"}"
 
 std::string Zone(int i) {
     const std::string z = "Zone" + std::to_string(i);
-    return "{ \"name\": \"" + z + "\", \"components\": [ { \"type\": \"LevelZone\", \"ZoneProxy\": " + Ref(z + "/Proxy") +
-           ", \"InTrigger\": " + Ref(z + "/In") + ", \"OutTrigger\": " + Ref(z + "/Out") + ", \"Jumper\": " +
-           Ref(z + "/Jumper") + ", \"Bots\": " + Ref(z + "/Bots") + ", \"Building\": " + Ref(z + "/Building") +
-           ", \"OutBlocker\": " + Ref(z + "/OutBlocker") + " } ], \"children\": [" +
-           "{ \"name\": \"Proxy\", \"active\": false }," +
-           "{ \"name\": \"In\", \"tag\": \"InOut\", \"components\": [ { \"type\": \"InOutTrigger\", \"IsInput\": true } ] }," +
+    return "{ \"name\": \"" + z +
+           "\", \"components\": [ { \"type\": \"LevelZone\", \"ZoneProxy\": " + Ref(z + "/Proxy") +
+           ", \"InTrigger\": " + Ref(z + "/In") + ", \"OutTrigger\": " + Ref(z + "/Out") +
+           ", \"Jumper\": " + Ref(z + "/Jumper") + ", \"Bots\": " + Ref(z + "/Bots") +
+           ", \"Building\": " + Ref(z + "/Building") + ", \"OutBlocker\": " + Ref(z + "/OutBlocker") +
+           " } ], \"children\": [" + "{ \"name\": \"Proxy\", \"active\": false }," +
+           "{ \"name\": \"In\", \"tag\": \"InOut\", \"components\": [ { \"type\": \"InOutTrigger\", \"IsInput\": true "
+           "} ] }," +
            "{ \"name\": \"Out\", \"tag\": \"InOut\", \"components\": [ { \"type\": \"InOutTrigger\" } ] }," +
            "{ \"name\": \"Jumper\", \"tag\": \"Jumper\", \"components\": [ { \"type\": \"LevelJumper\" } ] }," +
            "{ \"name\": \"Bots\", \"components\": [ { \"type\": \"GroupMover\" } ] }," +
            "{ \"name\": \"OutBlocker\" }," +
-           "{ \"name\": \"Building\", \"components\": [ { \"type\": \"Building\", \"Border\": " + Ref(z + "/Building/Border") +
-           ", \"BuildingBody\": " + Ref(z + "/Building/Body") + " } ], \"children\": [ " +
-           "{ \"name\": \"Border\", \"components\": [ { \"type\": \"MeshRenderer\", \"Material\": \"materials/plinth\" } ] }, " +
-           "{ \"name\": \"Body\", \"components\": [ { \"type\": \"MeshRenderer\", \"Material\": \"materials/body\" } ] } ] } ] }";
+           "{ \"name\": \"Building\", \"components\": [ { \"type\": \"Building\", \"Border\": " +
+           Ref(z + "/Building/Border") + ", \"BuildingBody\": " + Ref(z + "/Building/Body") + " } ], \"children\": [ " +
+           "{ \"name\": \"Border\", \"components\": [ { \"type\": \"MeshRenderer\", \"Material\": \"materials/plinth\" "
+           "} ] }, " +
+           "{ \"name\": \"Body\", \"components\": [ { \"type\": \"MeshRenderer\", \"Material\": \"materials/body\" } ] "
+           "} ] } ] }";
 }
 
 std::string Bridge(const std::string& name, const std::string& gate) {
@@ -54,14 +57,16 @@ std::string Bridge(const std::string& name, const std::string& gate) {
 
 // Three zones, two bridges (each opening a gate), a start bridge, both hints and two skin places.
 std::string ArenaLevel(const std::string& environment) {
-    return "{ \"components\": [ { \"type\": \"LevelController\", \"NeededProgression\": 30, \"GraphicsPreset\": \"Preset_2\", "
-           "\"EnvironmentTemplate\": \"" + environment + "\", \"Zones\": [" + Ref("Zone0") + ", " + Ref("Zone1") + ", " +
-           Ref("Zone2") + "], \"Bridges\": [" + Ref("Bridge0") + ", " + Ref("Bridge1") +
+    return "{ \"components\": [ { \"type\": \"LevelController\", \"NeededProgression\": 30, \"GraphicsPreset\": "
+           "\"Preset_2\", "
+           "\"EnvironmentTemplate\": \"" +
+           environment + "\", \"Zones\": [" + Ref("Zone0") + ", " + Ref("Zone1") + ", " + Ref("Zone2") +
+           "], \"Bridges\": [" + Ref("Bridge0") + ", " + Ref("Bridge1") +
            "], \"EnemiesPowerPercentForGroup\": [0.2, 0.3, 0.5], \"NextZoneArrow\": " + Ref("Arrow") +
            ", \"Tutor\": " + Ref("Tutor") + ", \"StartBridge\": " + Ref("StartBridge") +
-           ", \"SecondarySkinsTransforms\": [" + Ref("Skin0") + ", " + Ref("Skin1") + "] } ], \"children\": [" + Zone(0) +
-           ", " + Zone(1) + ", " + Zone(2) + ", " + Bridge("Bridge0", "Gate0") + ", " + Bridge("Bridge1", "Gate1") + ", " +
-           Bridge("StartBridge", "") +
+           ", \"SecondarySkinsTransforms\": [" + Ref("Skin0") + ", " + Ref("Skin1") + "] } ], \"children\": [" +
+           Zone(0) + ", " + Zone(1) + ", " + Zone(2) + ", " + Bridge("Bridge0", "Gate0") + ", " +
+           Bridge("Bridge1", "Gate1") + ", " + Bridge("StartBridge", "") +
            ", { \"name\": \"Gate0\", \"active\": false }, { \"name\": \"Gate1\", \"active\": false }"
            ", { \"name\": \"Arrow\", \"active\": false }, { \"name\": \"Tutor\" }"
            ", { \"name\": \"Skin0\" }, { \"name\": \"Skin1\" } ] }";
@@ -234,7 +239,6 @@ TEST_F(LevelFixture, EnvironmentIsBuiltOncePerTemplateAndReplacedForAnother) {
     EXPECT_TRUE(g._currentEnv);
 }
 
-
 // An environment that names a building material and a field palette dresses every zone's building
 // (body and border) and gradient; one that names neither leaves both as the level built them.
 TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
@@ -244,7 +248,8 @@ TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
     Write("env/dressed", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": true,
         "BuildingMaterial": "materials/stone", "UseCellColors": true, "CellColor": "#102030", "CellMaxColor": "#FF0000" } ] })");
     Write("env/bare", R"({ "components": [ { "type": "EnvironmentData", "UseBorder": true } ] })");
-    const std::string zone = R"([ { "name": "Zone0", "components": [ { "type": "LevelZone", "ZoneProxy": { "$ref": "Zone0" },
+    const std::string zone =
+        R"([ { "name": "Zone0", "components": [ { "type": "LevelZone", "ZoneProxy": { "$ref": "Zone0" },
         "CellsRoot": { "$ref": "Zone0/Cells" }, "Building": { "$ref": "Zone0/Building" } } ],
       "children": [
         { "name": "Cells", "components": [ { "type": "ColorByHeight", "DefaultColor": "#8C8F99", "MaxColor": "#FF5A36" } ] },
@@ -253,8 +258,14 @@ TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
           "children": [
             { "name": "Body", "components": [ { "type": "MeshRenderer", "Material": "materials/plain" } ] },
             { "name": "Border", "components": [ { "type": "MeshRenderer", "Material": "materials/plain" } ] } ] } ] } ])";
-    WriteLevel("dressed", R"("EnvironmentTemplate": "env/dressed", "Zones": [ { "$ref": "Zone0" } ], "EnemiesPowerPercentForGroup": [100])", zone);
-    WriteLevel("bare", R"("EnvironmentTemplate": "env/bare", "Zones": [ { "$ref": "Zone0" } ], "EnemiesPowerPercentForGroup": [100])", zone);
+    WriteLevel(
+        "dressed",
+        R"("EnvironmentTemplate": "env/dressed", "Zones": [ { "$ref": "Zone0" } ], "EnemiesPowerPercentForGroup": [100])",
+        zone);
+    WriteLevel(
+        "bare",
+        R"("EnvironmentTemplate": "env/bare", "Zones": [ { "$ref": "Zone0" } ], "EnemiesPowerPercentForGroup": [100])",
+        zone);
     levels->Levels = {"dressed", "bare"};
 
     struct Case {
@@ -265,7 +276,9 @@ TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
     GameManager& g = Start();
     eng.RunFrames(1, 0.02f);  // the first level's set-up
     for (const Case& c : {Case{1, stone, {0x10 / 255.0f, 0x20 / 255.0f, 0x30 / 255.0f, 1.0f}, {1, 0, 0, 1}},
-                          Case{2, engine::Color(1.0f), {0x8C / 255.0f, 0x8F / 255.0f, 0x99 / 255.0f, 1.0f},
+                          Case{2,
+                               engine::Color(1.0f),
+                               {0x8C / 255.0f, 0x8F / 255.0f, 0x99 / 255.0f, 1.0f},
                                {1.0f, 0x5A / 255.0f, 0x36 / 255.0f, 1.0f}}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         if (c.level > 1) {
@@ -279,7 +292,8 @@ TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
         EXPECT_EQ(field->MaxColor, c.cellMax);
         for (engine::MeshRenderer* r : zoneObject.GetComponentsInChildren<engine::MeshRenderer>(true)) {
             ASSERT_TRUE(r->SharedMaterial()) << r->gameObject().name();
-            EXPECT_EQ(r->SharedMaterial()->GetColor("_BaseColor", engine::Color(0.0f)), c.building) << r->gameObject().name();
+            EXPECT_EQ(r->SharedMaterial()->GetColor("_BaseColor", engine::Color(0.0f)), c.building)
+                << r->gameObject().name();
         }
     }
 }

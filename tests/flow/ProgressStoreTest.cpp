@@ -70,7 +70,10 @@ TEST_F(FlowFixture, SkinsTextForms) {
 
 TEST_F(FlowFixture, SkinPriceGrowsWithOwnedCommonSkinsUpToTheCap) {
     GameManager& g = Start();
-    struct Case { std::vector<int> owned; int price; };
+    struct Case {
+        std::vector<int> owned;
+        int price;
+    };
     for (const Case& c : std::vector<Case>{{{10}, 100},
                                            {{10, 11}, 200},
                                            {{10, 20}, 100},  // a prize-machine skin is not common

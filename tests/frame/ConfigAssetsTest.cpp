@@ -51,7 +51,7 @@ TEST_F(ConfigAssetsTest, ShippedSettingsLoadEveryCohortWithItsOwnPresets) {
     EXPECT_NE(control.LevelsPreset->Levels, other.LevelsPreset->Levels);
     EXPECT_NE(control.PrizeMachinePreset->WeightForSkin, other.PrizeMachinePreset->WeightForSkin);
     EXPECT_EQ(control.MainPreset->GameCurrency, CurrencyTypeEnum::CoinsAndKeys);  // named enum values read
-    EXPECT_EQ(control.PrizeMachinePreset->GoldRewards.size(), 9u);  // one per box of the window
+    EXPECT_EQ(control.PrizeMachinePreset->GoldRewards.size(), 9u);                // one per box of the window
     // Cohorts naming the same preset share one loaded asset.
     EXPECT_EQ(settings->Cohorts[0].MainPreset, settings->Cohorts[2].MainPreset);
     EXPECT_EQ(settings->CheckingSettings(), 0);
@@ -65,7 +65,8 @@ TEST_F(ConfigAssetsTest, ShippedConfigurationPassesTheContentCheck) {
 
 TEST_F(ConfigAssetsTest, LeftOutFieldsKeepTheCodeDefaults) {
     TempContent content;
-    content.Write("settings/s.json", OneCohort(R"(, "MainPreset": "presets/common_x", "PrizeMachinePreset": "presets/prize_x")"));
+    content.Write("settings/s.json",
+                  OneCohort(R"(, "MainPreset": "presets/common_x", "PrizeMachinePreset": "presets/prize_x")"));
     content.Write("presets/common_x.json", R"({ "CoinsForBigCoin": 25 })");
     content.Write("presets/prize_x.json", R"({ "GoldRewards": [ { "CoinsCount": 7, "Weight": 2 } ] })");
     std::string error;
@@ -87,26 +88,38 @@ TEST_F(ConfigAssetsTest, BrokenAssetsAreRefusedWithFileAndField) {
     struct Case {
         const char* what;
         std::string settings;
-        std::string presetFile;  // written as presets/common_x.json when not empty
+        std::string presetFile;             // written as presets/common_x.json when not empty
         std::vector<std::string> expected;  // fragments of one error line
     };
     const std::vector<Case> cases = {
-        {"wrong type in the settings", R"({ "TargetFrameRateAndroid": "sixty" })", "",
+        {"wrong type in the settings",
+         R"({ "TargetFrameRateAndroid": "sixty" })",
+         "",
          {"settings/s.json: /TargetFrameRateAndroid: expected integer, got string"}},
-        {"unknown field in a cohort", OneCohort(R"(, "CohortIdx": 1)"), "",
+        {"unknown field in a cohort",
+         OneCohort(R"(, "CohortIdx": 1)"),
+         "",
          {"settings/s.json: /Cohorts/0/CohortIdx: unknown field 'CohortIdx' of CohortData"}},
-        {"missing preset", OneCohort(R"(, "LevelsPreset": "presets/levels_gone")"), "",
+        {"missing preset",
+         OneCohort(R"(, "LevelsPreset": "presets/levels_gone")"),
+         "",
          {"settings/s.json: /Cohorts/0/LevelsPreset: missing LevelsPreset 'presets/levels_gone'"}},
-        {"preset of the wrong JSON type", OneCohort(R"(, "MainPreset": 3)"), "",
+        {"preset of the wrong JSON type",
+         OneCohort(R"(, "MainPreset": 3)"),
+         "",
          {"settings/s.json: /Cohorts/0/MainPreset: expected CommonGameConfig (resource path)"}},
-        {"wrong type inside a preset", OneCohort(R"(, "MainPreset": "presets/common_x")"),
+        {"wrong type inside a preset",
+         OneCohort(R"(, "MainPreset": "presets/common_x")"),
          R"({ "CoinsForBigCoin": true })",
          {"settings/s.json: /Cohorts/0/MainPreset: in CommonGameConfig 'presets/common_x': ",
           "presets/common_x.json: /CoinsForBigCoin: expected integer, got boolean"}},
-        {"unknown enum name inside a preset", OneCohort(R"(, "MainPreset": "presets/common_x")"),
+        {"unknown enum name inside a preset",
+         OneCohort(R"(, "MainPreset": "presets/common_x")"),
          R"({ "WinAdsMechanic": "Accumulate" })",
          {"presets/common_x.json: /WinAdsMechanic: unknown value 'Accumulate'"}},
-        {"malformed preset", OneCohort(R"(, "MainPreset": "presets/common_x")"), R"({ "CoinsForBigCoin": )",
+        {"malformed preset",
+         OneCohort(R"(, "MainPreset": "presets/common_x")"),
+         R"({ "CoinsForBigCoin": )",
          {"presets/common_x.json: line 1"}},
     };
     for (const auto& c : cases) {
@@ -123,7 +136,8 @@ TEST_F(ConfigAssetsTest, BrokenAssetsAreRefusedWithFileAndField) {
 
 TEST_F(ConfigAssetsTest, EveryErrorOfAFileIsReported) {
     TempContent content;
-    content.Write("settings/s.json", R"({ "LogsIsEnabled": 1, "Cohorts": [ { "CohortName": 5, "MainPreset": "presets/nope" } ] })");
+    content.Write("settings/s.json",
+                  R"({ "LogsIsEnabled": 1, "Cohorts": [ { "CohortName": 5, "MainPreset": "presets/nope" } ] })");
     std::string error;
     EXPECT_FALSE(LoadQuorlinSettings("settings/s", &error));
     EXPECT_NE(error.find("/LogsIsEnabled: expected boolean"), std::string::npos) << error;

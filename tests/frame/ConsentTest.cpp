@@ -4,9 +4,9 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UiText.h"
-#include "services/QuorlinGDPR.h"
 #include "frame/QuorlinGDPRCanvas.h"
 #include "services/AppLovinMaxManager.h"
+#include "services/QuorlinGDPR.h"
 #include "services/SdkCallRecorder.h"
 #include "ui/WindowFixture.h"
 
@@ -23,8 +23,7 @@ TEST_F(ConsentTest, WithdrawingTwiceHidesTheBannerTwiceAndChangesNothingElse) {
     config->CurrentAdsProvider = AdsProvider::ApplovinMax;
     uitest::GuiController& g = Start();
     ASSERT_TRUE(g.WithdrawConsentButton);
-    EXPECT_TRUE(g.WithdrawConsentButton->activeSelf())
-        << "the consent service never answers: authored visibility";
+    EXPECT_TRUE(g.WithdrawConsentButton->activeSelf()) << "the consent service never answers: authored visibility";
     auto& store = Quorlin::AppSDK::Core::GamePrefs::Store();
     std::vector<std::pair<std::string, std::string>> before;
     for (const auto& key : store.Keys())

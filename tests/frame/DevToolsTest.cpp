@@ -2,6 +2,7 @@
 // panel lists and stores, and the overlay's smoothing and text.
 #include <gtest/gtest.h>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiText.h"
-#include "app/GameTypes.h"
 #include "frame/FrameRateCounterComponent.h"
 #include "frame/GamePrefs.h"
 #include "frame/GameSystems.h"
@@ -54,8 +54,7 @@ TEST_F(DevToolsTest, OpeningListsTheSettingsCohortsAndTheLevelToBePlayed) {
     panel->Toggle_GUIAction();
     ASSERT_TRUE(panel->Panel->activeSelf());
     EXPECT_EQ(panel->_currentLevel->Text, "Level 12") << "before the main scene: the stored level";
-    EXPECT_EQ(panel->_dropdownCohorts->Options,
-              (std::vector<std::string>{"Control", "RushEconomy", "GentleFeedback"}));
+    EXPECT_EQ(panel->_dropdownCohorts->Options, (std::vector<std::string>{"Control", "RushEconomy", "GentleFeedback"}));
     panel->Toggle_GUIAction();
     panel->Toggle_GUIAction();
     EXPECT_EQ(panel->_dropdownCohorts->Options.size(), 3u) << "reopening lists them afresh, not twice";
@@ -76,8 +75,7 @@ TEST_F(DevToolsTest, ACohortNotInTheSettingsIsStoredAndTheNextLaunchPlaysControl
     ASSERT_TRUE(settings) << error;
     QuorlinAbTestManager::InitializeCohorts_RemoteGenerating(settings->Cohorts);
     EXPECT_EQ(QuorlinAbTestManager::GetActiveCohortName(), "Control");
-    EXPECT_TRUE(
-        log.Contains("Saved cohort not contains in settings. Run default cohort-> Control without saving"));
+    EXPECT_TRUE(log.Contains("Saved cohort not contains in settings. Run default cohort-> Control without saving"));
 
     panel->_dropdownCohorts->ClearOptions();
     panel->ApplyCohort_V2_GUIAction();
@@ -90,8 +88,8 @@ TEST_F(DevToolsTest, LevelTextsAsAPlayerTypesThem) {
         const char* text;
         int stored;  // 0: refused
     };
-    for (const Case& c : {Case{"7", 7}, Case{" 12 ", 12}, Case{"+3", 3}, Case{"0", 0}, Case{"-3", 0},
-                          Case{"abc", 0}, Case{"", 0}, Case{"99999999999", 0}, Case{"4.5", 0}}) {
+    for (const Case& c : {Case{"7", 7}, Case{" 12 ", 12}, Case{"+3", 3}, Case{"0", 0}, Case{"-3", 0}, Case{"abc", 0},
+                          Case{"", 0}, Case{"99999999999", 0}, Case{"4.5", 0}}) {
         SCOPED_TRACE(c.text);
         GamePrefs::Store().SetInt("clevel", 2);
         log.Clear();
@@ -103,8 +101,7 @@ TEST_F(DevToolsTest, LevelTextsAsAPlayerTypesThem) {
 }
 
 TEST_F(DevToolsTest, FrameTimeOverlaySmoothsTheUnscaledFrameTimeAndFollowsItsSwitch) {
-    FrameRateCounterComponent* counter =
-        panel->gameObject().GetComponentInChildren<FrameRateCounterComponent>(true);
+    FrameRateCounterComponent* counter = panel->gameObject().GetComponentInChildren<FrameRateCounterComponent>(true);
     ASSERT_TRUE(counter && counter->_toggle && counter->Label);
     EXPECT_FALSE(counter->IsActive);
     counter->_toggle->SetIsOn(true);
@@ -120,11 +117,9 @@ TEST_F(DevToolsTest, FrameTimeOverlaySmoothsTheUnscaledFrameTimeAndFollowsItsSwi
     EXPECT_NEAR(counter->deltaTime, expected, 1e-5f);
     EXPECT_TRUE(counter->Label->gameObject().activeSelf());
     EXPECT_EQ(counter->Label->Text, FrameRateCounterComponent::FormatLine(counter->deltaTime, 0.05f));
-    EXPECT_EQ(counter->Label->FontSize, 960 * 2 / 100 / 0.5f)
-        << "a fiftieth of the screen height, in canvas units";
+    EXPECT_EQ(counter->Label->FontSize, 960 * 2 / 100 / 0.5f) << "a fiftieth of the screen height, in canvas units";
 
-    EXPECT_EQ(FrameRateCounterComponent::FormatLine(1.0f / 60.0f, 0.016666668f),
-              "16.7 ms (60 fps  0.016666668)");
+    EXPECT_EQ(FrameRateCounterComponent::FormatLine(1.0f / 60.0f, 0.016666668f), "16.7 ms (60 fps  0.016666668)");
     EXPECT_EQ(FrameRateCounterComponent::FormatLine(0.25f, 0.5f), "250.0 ms (4 fps  0.5)");
 
     counter->_toggle->SetIsOn(false);

@@ -2,12 +2,12 @@
 // fallback, the look-up, the shipped tables and the label components.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLanguage.h"
-#include "engine/assets/Instantiate.h"
-#include "engine/assets/Resources.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
 #include "frame/FrameTypes.h"
@@ -45,12 +45,24 @@ protected:
 
 TEST_F(LocalizationTest, LocaleTagsMapToTheLanguageNames) {
     const std::vector<std::pair<std::string, L>> cases = {
-        {"en_US", L::English},          {"en", L::English},           {"uk_UA", L::Ukrainian},
-        {"de_AT", L::German},           {"pt_BR", L::Portuguese},     {"nb_NO", L::Norwegian},
-        {"sr_Latn_RS", L::SerboCroatian}, {"zh_Hans", L::ChineseSimplified}, {"zh_CN", L::ChineseSimplified},
-        {"zh", L::ChineseSimplified},   {"zh_Hans_HK", L::ChineseSimplified}, {"zh_TW", L::ChineseTraditional},
-        {"zh_Hant", L::ChineseTraditional}, {"zh_HK", L::ChineseTraditional}, {"zh-Hant-TW", L::ChineseTraditional},
-        {"xx", L::Unknown},             {"", L::Unknown},             {"ES_mx", L::Spanish},
+        {"en_US", L::English},
+        {"en", L::English},
+        {"uk_UA", L::Ukrainian},
+        {"de_AT", L::German},
+        {"pt_BR", L::Portuguese},
+        {"nb_NO", L::Norwegian},
+        {"sr_Latn_RS", L::SerboCroatian},
+        {"zh_Hans", L::ChineseSimplified},
+        {"zh_CN", L::ChineseSimplified},
+        {"zh", L::ChineseSimplified},
+        {"zh_Hans_HK", L::ChineseSimplified},
+        {"zh_TW", L::ChineseTraditional},
+        {"zh_Hant", L::ChineseTraditional},
+        {"zh_HK", L::ChineseTraditional},
+        {"zh-Hant-TW", L::ChineseTraditional},
+        {"xx", L::Unknown},
+        {"", L::Unknown},
+        {"ES_mx", L::Spanish},
     };
     for (const auto& [tag, language] : cases) EXPECT_EQ(LanguageFromLocale(tag), language) << tag;
     EXPECT_EQ(LanguageLowerName(L::ChineseSimplified), "chinesesimplified");
@@ -187,8 +199,8 @@ TEST_F(LocalizationLabelsTest, ControllerAppliesItsListAgainWhenATableLoadsLater
     auto* bare = engine::GameObject::Create("NoLabel")->AddComponent<LocalizationUIEntity>();
     bare->LocalizationKey = "level";
     auto* controller = engine::GameObject::Create("Localizer")->AddComponent<LocalizationController>();
-    controller->LocalizationUiEntities = {engine::Ref<LocalizationUIEntity>(level), engine::Ref<LocalizationUIEntity>(bare),
-                                          engine::Ref<LocalizationUIEntity>()};
+    controller->LocalizationUiEntities = {engine::Ref<LocalizationUIEntity>(level),
+                                          engine::Ref<LocalizationUIEntity>(bare), engine::Ref<LocalizationUIEntity>()};
     eng.RunFrames(1, 0.02f);
     EXPECT_EQ(TextOf(level), "authored");
     EXPECT_FALSE(QuorlinLocalization::Initialized);
@@ -235,7 +247,8 @@ TEST_F(LocalizationLabelsTest, TemplateBuiltLabelsAreTranslated) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->Text, "LEVEL");
 
-    content.Write("templates/bad.json", R"({ "components": [ { "type": "LocalizationUIEntity", "LocalizationKy": "x" } ] })");
+    content.Write("templates/bad.json",
+                  R"({ "components": [ { "type": "LocalizationUIEntity", "LocalizationKy": "x" } ] })");
     EXPECT_FALSE(engine::Resources::Load("templates/bad", &errors));
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors[0].find("bad.json: /components/0/LocalizationKy: unknown field"), std::string::npos) << errors[0];

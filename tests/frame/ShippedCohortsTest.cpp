@@ -70,8 +70,9 @@ TEST_F(ShippedCohortsTest, RemovedCohortFallsBackToControlAndStaysStored) {
     EXPECT_EQ(Choose(), "RetiredCohort");
     EXPECT_EQ(QuorlinAbTestManager::GetActiveCohortName(), "Control");
     EXPECT_EQ(QuorlinAbTestManager::ActiveCohort->MainPreset, settings.Cohorts[0].MainPreset);
-    EXPECT_TRUE(log.Contains("[Quorlin] [ERROR] Saved cohort not contains in settings. Run default cohort-> Control "
-                             "without saving"));
+    EXPECT_TRUE(
+        log.Contains("[Quorlin] [ERROR] Saved cohort not contains in settings. Run default cohort-> Control "
+                     "without saving"));
     EXPECT_EQ(Core::GamePrefs::Store().GetString(QuorlinAbTestManager::COHORT_KEY), "RetiredCohort");
     // Names match exactly: a different letter case is another cohort.
     Core::GamePrefs::Store().SetString(QuorlinAbTestManager::COHORT_KEY, "control");

@@ -53,8 +53,9 @@ TEST_F(SingletonTest, FirstComponentRegistersAndDuplicateIsReportedAwakenedAndRe
 
     EXPECT_EQ(SceneManagerProbe::Instance(), first);
     EXPECT_EQ(log.Count("GenericMBSingletone: new instance created. type=SceneManagerProbe"), 1);
-    EXPECT_TRUE(log.Contains("Dublicated singleton was automatically destroyed. You should have only one singleton "
-                             "of each type on the scene. Destroyed singleton: SceneManagerProbe on object Extra"));
+    EXPECT_TRUE(
+        log.Contains("Dublicated singleton was automatically destroyed. You should have only one singleton "
+                     "of each type on the scene. Destroyed singleton: SceneManagerProbe on object Extra"));
     EXPECT_EQ(first->awakes, 1);
     EXPECT_EQ(second->awakes, 1);  // the duplicate still wakes once
     eng.RunFrames(1, 0.02f);

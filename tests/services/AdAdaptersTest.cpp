@@ -56,10 +56,10 @@ TEST_F(AdaptersTest, AppLovinRetriesFailedLoadsAfterDoublingDelaysThatASuccessRe
         void (*fail)(const std::string&, int);
         void (*loaded)(const std::string&);
     };
-    for (const Kind& k : {Kind{"AppLovinMaxManager.LoadRewardedAd", &AL::OnRewardedAdFailedEvent,
-                               &AL::OnRewardedAdLoadedEvent},
-                          Kind{"AppLovinMaxManager.LoadInterstitial", &AL::OnInterstitialFailedEvent,
-                               &AL::OnInterstitialLoadedEvent}}) {
+    for (const Kind& k :
+         {Kind{"AppLovinMaxManager.LoadRewardedAd", &AL::OnRewardedAdFailedEvent, &AL::OnRewardedAdLoadedEvent},
+          Kind{"AppLovinMaxManager.LoadInterstitial", &AL::OnInterstitialFailedEvent,
+               &AL::OnInterstitialLoadedEvent}}) {
         SCOPED_TRACE(k.load);
         std::vector<double> delays;
         for (int i = 0; i < 7; ++i) {

@@ -110,16 +110,19 @@ TEST_F(InterstitialTiming, HalvaneKeepsItsOwnTimingAndGetsTheConfiguration) {
         return c.Name == "HalvaneWrapper.SetInterstitialAdsDisplayConditions";
     });
     ASSERT_NE(setup, calls.Calls().end());
-    EXPECT_EQ(engine::Value(setup->Args).ToText(), engine::Value(engine::Value::Object{
-        {"delayAfterAppLaunch", 30}, {"delayAfterLastAds", 30}, {"maxGamesBetweenInterstitialAds", 3}}).ToText());
+    EXPECT_EQ(engine::Value(setup->Args).ToText(),
+              engine::Value(engine::Value::Object{{"delayAfterAppLaunch", 30},
+                                                  {"delayAfterLastAds", 30},
+                                                  {"maxGamesBetweenInterstitialAds", 3}})
+                  .ToText());
     EXPECT_TRUE(Transition()) << "the facade's delay and counter are not applied to the publisher SDK";
 }
 
 // ---- readiness and rewarded requests ----
 
 TEST_F(AdsFixture, WithoutTheDevelopmentRouteNothingIsEverReadyOrShown) {
-    for (AdsProvider provider : {AdsProvider::NoAds, AdsProvider::IronSource, AdsProvider::MoPub,
-                                 AdsProvider::Halvane, AdsProvider::ApplovinMax}) {
+    for (AdsProvider provider : {AdsProvider::NoAds, AdsProvider::IronSource, AdsProvider::MoPub, AdsProvider::Halvane,
+                                 AdsProvider::ApplovinMax}) {
         SCOPED_TRACE(static_cast<int>(provider));
         config->CurrentAdsProvider = provider;
         events.clear();
@@ -215,7 +218,8 @@ TEST_F(AdsFixture, BannerCallbackRunsOnlyWithoutAProvider) {
 // ---- ad events ----
 
 TEST_F(AdsFixture, ThrowingListenerIsLoggedAndTheOthersStillRun) {
-    QuorlinAdsManager::OnAdsWatch.AddListener([](const AdsEventParams&) { throw std::runtime_error("listener broke"); });
+    QuorlinAdsManager::OnAdsWatch.AddListener(
+        [](const AdsEventParams&) { throw std::runtime_error("listener broke"); });
     QuorlinAdsManager::OnAdsWatch.AddListener([](const AdsEventParams&) { throw 42; });
     int after = 0;
     QuorlinAdsManager::OnAdsWatch.AddListener([&](const AdsEventParams&) { ++after; });

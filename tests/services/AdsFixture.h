@@ -62,12 +62,15 @@ protected:
     }
 
     void Listen() {
-        QuorlinAdsManager::OnAdsAvailable.AddListener(
-            [this](const AdsEventParams& p) { events.push_back({AdsEventType::availability, p}); });
-        QuorlinAdsManager::OnAdsStarted.AddListener(
-            [this](const AdsEventParams& p) { events.push_back({AdsEventType::started, p}); });
-        QuorlinAdsManager::OnAdsWatch.AddListener(
-            [this](const AdsEventParams& p) { events.push_back({AdsEventType::watched, p}); });
+        QuorlinAdsManager::OnAdsAvailable.AddListener([this](const AdsEventParams& p) {
+            events.push_back({AdsEventType::availability, p});
+        });
+        QuorlinAdsManager::OnAdsStarted.AddListener([this](const AdsEventParams& p) {
+            events.push_back({AdsEventType::started, p});
+        });
+        QuorlinAdsManager::OnAdsWatch.AddListener([this](const AdsEventParams& p) {
+            events.push_back({AdsEventType::watched, p});
+        });
     }
 
     // Advances the unscaled clock to `seconds` in half-second frames (exact in binary).

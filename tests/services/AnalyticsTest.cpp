@@ -73,15 +73,17 @@ protected:
 
 TEST_F(Analytics, StartLevelReachesEveryWrapperInOrder) {
     QuorlinAnalytics::StartLevel(7, SampleLevel());
-    EXPECT_EQ(calls.Names(), (std::vector<std::string>{"HalvaneWrapper.OnGameStarted", "MiravelWrapper.OnGameStarted",
-                                                       "GameAnalyticsSDKService.SendStartLevel",
-                                                       "DevToDevWrapper.StartLevel",
-                                                       "YandexAppMetricaService.SendStartLevel"}));
+    EXPECT_EQ(calls.Names(),
+              (std::vector<std::string>{"HalvaneWrapper.OnGameStarted", "MiravelWrapper.OnGameStarted",
+                                        "GameAnalyticsSDKService.SendStartLevel", "DevToDevWrapper.StartLevel",
+                                        "YandexAppMetricaService.SendStartLevel"}));
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(calls.Calls()[i].Args.front().second.AsString(), "Level 7") << calls.Calls()[i].Name;
-    EXPECT_EQ(Text(Arg(calls.Calls()[4], "levelInfo").AsObject()),
-              Text({{"level_number", 2}, {"level_name", "level_2"}, {"level_count", 9}, {"param_current_level", 8},
-                    {"level_loop", 3}}));
+    EXPECT_EQ(Text(Arg(calls.Calls()[4], "levelInfo").AsObject()), Text({{"level_number", 2},
+                                                                         {"level_name", "level_2"},
+                                                                         {"level_count", 9},
+                                                                         {"param_current_level", 8},
+                                                                         {"level_loop", 3}}));
 }
 
 TEST_F(Analytics, EndLevelReachesEveryWrapperInOrderWithTheOutcome) {
@@ -95,11 +97,10 @@ TEST_F(Analytics, EndLevelReachesEveryWrapperInOrderWithTheOutcome) {
         info.RevivesEnabled = true;
         info.LevelContinue = 1;
         QuorlinAnalytics::EndLevel(4, 120, 33, c.success ? 100 : 40, c.result, info, "");
-        ASSERT_EQ(calls.Names(), (std::vector<std::string>{"HalvaneWrapper.OnGameFinished",
-                                                           "MiravelWrapper.OnGameFinished",
-                                                           "GameAnalyticsSDKService.SendFinishLevel",
-                                                           "DevToDevWrapper.EndLevel",
-                                                           "YandexAppMetricaService.SendFinishLevel"}));
+        ASSERT_EQ(calls.Names(),
+                  (std::vector<std::string>{"HalvaneWrapper.OnGameFinished", "MiravelWrapper.OnGameFinished",
+                                            "GameAnalyticsSDKService.SendFinishLevel", "DevToDevWrapper.EndLevel",
+                                            "YandexAppMetricaService.SendFinishLevel"}));
         const auto& all = calls.Calls();
         EXPECT_EQ(Text(all[0].Args), Text({{"levelComplete", c.success}, {"score", 120}, {"levelString", "Level 4"}}));
         EXPECT_EQ(Text(all[1].Args), Text(all[0].Args));
@@ -121,9 +122,10 @@ TEST_F(Analytics, SkinUnlockSendsOneAppMetricsReportWithTheSkinFields) {
     skin.CurrencyType = CurrencyType::achievement;
     QuorlinAnalytics::SkinUnlock(skin);
     ASSERT_EQ(calls.Names(), std::vector<std::string>{"YandexAppMetricaService.SendSkinUnlock"});
-    EXPECT_EQ(Text(Arg(calls.Calls()[0], "skinInfo").AsObject()),
-              Text({{"skin_type", "character"}, {"skin_name", "skin_20"}, {"skin_rarity", "epic"},
-                    {"unlock_type", "random_achievement"}}));
+    EXPECT_EQ(Text(Arg(calls.Calls()[0], "skinInfo").AsObject()), Text({{"skin_type", "character"},
+                                                                        {"skin_name", "skin_20"},
+                                                                        {"skin_rarity", "epic"},
+                                                                        {"unlock_type", "random_achievement"}}));
 }
 
 TEST_F(Analytics, AdShowAndCohortReportsReachNoWrapper) {
@@ -136,8 +138,8 @@ TEST_F(Analytics, AdShowAndCohortReportsReachNoWrapper) {
 
 TEST(LevelInfoTest, ContinueOnlyInFinishFieldsAfterARevive) {
     LevelInfo info = SampleLevel();
-    EXPECT_EQ(Keys(info.GetStartFields()),
-              (std::vector<std::string>{"level_number", "level_name", "level_count", "param_current_level", "level_loop"}));
+    EXPECT_EQ(Keys(info.GetStartFields()), (std::vector<std::string>{"level_number", "level_name", "level_count",
+                                                                     "param_current_level", "level_loop"}));
     EXPECT_EQ(Keys(info.GetFinishFields()), Keys(info.GetStartFields())) << "no revive, no continue";
     info.RevivesEnabled = true;
     info.LevelContinue = 1;

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "engine/assets/Resources.h"
 #include "app/GameTypes.h"
+#include "engine/assets/Resources.h"
 #include "skins/SkinsConfigurationPreset.h"
 
 using Quorlin::Casual::SDK::SkinsConfigurationPreset;

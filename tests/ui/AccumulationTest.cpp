@@ -2,11 +2,11 @@
 // fill's timing and whole-percent label, the reset on declining, and the skin's own icon.
 #include <cmath>
 
+#include "WindowFixture.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "skins/SkinsController.h"
 #include "ui/AccumulationHelper.h"
-#include "WindowFixture.h"
 
 namespace uitest {
 namespace {

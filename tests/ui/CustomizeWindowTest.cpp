@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <set>
 
+#include "app/GameTypes.h"
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/ui/UiImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageView.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "app/GameTypes.h"
 #include "gameplay/fighter/FighterFixture.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/SkinButton.h"

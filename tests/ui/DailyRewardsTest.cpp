@@ -1,10 +1,10 @@
 // The daily-rewards window on the shipped template: its tiles and buttons through the cycle's passes,
 // the countdown and its format.
+#include "WindowFixture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
 #include "ui/DailyDayController.h"
 #include "ui/DailyWindowController.h"
-#include "WindowFixture.h"
 
 namespace uitest {
 namespace {
@@ -13,7 +13,7 @@ class DailyRewardsTest : public WindowFixture {
 protected:
     void Open(int currentDay, bool collectedYesterday) {
         Start();
-        gm->DailyRewards = {{false, 50, 0}, {false, 75, 0}, {true, 13, 150}, {false, 100, 0},
+        gm->DailyRewards = {{false, 50, 0},  {false, 75, 0},  {true, 13, 150}, {false, 100, 0},
                             {false, 125, 0}, {false, 150, 0}, {false, 300, 0}};
         gm->CurrentDay = currentDay;
         gm->Seams.LocalNow = [this] { return now; };

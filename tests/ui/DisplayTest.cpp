@@ -71,7 +71,11 @@ TEST_F(WindowFixture, SemaphoreShowsOneDotPerStage) {
     // The row is centred on the stages a level has: two stages sit either side of the middle.
     score->ResetData(2);
     auto x = [&](int i) {
-        return score->ProgressPointsPassed[i]->transform().Parent()->gameObject().GetComponent<engine::RectTransform>()
+        return score->ProgressPointsPassed[i]
+            ->transform()
+            .Parent()
+            ->gameObject()
+            .GetComponent<engine::RectTransform>()
             ->AnchoredPosition.x;
     };
     EXPECT_TRUE(stage(0) && stage(1) && !stage(2));
@@ -171,8 +175,10 @@ TEST_F(WindowFixture, KeySlotsFollowStoredPlusCollectedKeys) {
         gm->CurrentKeysCollected = c.collected;
         gui->UpdateKeys();
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(gui->KeysActive[i]->activeSelf(), i < c.filled) << c.stored << "+" << c.collected << " slot " << i;
-            EXPECT_EQ(gui->KeysInActive[i]->activeSelf(), i >= c.filled) << c.stored << "+" << c.collected << " slot " << i;
+            EXPECT_EQ(gui->KeysActive[i]->activeSelf(), i < c.filled)
+                << c.stored << "+" << c.collected << " slot " << i;
+            EXPECT_EQ(gui->KeysInActive[i]->activeSelf(), i >= c.filled)
+                << c.stored << "+" << c.collected << " slot " << i;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/FlowTypeRegistration.h"
-#include "app/GameTypes.h"
 #include "flow/GameManager.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"

@@ -28,10 +28,10 @@ TEST_F(WindowFixture, ShowHideRuleNeverReplaysAStateOrItsIdleCounterpart) {
         bool plays;
     };
     const Case cases[] = {
-        {Kind::IdleShown, "IdleWindow", true, false}, {Kind::IdleShown, "ShowWindow", true, false},
-        {Kind::IdleShown, "HideWindow", true, true},  {Kind::IdleShown, "IdleWindow", false, true},
-        {Kind::IdleShown, "HideWindow", false, false}, {Kind::IdleHidden, "IdleWindow", true, true},
-        {Kind::IdleHidden, "ShowWindow", true, false}, {Kind::IdleHidden, "IdleWindow", false, false},
+        {Kind::IdleShown, "IdleWindow", true, false},   {Kind::IdleShown, "ShowWindow", true, false},
+        {Kind::IdleShown, "HideWindow", true, true},    {Kind::IdleShown, "IdleWindow", false, true},
+        {Kind::IdleShown, "HideWindow", false, false},  {Kind::IdleHidden, "IdleWindow", true, true},
+        {Kind::IdleHidden, "ShowWindow", true, false},  {Kind::IdleHidden, "IdleWindow", false, false},
         {Kind::IdleHidden, "HideWindow", false, false}, {Kind::IdleHidden, "ShowWindow", false, true},
     };
     engine::Animator* shown = gui->MainScreenAnimator.Get();
@@ -40,7 +40,8 @@ TEST_F(WindowFixture, ShowHideRuleNeverReplaysAStateOrItsIdleCounterpart) {
         engine::Animator* a = c.kind == Kind::IdleShown ? shown : hidden;
         a->Play(c.from, 0, 0.3f);
         EXPECT_EQ(WindowRule::ShowHide(a, c.kind, c.show), c.plays)
-            << (c.kind == Kind::IdleShown ? "idle shown" : "idle hidden") << " from " << c.from << (c.show ? " show" : " hide");
+            << (c.kind == Kind::IdleShown ? "idle shown" : "idle hidden") << " from " << c.from
+            << (c.show ? " show" : " hide");
         if (c.plays) {
             EXPECT_EQ(a->GetCurrentStateName(), c.show ? "ShowWindow" : "HideWindow");
             EXPECT_FLOAT_EQ(a->GetCurrentNormalizedTime(), 0.0f);
@@ -193,7 +194,7 @@ TEST_P(LoseOffer, CountdownRunsOutIntoTheRetryGroup) {
     EXPECT_EQ(State(gui->SkipOrRevieveCountdown), "ReviveCountdown");
     EXPECT_EQ(State(gui->ContinueGroupLose), "IdleWindow");
     EXPECT_EQ(gui->ReviveButtonText->Text, GetParam() == LoseAdsMechanicType::Skip ? "SKIP LEVEL" : "REVIVE");
-    Run(5.2f);  // the countdown animation's end event
+    Run(5.2f);                                                // the countdown animation's end event
     EXPECT_EQ(State(gui->SkipOrRevieveGroup), "IdleWindow");  // hidden, resting
     EXPECT_EQ(State(gui->ContinueGroupLose), "ShowWindow");
 }
@@ -242,7 +243,8 @@ TEST_P(LoseOffer, GrantedAdSkipsOrRevivesByConfiguration) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mechanics, LoseOffer, ::testing::Values(LoseAdsMechanicType::Skip, LoseAdsMechanicType::Revive),
+INSTANTIATE_TEST_SUITE_P(Mechanics, LoseOffer,
+                         ::testing::Values(LoseAdsMechanicType::Skip, LoseAdsMechanicType::Revive),
                          [](const auto& info) { return info.param == LoseAdsMechanicType::Skip ? "Skip" : "Revive"; });
 
 TEST_F(WindowFixture, NoOfferWhenNoAdIsReadyEvenWithAMechanic) {

@@ -92,7 +92,9 @@ struct Node {
 inline float OptNumber(const Node& obj, std::string_view key, float fallback) {
     return obj.Has(key) ? obj.At(key).Number() : fallback;
 }
-inline bool OptBool(const Node& obj, std::string_view key, bool fallback) { return obj.Has(key) ? obj.At(key).Bool() : fallback; }
+inline bool OptBool(const Node& obj, std::string_view key, bool fallback) {
+    return obj.Has(key) ? obj.At(key).Bool() : fallback;
+}
 
 inline json ParseText(std::string_view text, const std::string& file) {
     // The shared reader's depth, size and duplicate-key checks first: the value walks below recurse.

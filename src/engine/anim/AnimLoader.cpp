@@ -9,7 +9,6 @@
 
 namespace engine {
 
-using nlohmann::json;
 using animjson::Fail;
 using animjson::LoadFailure;
 using animjson::Node;
@@ -18,6 +17,7 @@ using animjson::OptNumber;
 using animjson::ParseText;
 using animjson::ReadFile;
 using animjson::TypeName;
+using nlohmann::json;
 
 std::string AnimLoadError::ToString() const {
     std::string out = File;
@@ -132,7 +132,8 @@ void ParseCurveEntry(const Node& entry, AnimationClip& clip, bool clipRelative, 
     }
     for (int c = 0; c < count; ++c) {
         std::string componentKey = channelKey + "|" + std::to_string(components[c]);
-        if (!seen.insert(componentKey).second) entry.Error("\"" + propName + "\" on \"" + path + "\" is animated twice");
+        if (!seen.insert(componentKey).second)
+            entry.Error("\"" + propName + "\" on \"" + path + "\" is animated twice");
         ClipCurve curve;
         curve.Path = path;
         curve.Property = *property;
@@ -150,7 +151,8 @@ float LastKeyTime(const Node& curves) {
         if (!c.is_object() || !c.contains("keys") || !c["keys"].is_array()) continue;
         for (const json& k : c["keys"]) {
             if (k.is_array() && !k.empty() && k[0].is_number()) last = std::max(last, k[0].get<float>());
-            if (k.is_object() && k.contains("time") && k["time"].is_number()) last = std::max(last, k["time"].get<float>());
+            if (k.is_object() && k.contains("time") && k["time"].is_number())
+                last = std::max(last, k["time"].get<float>());
         }
     }
     return last;
@@ -257,7 +259,8 @@ struct ControllerContext {
     std::map<std::string, std::shared_ptr<const AnimationClip>> Clips;  // inline and loaded, by name
 };
 
-std::shared_ptr<const AnimationClip> ResolveClip(const Node& ref, ControllerContext& ctx, const std::string& fallbackName) {
+std::shared_ptr<const AnimationClip> ResolveClip(const Node& ref, ControllerContext& ctx,
+                                                 const std::string& fallbackName) {
     if (ref.V.is_object()) return ParseClipNode(ref, fallbackName);
     std::string name = ref.NonEmptyString();
     if (auto it = ctx.Clips.find(name); it != ctx.Clips.end()) return it->second;
@@ -325,7 +328,8 @@ AnimatorStateDef ParseState(const Node& s, const AnimatorController& c, Controll
     } else {
         Node b = s.At("blend");
         b.Object({"parameter", "motions"});
-        def.BlendParameter = RequireParam(b.Require("parameter"), c, {AnimParamType::Float, AnimParamType::Int}, "to blend");
+        def.BlendParameter =
+            RequireParam(b.Require("parameter"), c, {AnimParamType::Float, AnimParamType::Int}, "to blend");
         Node motions = b.Require("motions");
         if (motions.Array().empty()) motions.Error("a blend needs at least one motion");
         for (size_t i = 0; i < motions.V.size(); ++i) {
@@ -346,7 +350,8 @@ AnimatorStateDef ParseState(const Node& s, const AnimatorController& c, Controll
     }
     def.CycleOffset = OptNumber(s, "cycleOffset", 0.0f);
     if (s.Has("cycleOffsetParameter")) {
-        def.CycleOffsetParameter = RequireParam(s.At("cycleOffsetParameter"), c, {AnimParamType::Float}, "as a cycle offset");
+        def.CycleOffsetParameter =
+            RequireParam(s.At("cycleOffsetParameter"), c, {AnimParamType::Float}, "as a cycle offset");
     }
     if (s.Has("loop")) def.Loop = s.At("loop").Bool();
     return def;
@@ -358,10 +363,11 @@ AnimatorCondition ParseCondition(const Node& n, const AnimatorController& c) {
     Node modeNode = n.Require("mode");
     std::string mode = modeNode.String();
     static const std::map<std::string, ConditionMode> MODES{
-        {"Greater", ConditionMode::Greater}, {"Less", ConditionMode::Less},     {"Equals", ConditionMode::Equals},
-        {"NotEqual", ConditionMode::NotEqual}, {"If", ConditionMode::If}, {"IfNot", ConditionMode::IfNot}};
+        {"Greater", ConditionMode::Greater},   {"Less", ConditionMode::Less}, {"Equals", ConditionMode::Equals},
+        {"NotEqual", ConditionMode::NotEqual}, {"If", ConditionMode::If},     {"IfNot", ConditionMode::IfNot}};
     auto it = MODES.find(mode);
-    if (it == MODES.end()) modeNode.Error("unknown condition mode \"" + mode + "\" (Greater, Less, Equals, NotEqual, If, IfNot)");
+    if (it == MODES.end())
+        modeNode.Error("unknown condition mode \"" + mode + "\" (Greater, Less, Equals, NotEqual, If, IfNot)");
     cond.Mode = it->second;
     switch (cond.Mode) {
         case ConditionMode::Greater:
@@ -430,7 +436,8 @@ std::shared_ptr<AnimatorController> ParseControllerNode(const Node& root, Contro
     if (root.Has("parameters")) ParseParameters(root.At("parameters"), *c);
     if (root.Has("clips")) {
         Node clips = root.At("clips");
-        if (!clips.V.is_object()) clips.Error(std::string("expected an object of named clips, found ") + TypeName(clips.V));
+        if (!clips.V.is_object())
+            clips.Error(std::string("expected an object of named clips, found ") + TypeName(clips.V));
         for (auto it = clips.V.begin(); it != clips.V.end(); ++it) {
             ctx.Clips[it.key()] = ParseClipNode(clips.At(it.key()), it.key());
         }
@@ -448,7 +455,8 @@ std::shared_ptr<AnimatorController> ParseControllerNode(const Node& root, Contro
         if (states.Array().empty()) states.Error("a layer needs at least one state");
         for (size_t si = 0; si < states.V.size(); ++si) {
             AnimatorStateDef def = ParseState(states.At(si), *c, ctx);
-            if (layer.FindState(def.Name) >= 0) states.At(si).At("name").Error("state \"" + def.Name + "\" is declared twice");
+            if (layer.FindState(def.Name) >= 0)
+                states.At(si).At("name").Error("state \"" + def.Name + "\" is declared twice");
             layer.States.push_back(std::move(def));
         }
         if (l.Has("defaultState")) {
@@ -460,7 +468,8 @@ std::shared_ptr<AnimatorController> ParseControllerNode(const Node& root, Contro
         if (l.Has("transitions")) {
             Node trs = l.At("transitions");
             trs.Array();
-            for (size_t ti = 0; ti < trs.V.size(); ++ti) layer.Transitions.push_back(ParseTransition(trs.At(ti), *c, layer));
+            for (size_t ti = 0; ti < trs.V.size(); ++ti)
+                layer.Transitions.push_back(ParseTransition(trs.At(ti), *c, layer));
         }
         c->Layers.push_back(std::move(layer));
     }
@@ -496,7 +505,8 @@ std::shared_ptr<HumanoidAvatar> ParseAvatarNode(const Node& root, const std::str
     auto avatar = std::make_shared<HumanoidAvatar>();
     avatar->Name = root.Has("name") ? root.At("name").NonEmptyString() : defaultName;
     Node bones = root.Require("bones");
-    if (!bones.V.is_object()) bones.Error(std::string("expected an object of bone name to path, found ") + TypeName(bones.V));
+    if (!bones.V.is_object())
+        bones.Error(std::string("expected an object of bone name to path, found ") + TypeName(bones.V));
     for (auto it = bones.V.begin(); it != bones.V.end(); ++it) {
         Node path = bones.At(it.key());
         auto bone = HumanoidBoneFromName(it.key());

@@ -2,28 +2,32 @@
 
 namespace engine {
 
-AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set, std::optional<LifeWatch> watch) {
+AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set,
+                               std::optional<LifeWatch> watch) {
     if (!set) return {};  // nothing to write: the channel is skipped
     return AnimTarget(
         AnimValueKind::Float, [get = std::move(get)] { return get ? Vec4(get(), 0, 0, 0) : Vec4(0); },
         [set = std::move(set)](const Vec4& v) { set(v.x); }, std::move(watch));
 }
 
-AnimTarget AnimTarget::OfVec2(std::function<Vec2()> get, std::function<void(const Vec2&)> set, std::optional<LifeWatch> watch) {
+AnimTarget AnimTarget::OfVec2(std::function<Vec2()> get, std::function<void(const Vec2&)> set,
+                              std::optional<LifeWatch> watch) {
     if (!set) return {};  // nothing to write: the channel is skipped
     return AnimTarget(
         AnimValueKind::Vec2, [get = std::move(get)] { return get ? Vec4(get(), 0, 0) : Vec4(0); },
         [set = std::move(set)](const Vec4& v) { set(Vec2(v.x, v.y)); }, std::move(watch));
 }
 
-AnimTarget AnimTarget::OfVec3(std::function<Vec3()> get, std::function<void(const Vec3&)> set, std::optional<LifeWatch> watch) {
+AnimTarget AnimTarget::OfVec3(std::function<Vec3()> get, std::function<void(const Vec3&)> set,
+                              std::optional<LifeWatch> watch) {
     if (!set) return {};  // nothing to write: the channel is skipped
     return AnimTarget(
         AnimValueKind::Vec3, [get = std::move(get)] { return get ? Vec4(get(), 0) : Vec4(0); },
         [set = std::move(set)](const Vec4& v) { set(Vec3(v.x, v.y, v.z)); }, std::move(watch));
 }
 
-AnimTarget AnimTarget::OfQuat(std::function<Quat()> get, std::function<void(const Quat&)> set, std::optional<LifeWatch> watch) {
+AnimTarget AnimTarget::OfQuat(std::function<Quat()> get, std::function<void(const Quat&)> set,
+                              std::optional<LifeWatch> watch) {
     if (!set) return {};  // nothing to write: the channel is skipped
     return AnimTarget(
         AnimValueKind::Quat,
@@ -31,18 +35,19 @@ AnimTarget AnimTarget::OfQuat(std::function<Quat()> get, std::function<void(cons
             Quat q = get ? get() : math::Identity();
             return Vec4(q.x, q.y, q.z, q.w);
         },
-        [set = std::move(set)](const Vec4& v) { set(glm::normalize(Quat(v.w, v.x, v.y, v.z))); },
-        std::move(watch));
+        [set = std::move(set)](const Vec4& v) { set(glm::normalize(Quat(v.w, v.x, v.y, v.z))); }, std::move(watch));
 }
 
-AnimTarget AnimTarget::OfColor(std::function<Color()> get, std::function<void(const Color&)> set, std::optional<LifeWatch> watch) {
+AnimTarget AnimTarget::OfColor(std::function<Color()> get, std::function<void(const Color&)> set,
+                               std::optional<LifeWatch> watch) {
     if (!set) return {};  // nothing to write: the channel is skipped
     return AnimTarget(
         AnimValueKind::Color, [get = std::move(get)] { return get ? get() : Vec4(1); },
         [set = std::move(set)](const Vec4& v) { set(v); }, std::move(watch));
 }
 
-AnimTarget AnimTarget::OfBool(std::function<bool()> get, std::function<void(bool)> set, std::optional<LifeWatch> watch) {
+AnimTarget AnimTarget::OfBool(std::function<bool()> get, std::function<void(bool)> set,
+                              std::optional<LifeWatch> watch) {
     if (!set) return {};  // nothing to write: the channel is skipped
     return AnimTarget(
         AnimValueKind::Bool, [get = std::move(get)] { return Vec4(get && get() ? 1.0f : 0.0f, 0, 0, 0); },

@@ -19,12 +19,18 @@ class AnimTarget {
 public:
     AnimTarget() = default;
 
-    static AnimTarget OfFloat(std::function<float()> get, std::function<void(float)> set, std::optional<LifeWatch> watch = std::nullopt);
-    static AnimTarget OfVec2(std::function<Vec2()> get, std::function<void(const Vec2&)> set, std::optional<LifeWatch> watch = std::nullopt);
-    static AnimTarget OfVec3(std::function<Vec3()> get, std::function<void(const Vec3&)> set, std::optional<LifeWatch> watch = std::nullopt);
-    static AnimTarget OfQuat(std::function<Quat()> get, std::function<void(const Quat&)> set, std::optional<LifeWatch> watch = std::nullopt);
-    static AnimTarget OfColor(std::function<Color()> get, std::function<void(const Color&)> set, std::optional<LifeWatch> watch = std::nullopt);
-    static AnimTarget OfBool(std::function<bool()> get, std::function<void(bool)> set, std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfFloat(std::function<float()> get, std::function<void(float)> set,
+                              std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfVec2(std::function<Vec2()> get, std::function<void(const Vec2&)> set,
+                             std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfVec3(std::function<Vec3()> get, std::function<void(const Vec3&)> set,
+                             std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfQuat(std::function<Quat()> get, std::function<void(const Quat&)> set,
+                             std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfColor(std::function<Color()> get, std::function<void(const Color&)> set,
+                              std::optional<LifeWatch> watch = std::nullopt);
+    static AnimTarget OfBool(std::function<bool()> get, std::function<void(bool)> set,
+                             std::optional<LifeWatch> watch = std::nullopt);
 
     // False for a default-constructed target (nothing found at that path) or once the watched object died.
     bool Valid() const { return _write && (!_watch || _watch->Alive()); }

@@ -12,13 +12,13 @@ AnimationCurve AnimationCurve::Constant(float value) {
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
-    return AnimationCurve({Keyframe{t0, v0, 0, 0, CurveInterpolation::Linear},
-                           Keyframe{t1, v1, 0, 0, CurveInterpolation::Linear}});
+    return AnimationCurve(
+        {Keyframe{t0, v0, 0, 0, CurveInterpolation::Linear}, Keyframe{t1, v1, 0, 0, CurveInterpolation::Linear}});
 }
 
 AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
-    return AnimationCurve({Keyframe{t0, v0, 0, 0, CurveInterpolation::Free},
-                           Keyframe{t1, v1, 0, 0, CurveInterpolation::Free}});
+    return AnimationCurve(
+        {Keyframe{t0, v0, 0, 0, CurveInterpolation::Free}, Keyframe{t1, v1, 0, 0, CurveInterpolation::Free}});
 }
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
@@ -47,11 +47,8 @@ void AnimationCurve::ComputeTangents() {
         float left = i > 0 ? slope(i - 1, i) : 0.0f;
         float right = i + 1 < n ? slope(i, i + 1) : 0.0f;
         switch (k.Interpolation) {
-            case CurveInterpolation::Free:
-                break;
-            case CurveInterpolation::Constant:
-                k.InTangent = k.OutTangent = 0.0f;
-                break;
+            case CurveInterpolation::Free: break;
+            case CurveInterpolation::Constant: k.InTangent = k.OutTangent = 0.0f; break;
             case CurveInterpolation::Linear:
                 k.InTangent = i > 0 ? left : right;
                 k.OutTangent = i + 1 < n ? right : left;
@@ -76,8 +73,7 @@ void AnimationCurve::ComputeTangents() {
 float AnimationCurve::EvaluateInside(float time) const {
     if (time <= _keys.front().Time) return _keys.front().Value;
     if (time >= _keys.back().Time) return _keys.back().Value;
-    auto it = std::upper_bound(_keys.begin(), _keys.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.Time; });
+    auto it = std::upper_bound(_keys.begin(), _keys.end(), time, [](float t, const Keyframe& k) { return t < k.Time; });
     const Keyframe& b = *it;
     const Keyframe& a = *(it - 1);
     if (a.Interpolation == CurveInterpolation::Constant) return a.Value;
@@ -100,8 +96,7 @@ float AnimationCurve::Evaluate(float time) const {
     const float span = end - start;
     auto wrap = [&](CurveWrap mode) {
         switch (mode) {
-            case CurveWrap::Clamp:
-                return std::clamp(time, start, end);
+            case CurveWrap::Clamp: return std::clamp(time, start, end);
             case CurveWrap::Loop: {
                 float r = std::fmod(time - start, span);
                 if (r < 0) r += span;

@@ -53,9 +53,9 @@ struct AnimatorTransition {
     int To = 0;
     std::vector<AnimatorCondition> Conditions;  // all must hold
     bool HasExitTime = false;
-    float ExitTime = 1.0f;   // normalized time of the source state
-    float Duration = 0.0f;   // crossfade length in seconds; 0 switches at once
-    float Offset = 0.0f;     // normalized time the destination starts at
+    float ExitTime = 1.0f;             // normalized time of the source state
+    float Duration = 0.0f;             // crossfade length in seconds; 0 switches at once
+    float Offset = 0.0f;               // normalized time the destination starts at
     bool CanTransitionToSelf = false;  // Any-state transitions only: may restart the state it targets
 };
 

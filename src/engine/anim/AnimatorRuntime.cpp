@@ -13,19 +13,13 @@ std::string ChannelKey(const std::string& path, AnimProperty property) {
 
 Vec4 DefaultRest(AnimProperty property) {
     switch (property) {
-        case AnimProperty::LocalRotation:
-            return Vec4(0, 0, 0, 1);
-        case AnimProperty::LocalScale:
-            return Vec4(1, 1, 1, 0);
+        case AnimProperty::LocalRotation: return Vec4(0, 0, 0, 1);
+        case AnimProperty::LocalScale: return Vec4(1, 1, 1, 0);
         case AnimProperty::Alpha:
-        case AnimProperty::FillAmount:
-            return Vec4(1, 0, 0, 0);
-        case AnimProperty::Color:
-            return Vec4(1);
-        case AnimProperty::Active:
-            return Vec4(1, 0, 0, 0);
-        default:
-            return Vec4(0);
+        case AnimProperty::FillAmount: return Vec4(1, 0, 0, 0);
+        case AnimProperty::Color: return Vec4(1);
+        case AnimProperty::Active: return Vec4(1, 0, 0, 0);
+        default: return Vec4(0);
     }
 }
 
@@ -186,25 +180,37 @@ bool AnimatorRuntime::SetParam(int index, AnimParamType type, float f, int i, bo
             if (!std::isfinite(f)) return false;
             v.F = f;
             break;
-        case AnimParamType::Int:
-            v.I = i;
-            break;
+        case AnimParamType::Int: v.I = i; break;
         case AnimParamType::Bool:
-        case AnimParamType::Trigger:
-            v.B = b;
-            break;
+        case AnimParamType::Trigger: v.B = b; break;
     }
     return true;
 }
 
-bool AnimatorRuntime::SetFloat(std::string_view name, float value) { return SetParam(ParamIndex(name), AnimParamType::Float, value, 0, false); }
-bool AnimatorRuntime::SetInteger(std::string_view name, int value) { return SetParam(ParamIndex(name), AnimParamType::Int, 0, value, false); }
-bool AnimatorRuntime::SetBool(std::string_view name, bool value) { return SetParam(ParamIndex(name), AnimParamType::Bool, 0, 0, value); }
-bool AnimatorRuntime::SetTrigger(std::string_view name) { return SetParam(ParamIndex(name), AnimParamType::Trigger, 0, 0, true); }
-bool AnimatorRuntime::ResetTrigger(std::string_view name) { return SetParam(ParamIndex(name), AnimParamType::Trigger, 0, 0, false); }
-bool AnimatorRuntime::SetFloat(int id, float value) { return SetParam(ParamIndexById(id), AnimParamType::Float, value, 0, false); }
-bool AnimatorRuntime::SetInteger(int id, int value) { return SetParam(ParamIndexById(id), AnimParamType::Int, 0, value, false); }
-bool AnimatorRuntime::SetBool(int id, bool value) { return SetParam(ParamIndexById(id), AnimParamType::Bool, 0, 0, value); }
+bool AnimatorRuntime::SetFloat(std::string_view name, float value) {
+    return SetParam(ParamIndex(name), AnimParamType::Float, value, 0, false);
+}
+bool AnimatorRuntime::SetInteger(std::string_view name, int value) {
+    return SetParam(ParamIndex(name), AnimParamType::Int, 0, value, false);
+}
+bool AnimatorRuntime::SetBool(std::string_view name, bool value) {
+    return SetParam(ParamIndex(name), AnimParamType::Bool, 0, 0, value);
+}
+bool AnimatorRuntime::SetTrigger(std::string_view name) {
+    return SetParam(ParamIndex(name), AnimParamType::Trigger, 0, 0, true);
+}
+bool AnimatorRuntime::ResetTrigger(std::string_view name) {
+    return SetParam(ParamIndex(name), AnimParamType::Trigger, 0, 0, false);
+}
+bool AnimatorRuntime::SetFloat(int id, float value) {
+    return SetParam(ParamIndexById(id), AnimParamType::Float, value, 0, false);
+}
+bool AnimatorRuntime::SetInteger(int id, int value) {
+    return SetParam(ParamIndexById(id), AnimParamType::Int, 0, value, false);
+}
+bool AnimatorRuntime::SetBool(int id, bool value) {
+    return SetParam(ParamIndexById(id), AnimParamType::Bool, 0, 0, value);
+}
 bool AnimatorRuntime::SetTrigger(int id) { return SetParam(ParamIndexById(id), AnimParamType::Trigger, 0, 0, true); }
 
 float AnimatorRuntime::GetFloat(std::string_view name) const {
@@ -449,10 +455,12 @@ bool AnimatorRuntime::ConditionsHold(const AnimatorTransition& transition) const
             case ConditionMode::Greater: ok = value > c.Threshold; break;
             case ConditionMode::Less: ok = value < c.Threshold; break;
             case ConditionMode::Equals:
-                ok = type == AnimParamType::Int ? v.I == static_cast<int>(std::lround(c.Threshold)) : value == c.Threshold;
+                ok = type == AnimParamType::Int ? v.I == static_cast<int>(std::lround(c.Threshold))
+                                                : value == c.Threshold;
                 break;
             case ConditionMode::NotEqual:
-                ok = type == AnimParamType::Int ? v.I != static_cast<int>(std::lround(c.Threshold)) : value != c.Threshold;
+                ok = type == AnimParamType::Int ? v.I != static_cast<int>(std::lround(c.Threshold))
+                                                : value != c.Threshold;
                 break;
             case ConditionMode::If: ok = v.B; break;
             case ConditionMode::IfNot: ok = !v.B; break;

@@ -110,9 +110,10 @@ public:
 private:
     struct Playback {
         int State = -1;
-        float Time = 0.0f;        // normalized, unbounded
-        float LastSample = 0.0f;  // sampled position (time + cycle offset) after the last update; entry time while Fresh
-        bool Fresh = true;        // just entered: its first event interval is closed at the start
+        float Time = 0.0f;  // normalized, unbounded
+        float LastSample =
+            0.0f;           // sampled position (time + cycle offset) after the last update; entry time while Fresh
+        bool Fresh = true;  // just entered: its first event interval is closed at the start
     };
     struct LayerState {
         Playback Current;

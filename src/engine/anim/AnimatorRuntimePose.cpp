@@ -113,12 +113,9 @@ void AnimatorRuntime::SampleState(int layerIndex, const Playback& playback, Pose
 
 Vec4 AnimatorRuntime::Mix(int channel, const Vec4& a, const Vec4& b, float weight) const {
     switch (_channels[channel].Kind) {
-        case AnimValueKind::Quat:
-            return FromQuat(glm::normalize(glm::slerp(ToQuat(a), ToQuat(b), weight)));
-        case AnimValueKind::Bool:
-            return weight < 0.5f ? a : b;
-        default:
-            return a + (b - a) * weight;
+        case AnimValueKind::Quat: return FromQuat(glm::normalize(glm::slerp(ToQuat(a), ToQuat(b), weight)));
+        case AnimValueKind::Bool: return weight < 0.5f ? a : b;
+        default: return a + (b - a) * weight;
     }
 }
 
@@ -146,8 +143,9 @@ void AnimatorRuntime::ApplyPose() {
         const float weight = li == 0 ? 1.0f : std::clamp(_controller->Layers[li].Weight, 0.0f, 1.0f);
         for (size_t ch = 0; ch < _channels.size(); ++ch) {
             if (!_layerPose.Has[ch]) continue;
-            _final.Value[ch] = weight >= 1.0f ? _layerPose.Value[ch]
-                                              : Mix(static_cast<int>(ch), _final.Value[ch], _layerPose.Value[ch], weight);
+            _final.Value[ch] = weight >= 1.0f
+                                   ? _layerPose.Value[ch]
+                                   : Mix(static_cast<int>(ch), _final.Value[ch], _layerPose.Value[ch], weight);
         }
     }
     for (size_t ch = 0; ch < _channels.size(); ++ch) _channels[ch].Target.Write(_final.Value[ch]);

@@ -105,9 +105,9 @@ bool IsChecking(FieldContext& ctx) {
 }
 
 bool ReadNumbers(const Value& v, float* out, size_t minCount, size_t maxCount, size_t* count, std::string* error) {
-    std::string want = minCount == maxCount ? "array of " + std::to_string(minCount) + " numbers"
-                                            : "array of " + std::to_string(minCount) + " to " +
-                                                  std::to_string(maxCount) + " numbers";
+    std::string want = minCount == maxCount
+                           ? "array of " + std::to_string(minCount) + " numbers"
+                           : "array of " + std::to_string(minCount) + " to " + std::to_string(maxCount) + " numbers";
     if (!v.IsArray()) return Fail(error, Expected(want, v));
     const auto& a = v.AsArray();
     if (a.size() < minCount || a.size() > maxCount)
@@ -160,7 +160,8 @@ namespace {
 
 bool CheckMethod(const std::string& component, const std::string& method, size_t argCount, std::string* error) {
     if (component == "GameObject") {
-        if (method != "SetActive") return Fail(error, "no bound method GameObject." + method + " (did you mean: SetActive?)");
+        if (method != "SetActive")
+            return Fail(error, "no bound method GameObject." + method + " (did you mean: SetActive?)");
         if (argCount != 1) return Fail(error, "GameObject.SetActive takes 1 argument, got " + std::to_string(argCount));
         return true;
     }
@@ -187,7 +188,8 @@ bool ReadOneCall(const Value& v, FieldContext& ctx, PersistentCall& out, std::st
     if (!v.IsObject()) return Fail(error, Expected("bound call {\"target\", \"component\", \"method\", \"args\"}", v));
     for (const auto& [key, value] : v.AsObject()) {
         if (key != "target" && key != "component" && key != "method" && key != "args")
-            return Fail(error, Nest(key, "unknown key of a bound call" + CloseNames(key, {"target", "component", "method", "args"})));
+            return Fail(error, Nest(key, "unknown key of a bound call" +
+                                             CloseNames(key, {"target", "component", "method", "args"})));
     }
     const Value* target = v.Find("target");
     const Value* component = v.Find("component");
@@ -214,7 +216,8 @@ bool ReadOneCall(const Value& v, FieldContext& ctx, PersistentCall& out, std::st
         return true;
     }
     GameObject* object = ctx.ResolveObject(*target, &err);
-    if (!object) return Fail(error, Nest("target", err.empty() ? "dangling reference '" + target->AsString() + "'" : err));
+    if (!object)
+        return Fail(error, Nest("target", err.empty() ? "dangling reference '" + target->AsString() + "'" : err));
     out.target = Ref<GameObject>(object);
     return true;
 }

@@ -94,7 +94,9 @@ template <class E>
 struct EnumNames {};
 
 template <class E>
-concept HasEnumNames = requires { EnumNames<E>::Values(); };
+concept HasEnumNames = requires {
+    EnumNames<E>::Values();
+};
 
 // ---- plain records ----
 
@@ -182,8 +184,7 @@ struct FieldCodec<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct FieldCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct FieldCodec<T> {
     static std::string Describe() { return "integer"; }
     static bool Read(const Value& v, T& out, FieldContext&, std::string* error) {
         if (!v.IsNumber()) return fields::Fail(error, fields::Expected("integer", v));
@@ -194,8 +195,8 @@ struct FieldCodec<T> {
         }
         double d = v.AsDouble();
         // Range first: converting an out-of-range double to an integer is undefined.
-        if (!(d >= static_cast<double>(std::numeric_limits<T>::lowest()) && d <= static_cast<double>(std::numeric_limits<T>::max()) &&
-              std::abs(d) < 9.2e18))
+        if (!(d >= static_cast<double>(std::numeric_limits<T>::lowest()) &&
+              d <= static_cast<double>(std::numeric_limits<T>::max()) && std::abs(d) < 9.2e18))
             return fields::Fail(error, "integer " + v.ToText() + " is out of range");
         if (d != std::trunc(d)) return fields::Fail(error, "expected integer, got " + v.ToText());
         out = static_cast<T>(v.AsInt());
@@ -204,7 +205,7 @@ struct FieldCodec<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct FieldCodec<T> {
     static std::string Describe() { return "number"; }
     static bool Read(const Value& v, T& out, FieldContext&, std::string* error) {
@@ -225,7 +226,7 @@ struct FieldCodec<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static std::string Describe() {
         if constexpr (HasEnumNames<E>) {
@@ -247,7 +248,8 @@ struct FieldCodec<E> {
                     }
                     names.push_back(name);
                 }
-                return fields::Fail(error, "unknown value '" + v.AsString() + "'" + fields::CloseNames(v.AsString(), names));
+                return fields::Fail(error,
+                                    "unknown value '" + v.AsString() + "'" + fields::CloseNames(v.AsString(), names));
             }
         }
         if (!v.IsNumber()) return fields::Fail(error, fields::Expected(Describe(), v));
@@ -320,7 +322,8 @@ struct FieldCodec<std::vector<T>> {
         for (size_t i = 0; i < v.AsArray().size(); ++i) {
             T item{};
             std::string err;
-            if (!FieldCodec<T>::Read(v.AsArray()[i], item, ctx, &err)) fields::Collect(all, fields::Nest(std::to_string(i), err));
+            if (!FieldCodec<T>::Read(v.AsArray()[i], item, ctx, &err))
+                fields::Collect(all, fields::Nest(std::to_string(i), err));
             items.push_back(std::move(item));
         }
         if (!all.empty()) return fields::Fail(error, all);
@@ -352,7 +355,8 @@ struct FieldCodec<Ref<T>> {
             }
             T* component = object->GetComponent<T>();
             if (!component)
-                return fields::Fail(error, "'" + object->name() + "' has no " + fields::TypeNameOf(typeid(T)) + " component");
+                return fields::Fail(error,
+                                    "'" + object->name() + "' has no " + fields::TypeNameOf(typeid(T)) + " component");
             out = Ref<T>(component);
         }
         return true;
@@ -432,8 +436,7 @@ template <class C, class M>
 auto Field(std::string name, M C::*member) {
     if constexpr (std::is_base_of_v<Component, C>)
         return std::unique_ptr<FieldInfo>(std::make_unique<ComponentField<C, M>>(std::move(name), member));
-    else
-        return std::unique_ptr<StructMember<C>>(std::make_unique<RecordField<C, M>>(std::move(name), member));
+    else return std::unique_ptr<StructMember<C>>(std::make_unique<RecordField<C, M>>(std::move(name), member));
 }
 
 // Registration with fields in one chain: Register<Mover>("Mover").Base<Component>().Field(...).Method(...).

@@ -50,7 +50,8 @@ public:
             at = at ? ChildNamed(at->transform().Children(), part) : ChildNamed(current->tops, part);
             if (!at) return fields::Fail(error, "dangling reference '" + path + "': no object '" + part + "'"), nullptr;
         }
-        if (!at) return fields::Fail(error, "reference '" + path + "' names the scene root, which is no object"), nullptr;
+        if (!at)
+            return fields::Fail(error, "reference '" + path + "' names the scene root, which is no object"), nullptr;
         return at;
     }
     std::shared_ptr<const void> ResolveResource(const std::string& kind, const std::string& path,

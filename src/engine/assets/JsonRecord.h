@@ -40,8 +40,7 @@ bool ParseJsonRecord(const std::string& text, const std::string& file, Value& ou
 
 // Parses `text` and reads it into `out` with T's field codec. On failure `out` may be partly filled.
 template <class T>
-bool ReadJsonRecord(const std::string& text, const std::string& file, T& out, FieldContext& ctx,
-                    std::string* error) {
+bool ReadJsonRecord(const std::string& text, const std::string& file, T& out, FieldContext& ctx, std::string* error) {
     Value value;
     if (!ParseJsonRecord(text, file, value, error)) return false;
     std::string err;

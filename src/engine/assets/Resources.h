@@ -18,8 +18,8 @@ class TemplateLoader;
 class Resources {
 public:
     // Builds a resource of a registered kind from its file's text ("anim controllers", ...).
-    using KindLoader =
-        std::function<std::shared_ptr<const void>(const std::string& text, const std::string& file, std::string* error)>;
+    using KindLoader = std::function<std::shared_ptr<const void>(const std::string& text, const std::string& file,
+                                                                 std::string* error)>;
 
     static TemplateRef Load(const std::string& path, std::vector<std::string>* errors = nullptr);
     // Localization tables and other texts: <root>/<path>.json, else <root>/<path>.txt.

@@ -47,7 +47,9 @@ struct TemplateNode {
 class Template {
 public:
     Template(std::string file, std::string resourcePath, TemplateNode root, size_t objectCount)
-        : _file(std::move(file)), _resourcePath(std::move(resourcePath)), _root(std::move(root)),
+        : _file(std::move(file)),
+          _resourcePath(std::move(resourcePath)),
+          _root(std::move(root)),
           _objectCount(objectCount) {}
 
     // The file as named in errors ("content/levels/level1.json").

@@ -40,7 +40,8 @@ bool TemplateLoader::CheckPath(const std::string& path, std::string* error) {
         return false;
     };
     if (path.empty()) return fail("empty");
-    if (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':')) return fail("must be relative to the resource root");
+    if (path[0] == '/' || path[0] == '\\' || (path.size() > 1 && path[1] == ':'))
+        return fail("must be relative to the resource root");
     if (path.find('\\') != std::string::npos) return fail("use '/' between folders");
     if (path.find('\0') != std::string::npos) return fail("contains a NUL character");
     std::stringstream ss(path);

@@ -29,7 +29,8 @@ std::string Segment(const std::string& key) {
 }
 
 std::string Replace(std::string s, const std::string& from, const std::string& to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+        s.replace(at, from.size(), to);
     return s;
 }
 
@@ -114,8 +115,11 @@ public:
                 if (value.IsString()) out.tag = value.AsString();
                 else Error(at, fields::Expected("string", value));
             } else if (key == "layer") {
-                if (value.IsInt() && value.AsInt() >= 0 && value.AsInt() < 32) out.layer = static_cast<int>(value.AsInt());
-                else Error(at, value.IsNumber() ? "expected a layer from 0 to 31, got " + value.ToText() : fields::Expected("integer", value));
+                if (value.IsInt() && value.AsInt() >= 0 && value.AsInt() < 32)
+                    out.layer = static_cast<int>(value.AsInt());
+                else
+                    Error(at, value.IsNumber() ? "expected a layer from 0 to 31, got " + value.ToText()
+                                               : fields::Expected("integer", value));
             } else if (key == "active") {
                 if (value.IsBool()) out.active = value.AsBool();
                 else Error(at, fields::Expected("boolean", value));
@@ -263,7 +267,8 @@ private:
 
     // {"count": n | [nx, ny, nz], "step": [dx, dy, dz]}: copies at position + step * (x, y, z), x fastest.
     void Expand(const Value& v, const std::string& at, const TemplateNode& node, std::vector<TemplateNode>& out) {
-        if (!v.IsObject()) return Error(at, fields::Expected("object {\"count\": [nx, ny, nz], \"step\": [dx, dy, dz]}", v));
+        if (!v.IsObject())
+            return Error(at, fields::Expected("object {\"count\": [nx, ny, nz], \"step\": [dx, dy, dz]}", v));
         int64_t count[3] = {1, 1, 1};
         Vec3 step(1, 1, 1);
         bool ok = true;

@@ -23,8 +23,8 @@ constexpr int MUSIC_CHANNEL = 0;  // reserved: effects never take it
 constexpr int MIX_RATE = 44100;
 
 struct Voice {
-    int Channel = -1;                      // mixer channel while the device is open
-    std::shared_ptr<const AudioClip> Clip; // kept alive while it may sound
+    int Channel = -1;                       // mixer channel while the device is open
+    std::shared_ptr<const AudioClip> Clip;  // kept alive while it may sound
     double StartTime = 0.0;
     bool Loop = false;
 };
@@ -142,7 +142,8 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, std::string* er
         return nullptr;
     }
     SDL_FreeWAV(buffer);
-    const double bytesPerSec = static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
+    const double bytesPerSec =
+        static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
     return std::make_shared<AudioClip>(path, bytesPerSec > 0 ? length / bytesPerSec : 0.0, nullptr);
 }
 

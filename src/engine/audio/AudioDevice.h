@@ -22,10 +22,10 @@ namespace engine {
 
 // One sound started or stopped.
 struct AudioEvent {
-    double Time = 0.0;     // game time, seconds
-    std::string Source;    // the sound source's object name
-    std::string Clip;      // resource path
-    std::string Kind;      // "play", "loop", "oneshot", "music", "stop"
+    double Time = 0.0;   // game time, seconds
+    std::string Source;  // the sound source's object name
+    std::string Clip;    // resource path
+    std::string Kind;    // "play", "loop", "oneshot", "music", "stop"
 };
 
 // What a play returns so its owner can stop it; 0 is none.

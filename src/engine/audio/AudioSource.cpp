@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/GameObject.h"
 
 namespace engine {
 

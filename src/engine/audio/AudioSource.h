@@ -16,8 +16,8 @@ namespace engine {
 
 class AudioSource : public Component {
 public:
-    std::string Clip;          // resource path of the clip ("sounds/tap"); empty for none
-    float Volume = 1.0f;       // 0..1
+    std::string Clip;     // resource path of the clip ("sounds/tap"); empty for none
+    float Volume = 1.0f;  // 0..1
     bool Loop = false;
     bool Mute = false;
     bool PlayOnAwake = false;  // starts when enabled

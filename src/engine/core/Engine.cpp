@@ -245,8 +245,7 @@ RoutineId Engine::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return 0;
     if (!owner.IsActiveAndEnabled() && owner._created) {
-        Log::Warning("Routine not started: component '" + owner.TypeName() + "' on '" + owner.name() +
-                     "' is inactive");
+        Log::Warning("Routine not started: component '" + owner.TypeName() + "' on '" + owner.name() + "' is inactive");
         h.destroy();
         return 0;
     }
@@ -506,7 +505,6 @@ void Engine::AdvanceSceneLoads() {
 }
 
 // ---- queries ----
-
 
 std::vector<Component*> Engine::AllComponents(bool includeInactive) const {
     std::vector<Component*> out;

@@ -44,16 +44,16 @@ public:
 };
 
 struct TimeState {
-    double time = 0;                 // game time, seconds
-    double unscaledTime = 0;         // seconds since start, unaffected by timeScale
-    float deltaTime = 0;             // this frame's game delta (fixedDeltaTime inside physics steps)
+    double time = 0;          // game time, seconds
+    double unscaledTime = 0;  // seconds since start, unaffected by timeScale
+    float deltaTime = 0;      // this frame's game delta (fixedDeltaTime inside physics steps)
     float unscaledDeltaTime = 0;
     float timeScale = 1.0f;
-    float fixedDeltaTime = 0.02f;    // physics step length
+    float fixedDeltaTime = 0.02f;          // physics step length
     float maximumDeltaTime = 1.0f / 3.0f;  // caps the game delta of one frame
     double fixedTime = 0;
     long long frameCount = 0;
-    int targetFrameRate = -1;        // -1: platform default
+    int targetFrameRate = -1;  // -1: platform default
     bool inFixedStep = false;
     double accumulator = 0;
 };

@@ -129,7 +129,9 @@ public:
         return Connection(_table, _table->Add(std::move(fn), &watch));
     }
     // For a ScopedConnection held by the listener's owner.
-    Connection Connect(std::function<void(Args...)> fn) { return Connection(_table, _table->Add(std::move(fn), nullptr)); }
+    Connection Connect(std::function<void(Args...)> fn) {
+        return Connection(_table, _table->Add(std::move(fn), nullptr));
+    }
 
     void RemoveListener(ListenerId id) { _table->Remove(id); }
     void RemoveAllListeners() { _table->RemoveAll(); }

@@ -57,8 +57,7 @@ public:
         return raw;
     }
     // For factories that know the hook mask and registered name (templates).
-    Component* AddComponentInstance(std::unique_ptr<Component> component, uint32_t hooks,
-                                    const std::string& typeName);
+    Component* AddComponentInstance(std::unique_ptr<Component> component, uint32_t hooks, const std::string& typeName);
 
     template <class T>
     T* GetComponent() const {

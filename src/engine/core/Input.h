@@ -39,11 +39,11 @@ public:
     // Applies queued events: called by the engine at the start of a frame.
     void BeginFrame();
 
-    bool PointerDown() const { return _pointerDown; }        // pressed this frame
-    bool PointerHeld() const { return _pointerHeld; }        // currently pressed
-    bool PointerUp() const { return _pointerUp; }            // released this frame
-    Vec2 PointerFraction() const { return _pointer; }        // window fraction, y down
-    Vec2 ScreenPosition() const;                              // pixels, y up
+    bool PointerDown() const { return _pointerDown; }  // pressed this frame
+    bool PointerHeld() const { return _pointerHeld; }  // currently pressed
+    bool PointerUp() const { return _pointerUp; }      // released this frame
+    Vec2 PointerFraction() const { return _pointer; }  // window fraction, y down
+    Vec2 ScreenPosition() const;                       // pixels, y up
     const std::vector<Touch>& Touches() const { return _touches; }
 
     // While a text field takes the typing, keys that type a character are not reported as key presses,

@@ -15,8 +15,8 @@ enum class RoutineWait { None, GameTime, RealTime, NextFrame, Until };
 struct Routine {
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
-        double resumeAt = 0.0;   // seconds on the clock the wait uses
-        long long frame = 0;     // frame number at suspension (NextFrame)
+        double resumeAt = 0.0;  // seconds on the clock the wait uses
+        long long frame = 0;    // frame number at suspension (NextFrame)
         std::function<bool()> until;
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -49,8 +49,7 @@ public:
     std::string ToText() const;
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<Array>,
-                 std::shared_ptr<Object>>
+    std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>>
         _v;
 };
 

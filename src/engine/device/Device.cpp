@@ -9,12 +9,8 @@ std::atomic<bool> g_headless{true};
 
 }  // namespace
 
-void Device::SetHeadless(bool headless) {
-    g_headless.store(headless);
-}
+void Device::SetHeadless(bool headless) { g_headless.store(headless); }
 
-bool Device::IsHeadless() {
-    return g_headless.load();
-}
+bool Device::IsHeadless() { return g_headless.load(); }
 
 }  // namespace engine

@@ -66,8 +66,7 @@ std::string DeviceLanguage::Normalize(const std::string& tag) {
     return result;
 }
 
-std::vector<std::string> DeviceLanguage::FromEnvironment(
-    const std::function<const char*(const char*)>& lookup) {
+std::vector<std::string> DeviceLanguage::FromEnvironment(const std::function<const char*(const char*)>& lookup) {
     std::vector<std::string> tags;
     auto value = [&](const char* name) -> std::string {
         const char* text = lookup(name);
@@ -93,8 +92,7 @@ std::vector<std::string> DeviceLanguage::PreferredLocales() {
     std::vector<std::string> tags;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         for (const SDL_Locale* l = locales; l->language; ++l) {
-            AddUnique(&tags,
-                      l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
+            AddUnique(&tags, l->country ? std::string(l->language) + "_" + l->country : std::string(l->language));
         }
         SDL_free(locales);
     }
@@ -102,8 +100,6 @@ std::vector<std::string> DeviceLanguage::PreferredLocales() {
     return FromEnvironment([](const char* name) { return std::getenv(name); });
 }
 
-void DeviceLanguage::SetOverride(std::optional<std::vector<std::string>> locales) {
-    Override() = std::move(locales);
-}
+void DeviceLanguage::SetOverride(std::optional<std::vector<std::string>> locales) { Override() = std::move(locales); }
 
 }  // namespace engine

@@ -9,12 +9,9 @@ namespace {
 
 engine::LogLevel LevelOf(int level) {
     switch (level) {
-        case LOG_INFO:
-            return engine::LogLevel::Info;
-        case LOG_WARNING:
-            return engine::LogLevel::Warning;
-        default:
-            return engine::LogLevel::Error;
+        case LOG_INFO: return engine::LogLevel::Info;
+        case LOG_WARNING: return engine::LogLevel::Warning;
+        default: return engine::LogLevel::Error;
     }
 }
 
@@ -26,9 +23,7 @@ LogSink& Sink() {
 
 }  // namespace
 
-void SetLogSink(LogSink sink) {
-    Sink() = std::move(sink);
-}
+void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
 
 void Log(int level, const std::string& message) {
     if (const LogSink& sink = Sink()) {

@@ -87,33 +87,23 @@ struct Haptics::Backend {
     bool Play(const HapticPulse& pulse) {
         if (!Start() || !Find()) return false;
         if (Controller) {
-            return SDL_GameControllerRumble(Controller, pulse.LowFrequency, pulse.HighFrequency,
-                                            pulse.DurationMs) == 0;
+            return SDL_GameControllerRumble(Controller, pulse.LowFrequency, pulse.HighFrequency, pulse.DurationMs) == 0;
         }
-        const float strength =
-            static_cast<float>(std::max(pulse.LowFrequency, pulse.HighFrequency)) / 65535.0f;
+        const float strength = static_cast<float>(std::max(pulse.LowFrequency, pulse.HighFrequency)) / 65535.0f;
         return SDL_HapticRumblePlay(Haptic, strength, pulse.DurationMs) == 0;
     }
 };
 
 const char* HapticTypeName(HapticType type) {
     switch (type) {
-        case HapticType::Selection:
-            return "selection";
-        case HapticType::Success:
-            return "success";
-        case HapticType::Warning:
-            return "warning";
-        case HapticType::Failure:
-            return "failure";
-        case HapticType::LightImpact:
-            return "light impact";
-        case HapticType::MediumImpact:
-            return "medium impact";
-        case HapticType::HeavyImpact:
-            return "heavy impact";
-        case HapticType::None:
-            return "none";
+        case HapticType::Selection: return "selection";
+        case HapticType::Success: return "success";
+        case HapticType::Warning: return "warning";
+        case HapticType::Failure: return "failure";
+        case HapticType::LightImpact: return "light impact";
+        case HapticType::MediumImpact: return "medium impact";
+        case HapticType::HeavyImpact: return "heavy impact";
+        case HapticType::None: return "none";
     }
     return "unknown";
 }
@@ -122,31 +112,21 @@ HapticPulse Haptics::PulseFor(HapticType type) {
     // A tick for selection, growing thumps for impacts, and longer, stronger buzzes for the outcomes,
     // so that the types stay distinguishable by feel on a two-motor pad.
     switch (type) {
-        case HapticType::Selection:
-            return {0x0000, 0x3000, 15};
-        case HapticType::Success:
-            return {0x3000, 0x7000, 60};
-        case HapticType::Warning:
-            return {0x6000, 0x6000, 90};
-        case HapticType::Failure:
-            return {0x9000, 0x9000, 150};
-        case HapticType::LightImpact:
-            return {0x2000, 0x4000, 20};
-        case HapticType::MediumImpact:
-            return {0x5000, 0x8000, 35};
-        case HapticType::HeavyImpact:
-            return {0xC000, 0xC000, 55};
-        case HapticType::None:
-            break;
+        case HapticType::Selection: return {0x0000, 0x3000, 15};
+        case HapticType::Success: return {0x3000, 0x7000, 60};
+        case HapticType::Warning: return {0x6000, 0x6000, 90};
+        case HapticType::Failure: return {0x9000, 0x9000, 150};
+        case HapticType::LightImpact: return {0x2000, 0x4000, 20};
+        case HapticType::MediumImpact: return {0x5000, 0x8000, 35};
+        case HapticType::HeavyImpact: return {0xC000, 0xC000, 55};
+        case HapticType::None: break;
     }
     return {};
 }
 
 Haptics::Haptics() : _backend(std::make_unique<Backend>()) {
     const auto start = std::chrono::steady_clock::now();
-    _clock = [start] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    _clock = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
 }
 
 Haptics::~Haptics() = default;

@@ -34,9 +34,7 @@ bool InterfaceUsable(const std::vector<NetInterface>& interfaces, const std::str
                        [&](const NetInterface& i) { return i.Name == name && i.Up && !i.Loopback; });
 }
 
-bool Usable(unsigned long flags) {
-    return (flags & RTF_UP_FLAG) && !(flags & RTF_REJECT_FLAG);
-}
+bool Usable(unsigned long flags) { return (flags & RTF_UP_FLAG) && !(flags & RTF_REJECT_FLAG); }
 
 // "Iface Destination Gateway Flags RefCnt Use Metric Mask ..." after one header line, numbers in hex.
 bool HasDefaultV4(const std::string& table, const std::vector<NetInterface>& interfaces) {
@@ -47,12 +45,10 @@ bool HasDefaultV4(const std::string& table, const std::vector<NetInterface>& int
         std::istringstream fields(line);
         std::string iface, destination, gateway, flags, refs, use, metric, mask;
         if (!(fields >> iface >> destination >> gateway >> flags >> refs >> use >> metric >> mask)) continue;
-        if (std::strtoul(destination.c_str(), nullptr, 16) != 0 ||
-            std::strtoul(mask.c_str(), nullptr, 16) != 0) {
+        if (std::strtoul(destination.c_str(), nullptr, 16) != 0 || std::strtoul(mask.c_str(), nullptr, 16) != 0) {
             continue;
         }
-        if (Usable(std::strtoul(flags.c_str(), nullptr, 16)) && InterfaceUsable(interfaces, iface))
-            return true;
+        if (Usable(std::strtoul(flags.c_str(), nullptr, 16)) && InterfaceUsable(interfaces, iface)) return true;
     }
     return false;
 }
@@ -64,16 +60,14 @@ bool HasDefaultV6(const std::string& table, const std::vector<NetInterface>& int
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         std::string destination, prefix, source, sourcePrefix, nextHop, metric, refs, use, flags, iface;
-        if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >>
-              flags >> iface)) {
+        if (!(fields >> destination >> prefix >> source >> sourcePrefix >> nextHop >> metric >> refs >> use >> flags >>
+              iface)) {
             continue;
         }
-        if (destination.find_first_not_of('0') != std::string::npos ||
-            std::strtoul(prefix.c_str(), nullptr, 16)) {
+        if (destination.find_first_not_of('0') != std::string::npos || std::strtoul(prefix.c_str(), nullptr, 16)) {
             continue;
         }
-        if (Usable(std::strtoul(flags.c_str(), nullptr, 16)) && InterfaceUsable(interfaces, iface))
-            return true;
+        if (Usable(std::strtoul(flags.c_str(), nullptr, 16)) && InterfaceUsable(interfaces, iface)) return true;
     }
     return false;
 }
@@ -119,8 +113,6 @@ bool Network::IsReachable() {
     return Evaluate(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"), ListInterfaces());
 }
 
-void Network::SetOverride(std::optional<bool> reachable) {
-    Override() = reachable;
-}
+void Network::SetOverride(std::optional<bool> reachable) { Override() = reachable; }
 
 }  // namespace engine

@@ -24,7 +24,6 @@ std::string TimeStamp() {
 
 }  // namespace
 
-
 // SQLite adopts and, on close, deletes a log file next to a database it is handed, so a file that is not
 // SQLite at all is told apart by its header before SQLite touches it or its log.
 bool LooksLikeSqlite(const std::string& path, std::string* problem) {
@@ -47,9 +46,7 @@ bool LooksLikeSqlite(const std::string& path, std::string* problem) {
     return true;
 }
 
-std::string Quoted(const std::string& path) {
-    return "'" + path + "'";
-}
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 bool Exists(const fs::path& path) {
     std::error_code ec;
@@ -60,10 +57,8 @@ bool Exists(const fs::path& path) {
 bool IsDamage(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-            return true;
-        default:
-            return false;
+        case SQLITE_CORRUPT: return true;
+        default: return false;
     }
 }
 
@@ -75,10 +70,8 @@ bool IsWriteRefusal(int rc, bool fileExisted) {
         case SQLITE_READONLY:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-        case SQLITE_IOERR:
-            return fileExisted;
-        default:
-            return false;
+        case SQLITE_IOERR: return fileExisted;
+        default: return false;
     }
 }
 
@@ -130,8 +123,7 @@ int QueryInt(sqlite3* db, const char* sql, int64_t* value) {
 
 bool BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
     if (text.size() > MAX_BYTES) return false;
-    return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) ==
-           SQLITE_OK;
+    return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC) == SQLITE_OK;
 }
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {

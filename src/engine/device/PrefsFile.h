@@ -79,7 +79,6 @@ inline constexpr const char* VALID_ROW =
     "((kind = 1 AND typeof(int_value) = 'integer' AND text_value IS NULL) OR "
     "(kind = 2 AND typeof(text_value) = 'text' AND int_value IS NULL))";
 
-
 // False with the reason when an existing file is plainly not an SQLite database.
 bool LooksLikeSqlite(const std::string& path, std::string* problem);
 std::string Quoted(const std::string& path);

@@ -51,8 +51,7 @@ struct PrefsStore::Impl {
     // Opens the file and checks that it is a store of ours, creating the schema in an empty file, and
     // moves damaged rows to the quarantine table. On Damaged and ReadOnly, salvage holds every row that
     // could still be read.
-    static Outcome TryOpen(const std::string& path, std::unique_ptr<Impl>* out, std::string* problem,
-                           RowScan* salvage);
+    static Outcome TryOpen(const std::string& path, std::unique_ptr<Impl>* out, std::string* problem, RowScan* salvage);
     bool QuarantineDamagedRows(std::string* problem);
 
     std::string LastError() const { return sqlite3_errmsg(Db.get()); }
@@ -77,8 +76,7 @@ struct PrefsStore::Impl {
                    "ON CONFLICT (key) DO UPDATE SET kind = 2, int_value = NULL, "
                    "text_value = excluded.text_value",
                    &SetStringStmt) &&
-               prepare("DELETE FROM prefs WHERE key = ?1", &Delete) &&
-               prepare("DELETE FROM prefs", &DeleteAllStmt) &&
+               prepare("DELETE FROM prefs WHERE key = ?1", &Delete) && prepare("DELETE FROM prefs", &DeleteAllStmt) &&
                prepare("SELECT key FROM prefs ORDER BY key", &KeysStmt);
     }
 
@@ -159,8 +157,7 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
             return Outcome::Damaged;
         }
         std::string tableSql;
-        rc =
-            QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tableSql);
+        rc = QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tableSql);
         if (rc != SQLITE_OK || tableSql != PREFS_TABLE_SQL) {
             *problem = "has an unexpected table layout";
             return Outcome::Damaged;
@@ -368,8 +365,7 @@ std::string PrefsStore::DefaultPath() {
         passwd entry{};
         passwd* found = nullptr;
         std::vector<char> buffer(16384);
-        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-            found->pw_dir) {
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
             home = found->pw_dir;
         }
     }
@@ -477,24 +473,17 @@ bool PrefsStore::WriteTogether(const std::function<bool()>& writes) {
 
 void PrefsStore::Save() {
     if (_impl->InMemory) return;
-    int rc =
-        sqlite3_wal_checkpoint_v2(_impl->Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    int rc = sqlite3_wal_checkpoint_v2(_impl->Db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     // Busy means another connection is reading; the values are safe in the log regardless.
     if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
         device::Log(device::LOG_WARNING, _impl->Where() + ": checkpoint failed: " + _impl->LastError());
     }
 }
 
-const std::string& PrefsStore::Path() const {
-    return _impl->Path;
-}
+const std::string& PrefsStore::Path() const { return _impl->Path; }
 
-bool PrefsStore::ReadOnly() const {
-    return _impl->ReadOnly;
-}
+bool PrefsStore::ReadOnly() const { return _impl->ReadOnly; }
 
-const std::vector<std::string>& PrefsStore::QuarantinedKeys() const {
-    return _impl->Quarantined;
-}
+const std::vector<std::string>& PrefsStore::QuarantinedKeys() const { return _impl->Quarantined; }
 
 }  // namespace engine

@@ -71,9 +71,9 @@ enum class Axis : uint8_t { X, Y, Z };
 struct ColliderGeometry {
     ColliderShape Shape = ColliderShape::Box;
     Vec3 Center{0.0f};
-    Vec3 Size{1.0f};       // box: full extents
-    float Radius = 0.5f;   // sphere and capsule
-    float Height = 2.0f;   // capsule: total height including both caps
+    Vec3 Size{1.0f};           // box: full extents
+    float Radius = 0.5f;       // sphere and capsule
+    float Height = 2.0f;       // capsule: total height including both caps
     Axis Direction = Axis::Y;  // capsule: the axis its height runs along
 
     static ColliderGeometry Box(const Vec3& center, const Vec3& size);
@@ -86,9 +86,9 @@ struct ColliderDesc {
     bool Enabled = true;
     bool IsTrigger = false;  // triggers report overlaps and never push anything
     std::string Tag;
-    int Layer = 0;  // 0..31; out-of-range values are clamped to 0
-    uint64_t UserData = 0;          // for the owning component (an index, a handle key)
-    void* UserPointer = nullptr;    // for the owning component; never dereferenced here
+    int Layer = 0;                // 0..31; out-of-range values are clamped to 0
+    uint64_t UserData = 0;        // for the owning component (an index, a handle key)
+    void* UserPointer = nullptr;  // for the owning component; never dereferenced here
 };
 
 struct RaycastHit {
@@ -128,7 +128,7 @@ struct JointDesc {
     JointType Type = JointType::ConeTwist;
     BodyId BodyA;
     BodyId BodyB;
-    Vec3 Anchor{0.0f};          // world pivot
+    Vec3 Anchor{0.0f};            // world pivot
     Vec3 Axis{1.0f, 0.0f, 0.0f};  // cone-twist: twist axis; hinge: hinge axis (world)
     float SwingLimit1Deg = 30.0f;
     float SwingLimit2Deg = 30.0f;

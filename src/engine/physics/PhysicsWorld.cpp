@@ -123,7 +123,8 @@ void PhysicsWorld::Impl::ApplyGravity(BodySlot& body) {
 
 void PhysicsWorld::Impl::ApplyBodyType(BodySlot& body) {
     btRigidBody& rb = *body.Rigid;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    int flags =
+        rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     if (body.Type == BodyType::Dynamic) {
         btVector3 inertia(0, 0, 0);
         if (body.HasSolids) rb.getCollisionShape()->calculateLocalInertia(body.Mass, inertia);
@@ -134,15 +135,17 @@ void PhysicsWorld::Impl::ApplyBodyType(BodySlot& body) {
         // put it to sleep and stop reading its target pose.
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setCollisionFlags(flags | (body.Type == BodyType::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
-                                                                        : btCollisionObject::CF_STATIC_OBJECT));
+                                                                       : btCollisionObject::CF_STATIC_OBJECT));
         rb.setLinearVelocity(btVector3(0, 0, 0));
         rb.setAngularVelocity(btVector3(0, 0, 0));
     }
     rb.updateInertiaTensor();
     ApplyGravity(body);
     uint32_t c = body.Constraints;
-    rb.setLinearFactor(btVector3(c & FREEZE_POSITION_X ? 0 : 1, c & FREEZE_POSITION_Y ? 0 : 1, c & FREEZE_POSITION_Z ? 0 : 1));
-    rb.setAngularFactor(btVector3(c & FREEZE_ROTATION_X ? 0 : 1, c & FREEZE_ROTATION_Y ? 0 : 1, c & FREEZE_ROTATION_Z ? 0 : 1));
+    rb.setLinearFactor(
+        btVector3(c & FREEZE_POSITION_X ? 0 : 1, c & FREEZE_POSITION_Y ? 0 : 1, c & FREEZE_POSITION_Z ? 0 : 1));
+    rb.setAngularFactor(
+        btVector3(c & FREEZE_ROTATION_X ? 0 : 1, c & FREEZE_ROTATION_Y ? 0 : 1, c & FREEZE_ROTATION_Z ? 0 : 1));
     rb.setDamping(DampingOf(body.Drag), DampingOf(body.AngularDrag));
 }
 
@@ -513,7 +516,9 @@ void PhysicsWorld::AddTorque(BodyId id, const Vec3& torque, ForceMode mode) {
         case ForceMode::Force: rb.applyTorque(t); break;
         case ForceMode::Acceleration: rb.applyTorque(byInertia(t)); break;
         case ForceMode::Impulse: rb.applyTorqueImpulse(t); break;
-        case ForceMode::VelocityChange: rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor()); break;
+        case ForceMode::VelocityChange:
+            rb.setAngularVelocity(rb.getAngularVelocity() + t * rb.getAngularFactor());
+            break;
     }
     rb.activate(true);
 }

@@ -55,8 +55,8 @@ public:
     void SetMass(BodyId body, float mass);
     Vec3 GetPosition(BodyId body) const;  // for a kinematic body, the target of its last move
     Quat GetRotation(BodyId body) const;
-    void SetPosition(BodyId body, const Vec3& position);  // teleport
-    void SetRotation(BodyId body, const Quat& rotation);  // teleport
+    void SetPosition(BodyId body, const Vec3& position);   // teleport
+    void SetRotation(BodyId body, const Quat& rotation);   // teleport
     void MovePosition(BodyId body, const Vec3& position);  // kinematic: swept over the next step
     void MoveRotation(BodyId body, const Quat& rotation);
     Vec3 GetLinearVelocity(BodyId body) const;

@@ -47,7 +47,8 @@ ColliderGeometry ColliderGeometry::Capsule(const Vec3& center, float radius, flo
     return g;
 }
 
-std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::MakeShape(const ColliderGeometry& geometry, uint32_t colliderSlot) const {
+std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::MakeShape(const ColliderGeometry& geometry,
+                                                                uint32_t colliderSlot) const {
     WorldShape s = WorldShape::FromGeometry(geometry, Vec3(0.0f), math::Identity());
     std::unique_ptr<btCollisionShape> shape;
     switch (geometry.Shape) {
@@ -80,7 +81,8 @@ void PhysicsWorld::Impl::RebuildBodyShape(uint32_t bodySlot) {
     btRigidBody* rb = body.Rigid.get();
     if (rb->getBroadphaseHandle()) World->removeRigidBody(rb);
     if (body.Compound)
-        while (body.Compound->getNumChildShapes() > 0) body.Compound->removeChildShapeByIndex(body.Compound->getNumChildShapes() - 1);
+        while (body.Compound->getNumChildShapes() > 0)
+            body.Compound->removeChildShapeByIndex(body.Compound->getNumChildShapes() - 1);
 
     uint32_t bits = 0;
     int solids = 0;
@@ -122,7 +124,8 @@ void PhysicsWorld::Impl::UpdateTriggerObject(uint32_t colliderSlot) {
         c.TriggerObject = std::make_unique<btCollisionObject>();
         // Static-flagged so that it never joins a simulation island; no contact response so nothing is
         // pushed. Bullet still computes its contact points, which is how overlaps are found.
-        c.TriggerObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        c.TriggerObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                                           btCollisionObject::CF_NO_CONTACT_RESPONSE);
         c.TriggerObject->setUserIndex(static_cast<int>(colliderSlot));
         c.TriggerObject->setUserIndex2(KIND_TRIGGER);
     }
@@ -302,11 +305,9 @@ void PhysicsWorld::Impl::UpdateJointEnabled(uint32_t slot) {
     bool anyDynamic = Bodies[j.BodyA].Type == BodyType::Dynamic || Bodies[j.BodyB].Type == BodyType::Dynamic;
     j.Constraint->setEnabled(j.UserEnabled && anyDynamic);
     if (anyDynamic != j.InWorld) {
-        if (anyDynamic)
-            World->addConstraint(j.Constraint.get(), !j.EnableCollision);
-        else
-            if (j.InWorld) World->removeConstraint(j.Constraint.get());
-    j.InWorld = false;
+        if (anyDynamic) World->addConstraint(j.Constraint.get(), !j.EnableCollision);
+        else if (j.InWorld) World->removeConstraint(j.Constraint.get());
+        j.InWorld = false;
         j.InWorld = anyDynamic;
     }
     // A working joint needs both bodies in the world; one that stopped may let them park.
@@ -346,7 +347,8 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
     std::unique_ptr<btTypedConstraint> constraint;
     if (desc.Type == JointType::ConeTwist) {
         auto cone = std::make_unique<btConeTwistConstraint>(*a->Rigid, *b->Rigid, frameA, frameB);
-        cone->setLimit(desc.SwingLimit1Deg * math::DEG2RAD, desc.SwingLimit2Deg * math::DEG2RAD, desc.TwistLimitDeg * math::DEG2RAD);
+        cone->setLimit(desc.SwingLimit1Deg * math::DEG2RAD, desc.SwingLimit2Deg * math::DEG2RAD,
+                       desc.TwistLimitDeg * math::DEG2RAD);
         constraint = std::move(cone);
     } else {
         auto hinge = std::make_unique<btHingeConstraint>(*a->Rigid, *b->Rigid, frameA, frameB);
@@ -376,12 +378,14 @@ JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
 }
 
 void PhysicsWorld::DestroyJoint(JointId id) {
-    if (id.Index < _impl->Joints.size() && _impl->Joints[id.Index].Alive && _impl->Joints[id.Index].Generation == id.Generation)
+    if (id.Index < _impl->Joints.size() && _impl->Joints[id.Index].Alive &&
+        _impl->Joints[id.Index].Generation == id.Generation)
         _impl->DestroyJointSlot(id.Index);
 }
 
 bool PhysicsWorld::IsValid(JointId id) const {
-    return id.Index < _impl->Joints.size() && _impl->Joints[id.Index].Alive && _impl->Joints[id.Index].Generation == id.Generation;
+    return id.Index < _impl->Joints.size() && _impl->Joints[id.Index].Alive &&
+           _impl->Joints[id.Index].Generation == id.Generation;
 }
 
 void PhysicsWorld::SetJointEnabled(JointId id, bool enabled) {

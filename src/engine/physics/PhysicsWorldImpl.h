@@ -175,9 +175,9 @@ struct PhysicsWorld::Impl {
 
     // Body plumbing.
     btTransform BodyPose(const physics_detail::BodySlot& body) const;  // target pose for kinematic
-    void ApplyBodyType(physics_detail::BodySlot& body);  // flags, mass, activation; body out of world
-    void ReaddBody(physics_detail::BodySlot& body);      // re-runs the pair filter for the body
-    void RebuildBodyShape(uint32_t bodySlot);            // after its solid colliders changed
+    void ApplyBodyType(physics_detail::BodySlot& body);                // flags, mass, activation; body out of world
+    void ReaddBody(physics_detail::BodySlot& body);                    // re-runs the pair filter for the body
+    void RebuildBodyShape(uint32_t bodySlot);                          // after its solid colliders changed
     void TeleportBody(physics_detail::BodySlot& body, const btTransform& pose);
     void SyncTriggers(const physics_detail::BodySlot& body);
     void SyncMovingTriggers();  // trigger objects of moving bodies to their bodies' poses
@@ -195,7 +195,7 @@ struct PhysicsWorld::Impl {
     // touches nothing: it stays out of Bullet's world, so it costs nothing per step, until it gets a
     // solid, a working joint or becomes dynamic. Its pose is still kept (triggers and queries use it).
     bool ShouldPark(const physics_detail::BodySlot& body) const;
-    void ParkedMoving(physics_detail::BodySlot& body);  // before a parked body's target changes
+    void ParkedMoving(physics_detail::BodySlot& body);   // before a parked body's target changes
     void UpdateParking(physics_detail::BodySlot& body);  // after its joints' state changed
     void WakeTouchingResting();
     void RestStillKinematics();

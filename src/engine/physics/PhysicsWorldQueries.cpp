@@ -44,8 +44,14 @@ struct RayCandidates final : btBroadphaseRayCallback {
 
     RayCandidates(const PhysicsWorld::Impl& world, const Vec3& origin, const Vec3& direction, float maxDistance,
                   uint32_t layerMask, bool includeTriggers, bool keepAll, std::vector<RaycastHit>& hits)
-        : World(world), Origin(origin), Direction(direction), MaxDistance(maxDistance), LayerMask(layerMask),
-          IncludeTriggers(includeTriggers), KeepAll(keepAll), Hits(hits) {
+        : World(world),
+          Origin(origin),
+          Direction(direction),
+          MaxDistance(maxDistance),
+          LayerMask(layerMask),
+          IncludeTriggers(includeTriggers),
+          KeepAll(keepAll),
+          Hits(hits) {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : btScalar(1.0f / direction[i]);
             m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
@@ -85,7 +91,12 @@ struct SphereCandidates final : btBroadphaseAabbCallback {
 
     SphereCandidates(const PhysicsWorld::Impl& world, const Vec3& center, float radius, uint32_t layerMask,
                      bool includeTriggers, std::vector<ColliderId>& out)
-        : World(world), Center(center), Radius(radius), LayerMask(layerMask), IncludeTriggers(includeTriggers), Out(out) {}
+        : World(world),
+          Center(center),
+          Radius(radius),
+          LayerMask(layerMask),
+          IncludeTriggers(includeTriggers),
+          Out(out) {}
 
     bool process(const btBroadphaseProxy* proxy) override {
         ForEachQueryCollider(World, proxy, LayerMask, IncludeTriggers, [this](uint32_t slot) {

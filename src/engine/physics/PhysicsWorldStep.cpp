@@ -64,7 +64,8 @@ void PhysicsWorld::Impl::CollectOverlaps() {
 TriggerSide PhysicsWorld::Impl::SideOf(uint64_t key) const {
     ColliderId id{static_cast<uint32_t>(key & 0xFFFFFFFFu), static_cast<uint32_t>(key >> 32)};
     if (const ColliderSlot* c = Collider(id)) return {id, c->UserData, c->UserPointer};
-    auto grave = std::lower_bound(Graves.begin(), Graves.end(), key, [](const Grave& g, uint64_t k) { return g.Key < k; });
+    auto grave =
+        std::lower_bound(Graves.begin(), Graves.end(), key, [](const Grave& g, uint64_t k) { return g.Key < k; });
     if (grave != Graves.end() && grave->Key == key) return {id, grave->UserData, grave->UserPointer};
     return {id, 0, nullptr};
 }

@@ -149,7 +149,8 @@ float CapsuleHalfSegment(float height, float radius) {
     return std::max(0.0f, std::fabs(height) * 0.5f - std::fabs(radius));
 }
 
-std::optional<ShapeRayHit> Ray(const WorldShape& shape, const Vec3& origin, const Vec3& unitDirection, float maxDistance) {
+std::optional<ShapeRayHit> Ray(const WorldShape& shape, const Vec3& origin, const Vec3& unitDirection,
+                               float maxDistance) {
     switch (shape.Shape) {
         case ColliderShape::Box: return RayBox(shape, origin, unitDirection, maxDistance);
         case ColliderShape::Sphere: return RaySphere(shape, origin, unitDirection, maxDistance);

@@ -22,7 +22,8 @@ struct WorldShape {
 
     // The primitive of `geometry` on a body at (bodyPosition, bodyRotation). Sizes are taken as
     // absolute values and kept above a tiny minimum.
-    static WorldShape FromGeometry(const ColliderGeometry& geometry, const Vec3& bodyPosition, const Quat& bodyRotation);
+    static WorldShape FromGeometry(const ColliderGeometry& geometry, const Vec3& bodyPosition,
+                                   const Quat& bodyRotation);
 };
 
 struct ShapeRayHit {
@@ -36,7 +37,8 @@ constexpr float MIN_EXTENT = 1e-4f;
 
 // First entry of the ray (unit direction) into the shape within maxDistance; none when the origin is
 // inside the shape or the ray misses.
-std::optional<ShapeRayHit> Ray(const WorldShape& shape, const Vec3& origin, const Vec3& unitDirection, float maxDistance);
+std::optional<ShapeRayHit> Ray(const WorldShape& shape, const Vec3& origin, const Vec3& unitDirection,
+                               float maxDistance);
 
 // True when a sphere touches or overlaps the shape.
 bool SphereOverlaps(const WorldShape& shape, const Vec3& center, float radius);

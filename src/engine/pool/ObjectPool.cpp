@@ -14,9 +14,7 @@ ObjectPool& ObjectPool::Install(Engine& engine) {
     return engine.AddSystem(std::make_unique<ObjectPool>());
 }
 
-ObjectPool* ObjectPool::Current() {
-    return Engine::HasCurrent() ? Engine::Current().GetSystem<ObjectPool>() : nullptr;
-}
+ObjectPool* ObjectPool::Current() { return Engine::HasCurrent() ? Engine::Current().GetSystem<ObjectPool>() : nullptr; }
 
 void ObjectPool::RegisterPool(const std::string& name, Factory factory, int prewarm) {
     Pool& pool = _pools[name];
@@ -40,7 +38,8 @@ bool ObjectPool::RegisterTemplatePool(const std::string& name, const std::string
         if (error) *error = message;
         return false;
     }
-    RegisterPool(name, [tpl](Transform* parent) { return Instantiate(tpl, parent); }, prewarm);
+    RegisterPool(
+        name, [tpl](Transform* parent) { return Instantiate(tpl, parent); }, prewarm);
     return true;
 }
 
@@ -56,8 +55,7 @@ void ObjectPool::Prune(Pool& pool) {
     std::erase_if(pool.Members, [](const Member& m) { return !m.Object || m.Object->IsDestroyRequested(); });
 }
 
-GameObject* ObjectPool::Spawn(const std::string& name, const Vec3& position, const Quat& rotation,
-                              Transform* parent) {
+GameObject* ObjectPool::Spawn(const std::string& name, const Vec3& position, const Quat& rotation, Transform* parent) {
     auto it = _pools.find(name);
     if (it == _pools.end()) {
         Log::Error("ObjectPool: no pool named '" + name + "'");

@@ -103,10 +103,12 @@ void Canvas2D::DrawRect(const Vec2& topLeft, const Vec2& size, const RectStyle& 
     float x0 = -f.Half.x, x1 = f.Half.x, y0 = -f.Half.y, y1 = f.Half.y;
     if (style.Fill == FillMethod::Horizontal) {
         float w = 2 * f.Half.x * amount;
-        if (style.FillOrigin == 1) x0 = x1 - w; else x1 = x0 + w;
+        if (style.FillOrigin == 1) x0 = x1 - w;
+        else x1 = x0 + w;
     } else if (style.Fill == FillMethod::Vertical) {
         float h = 2 * f.Half.y * amount;
-        if (style.FillOrigin == 1) y0 = y1 - h; else y1 = y0 + h;
+        if (style.FillOrigin == 1) y0 = y1 - h;
+        else y1 = y0 + h;
     }
     CanvasVertex tl = vert({x0, y1}), tr = vert({x1, y1}), br = vert({x1, y0}), bl = vert({x0, y0});
     PushTriangle(tl, tr, br);

@@ -46,7 +46,7 @@ struct CanvasBatch {
     Font* TextFont = nullptr;        // text: the font whose atlas to sample (not owned)
     size_t First = 0, Count = 0;     // vertex range, triangles
     bool Clipped = false;
-    Vec4 Clip{0, 0, 0, 0};           // x, y, width, height in canvas pixels
+    Vec4 Clip{0, 0, 0, 0};  // x, y, width, height in canvas pixels
 };
 
 class Canvas2D {

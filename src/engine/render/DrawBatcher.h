@@ -15,8 +15,8 @@ namespace engine {
 struct DrawItem {
     MeshId Mesh = NO_MESH;
     Mat4 Model{1.0f};
-    Color Tint{1.0f};        // multiplies the material's base colour (per-renderer colour override)
-    int SortingOrder = 0;    // transparent draws: lower first
+    Color Tint{1.0f};      // multiplies the material's base colour (per-renderer colour override)
+    int SortingOrder = 0;  // transparent draws: lower first
     bool CastShadows = true;
 };
 
@@ -56,7 +56,7 @@ private:
     struct KeyHash {
         size_t operator()(const BatchKey& k) const;
     };
-    std::vector<InstanceBatch> _batches;             // storage reused frame to frame
+    std::vector<InstanceBatch> _batches;  // storage reused frame to frame
     std::unordered_map<BatchKey, size_t, KeyHash> _index;
     std::vector<InstanceBatch*> _ordered;
     size_t _itemCount = 0;

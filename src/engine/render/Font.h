@@ -19,9 +19,9 @@ enum class TextAlignV { Top, Middle, Bottom };
 
 // A glyph as rasterised at one pixel size. Offsets are from the pen position on the baseline, y down.
 struct GlyphInfo {
-    float Advance = 0;   // pixels
-    Vec2 Offset{0, 0};   // top-left of the bitmap relative to the pen
-    Vec2 Size{0, 0};     // bitmap pixels; zero for blanks
+    float Advance = 0;           // pixels
+    Vec2 Offset{0, 0};           // top-left of the bitmap relative to the pen
+    Vec2 Size{0, 0};             // bitmap pixels; zero for blanks
     int AtlasX = 0, AtlasY = 0;  // bitmap position in the atlas (UVs follow from AtlasSize())
 };
 

@@ -10,8 +10,8 @@ namespace engine {
 
 struct MeshData {
     std::vector<Vec3> Positions;
-    std::vector<Vec3> Normals;   // one per position; unit length
-    std::vector<Vec2> Uvs;       // one per position; may be empty (then zeros are uploaded)
+    std::vector<Vec3> Normals;      // one per position; unit length
+    std::vector<Vec2> Uvs;          // one per position; may be empty (then zeros are uploaded)
     std::vector<uint32_t> Indices;  // triangles, clockwise when seen from outside (left-handed frame)
 
     size_t VertexCount() const { return Positions.size(); }

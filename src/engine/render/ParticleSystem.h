@@ -48,7 +48,7 @@ struct ParticleSettings {
     float Radius = 1.0f;         // spawn radius (cone base or sphere)
     ParticleSpace Space = ParticleSpace::Local;
     int MaxParticles = 1000;
-    LifeCurve SizeOverLife;    // multiplies the start size
+    LifeCurve SizeOverLife;      // multiplies the start size
     LifeGradient ColorOverLife;  // multiplies the start colour
     ParticleBlend Blend = ParticleBlend::Alpha;
     TextureId Texture = NO_TEXTURE;  // none: a soft round dot
@@ -74,10 +74,10 @@ public:
     const Vec3& Position() const { return _position; }
     const Quat& Rotation() const { return _rotation; }
 
-    void Play();                     // restarts the emission cycle
-    void Stop(bool clear = false);   // stops emitting; live particles finish unless cleared
+    void Play();                    // restarts the emission cycle
+    void Stop(bool clear = false);  // stops emitting; live particles finish unless cleared
     void Clear() { _particles.clear(); }
-    void Emit(int count);            // immediate extra particles, also when stopped
+    void Emit(int count);  // immediate extra particles, also when stopped
     void Simulate(float dtSec);
 
     bool IsPlaying() const { return _playing; }

@@ -95,15 +95,12 @@ MeshData Primitives::Capsule(int segments, int capRings) {
         n = {std::sin(phi) * std::sin(theta), -std::cos(phi), std::sin(phi) * std::cos(theta)};
         p = n * radius + Vec3(0, yOffset, 0);
     };
-    AddGrid(m, segments, capRings, [&](float u, float v, Vec3& p, Vec3& n) {
-        ring(u * 2 * PI, v * PI * 0.5f, -half, p, n);
-    });
-    AddGrid(m, segments, 1, [&](float u, float v, Vec3& p, Vec3& n) {
-        ring(u * 2 * PI, PI * 0.5f, -half + v * 2 * half, p, n);
-    });
-    AddGrid(m, segments, capRings, [&](float u, float v, Vec3& p, Vec3& n) {
-        ring(u * 2 * PI, PI * 0.5f + v * PI * 0.5f, half, p, n);
-    });
+    AddGrid(m, segments, capRings,
+            [&](float u, float v, Vec3& p, Vec3& n) { ring(u * 2 * PI, v * PI * 0.5f, -half, p, n); });
+    AddGrid(m, segments, 1,
+            [&](float u, float v, Vec3& p, Vec3& n) { ring(u * 2 * PI, PI * 0.5f, -half + v * 2 * half, p, n); });
+    AddGrid(m, segments, capRings,
+            [&](float u, float v, Vec3& p, Vec3& n) { ring(u * 2 * PI, PI * 0.5f + v * PI * 0.5f, half, p, n); });
     return m;
 }
 

@@ -10,7 +10,7 @@ enum class ShadowType { None, Hard, Soft };
 struct CameraParams {
     Vec3 Position{0, 1, -10};
     Quat Rotation = math::Identity();  // looks along its +z
-    float FieldOfViewDeg = 60.0f;       // vertical
+    float FieldOfViewDeg = 60.0f;      // vertical
     float NearClip = 0.3f;
     float FarClip = 1000.0f;
     Color Background = math::Rgba(0.19f, 0.3f, 0.47f, 1);

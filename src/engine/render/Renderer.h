@@ -24,8 +24,8 @@ namespace engine {
 enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 
 struct TextureOptions {
-    bool Repeat = true;   // wrap (for scrolling offsets) rather than clamp
-    bool Linear = true;   // bilinear filtering with mipmaps
+    bool Repeat = true;  // wrap (for scrolling offsets) rather than clamp
+    bool Linear = true;  // bilinear filtering with mipmaps
 };
 
 struct FrameStats {

@@ -19,14 +19,14 @@ namespace render_detail {
 inline int ShadowMapSize(ShadowType type) { return type == ShadowType::Soft ? 512 : 768; }
 
 constexpr int SCENE_VARIANTS = 2 * 2 * 2 * 3;  // lit, textured, fog, shadow mode
-constexpr GLuint INSTANCE_ATTRIB_FIRST = 3;  // model columns 3..6, colour 7, emission 8, uv 9
+constexpr GLuint INSTANCE_ATTRIB_FIRST = 3;    // model columns 3..6, colour 7, emission 8, uv 9
 
 struct GpuMesh {
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
     GLsizei IndexCount = 0;
     Vec3 BoundsCentre{0};  // bounding sphere in mesh space, for culling
     float BoundsRadius = 0;
-    Vec3 BoundsHalf{0};  // half size of the mesh-space box around BoundsCentre
+    Vec3 BoundsHalf{0};    // half size of the mesh-space box around BoundsCentre
     GLuint ShadowVao = 0;  // a coarser copy drawn into the shadow map instead, when there is one
     GLsizei ShadowIndexCount = 0;
 };
@@ -54,10 +54,8 @@ struct EffectDraw {
 
 inline void SetBlend(bool additive) {
     // The destination alpha stays opaque so captured frames show what the window shows.
-    if (additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 }  // namespace render_detail
 
@@ -89,7 +87,7 @@ struct Renderer::Impl {
     DrawBatcher Batcher;
     std::vector<InstanceData> Staging;
     std::vector<BatchRun> Runs;
-    std::vector<Vec4> Spheres;         // per instance of the frame: world bounding sphere (xyz centre, w radius)
+    std::vector<Vec4> Spheres;        // per instance of the frame: world bounding sphere (xyz centre, w radius)
     std::vector<uint8_t> Visibility;  // per instance of the frame: 1 seen, 2 casts into the shadow box
     std::vector<EffectVertex> EffectVertices;
     std::vector<EffectDraw> EffectDraws;

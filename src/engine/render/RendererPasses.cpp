@@ -91,8 +91,9 @@ void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, 
                                                     glm::dot(Vec3(m[2]), Vec3(m[2]))}));
             const bool seen = view.Intersects(Vec3(sphere), sphere.w);
             if (seen && receives)
-                ShadowBox.AddReceiver(Vec3(sphere), sphere.w,
-                                      std::abs(m[0][1]) * half.x + std::abs(m[1][1]) * half.y + std::abs(m[2][1]) * half.z);
+                ShadowBox.AddReceiver(
+                    Vec3(sphere), sphere.w,
+                    std::abs(m[0][1]) * half.x + std::abs(m[1][1]) * half.y + std::abs(m[2][1]) * half.z);
             Spheres.push_back(sphere);
             Visibility.push_back(seen ? 1 : 0);
         }
@@ -131,7 +132,7 @@ void Renderer::Impl::BindInstances(size_t firstInstance, bool full) {
     const size_t base = firstInstance * sizeof(InstanceData);
     GLuint count = full ? 7 : 4;
     for (GLuint a = 0; a < count; ++a) {
-        size_t offset = a < 4 ? offsetof(InstanceData, Model) + a * sizeof(Vec4)
+        size_t offset = a < 4    ? offsetof(InstanceData, Model) + a * sizeof(Vec4)
                         : a == 4 ? offsetof(InstanceData, BaseColor)
                         : a == 5 ? offsetof(InstanceData, Emission)
                                  : offsetof(InstanceData, UvScaleOffset);
@@ -162,8 +163,8 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
         const GpuMesh& m = mesh->second;
         glBindVertexArray(m.ShadowVao ? m.ShadowVao : m.Vao);
         BindInstances(Runs[i].ShadowFirst, false);
-        glDrawElementsInstanced(GL_TRIANGLES, m.ShadowVao ? m.ShadowIndexCount : m.IndexCount, GL_UNSIGNED_INT,
-                                nullptr, GLsizei(Runs[i].ShadowCount));
+        glDrawElementsInstanced(GL_TRIANGLES, m.ShadowVao ? m.ShadowIndexCount : m.IndexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(Runs[i].ShadowCount));
         ++stats.ShadowDrawCalls;
         stats.ShadowInstances += int(Runs[i].ShadowCount);
     }
@@ -218,8 +219,8 @@ void Renderer::Impl::SetSceneFrameUniforms(GlProgram& program, const Mat4& light
     program.Set("uShadowMap", 1);
 }
 
-void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
-                                   bool shadows, FrameStats& stats) {
+void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, bool shadows,
+                                   FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
     glViewport(0, 0, FbWidth, FbHeight);
     const Color& bg = Settings.Camera.Background;

@@ -40,7 +40,8 @@ void ShadowFrustum::Fit(const CameraParams& camera, float aspect, const Quat& li
     for (float d : {nearD, farD})
         for (float sy : {-1.0f, 1.0f})
             for (float sx : {-1.0f, 1.0f})
-                _corners[k++] = camera.Position + camera.Rotation * Vec3(sx * tanHalf * aspect * d, sy * tanHalf * d, d);
+                _corners[k++] =
+                    camera.Position + camera.Rotation * Vec3(sx * tanHalf * aspect * d, sy * tanHalf * d, d);
     _receiversMin = Vec3(1e30f);
     _receiversMax = Vec3(-1e30f);
     _receiversLow = 1e30f;

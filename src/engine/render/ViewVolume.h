@@ -42,7 +42,7 @@ private:
     Quat _toLight = math::Identity();  // world to light space (+z along the light)
     Quat _lightRotation = math::Identity();
     Vec3 _min{0}, _max{0};
-    Vec3 _receiversMin{0}, _receiversMax{0};  // light space, from the spheres
+    Vec3 _receiversMin{0}, _receiversMax{0};      // light space, from the spheres
     float _receiversLow = 0, _receiversHigh = 0;  // world heights
     Vec3 _corners[8];                             // the view's slice, world
 };

@@ -67,7 +67,9 @@ std::vector<WindowEvent> Window::PollEvents() {
     std::vector<WindowEvent> out;
     int w = 1, h = 1;
     SDL_GetWindowSize(_impl->Handle, &w, &h);
-    auto fraction = [&](int x, int y) { return Vec2(float(x) / float(w > 0 ? w : 1), float(y) / float(h > 0 ? h : 1)); };
+    auto fraction = [&](int x, int y) {
+        return Vec2(float(x) / float(w > 0 ? w : 1), float(y) / float(h > 0 ? h : 1));
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -77,7 +79,8 @@ std::vector<WindowEvent> Window::PollEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
-                    _impl->Pointer.MouseDown(fraction(e.button.x, e.button.y), e.button.which == SDL_TOUCH_MOUSEID, out);
+                    _impl->Pointer.MouseDown(fraction(e.button.x, e.button.y), e.button.which == SDL_TOUCH_MOUSEID,
+                                             out);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -86,15 +89,9 @@ std::vector<WindowEvent> Window::PollEvents() {
             case SDL_MOUSEMOTION:
                 _impl->Pointer.MouseMove(fraction(e.motion.x, e.motion.y), e.motion.which == SDL_TOUCH_MOUSEID, out);
                 break;
-            case SDL_FINGERDOWN:
-                _impl->Pointer.TouchDown(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, out);
-                break;
-            case SDL_FINGERMOTION:
-                _impl->Pointer.TouchMove(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, out);
-                break;
-            case SDL_FINGERUP:
-                _impl->Pointer.TouchUp(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, out);
-                break;
+            case SDL_FINGERDOWN: _impl->Pointer.TouchDown(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, out); break;
+            case SDL_FINGERMOTION: _impl->Pointer.TouchMove(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, out); break;
+            case SDL_FINGERUP: _impl->Pointer.TouchUp(e.tfinger.fingerId, {e.tfinger.x, e.tfinger.y}, out); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 if (e.key.repeat) break;
@@ -123,8 +120,7 @@ std::vector<WindowEvent> Window::PollEvents() {
                     out.push_back(r);
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     return out;

@@ -34,9 +34,9 @@ public:
     void SwapBuffers();
     bool SetVSync(bool on);  // false when the driver refuses
 
-    int Width() const;           // points
+    int Width() const;  // points
     int Height() const;
-    int DrawableWidth() const;   // pixels (differs from points on high-DPI screens)
+    int DrawableWidth() const;  // pixels (differs from points on high-DPI screens)
     int DrawableHeight() const;
     void SetTitle(const std::string& title);
 

@@ -17,87 +17,45 @@ constexpr float BACK_C3 = BACK_C1 + 1.0f;
 constexpr float ELASTIC_C4 = 2.0f * PI / 3.0f;
 constexpr float ELASTIC_C5 = 2.0f * PI / 4.5f;
 
-float Linear(float t) {
-    return t;
-}
-float InSine(float t) {
-    return 1.0f - std::cos(t * PI / 2.0f);
-}
-float OutSine(float t) {
-    return std::sin(t * PI / 2.0f);
-}
-float InOutSine(float t) {
-    return -(std::cos(PI * t) - 1.0f) / 2.0f;
-}
-float InQuad(float t) {
-    return t * t;
-}
-float OutQuad(float t) {
-    return 1.0f - (1.0f - t) * (1.0f - t);
-}
-float InOutQuad(float t) {
-    return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f;
-}
-float InCubic(float t) {
-    return t * t * t;
-}
-float OutCubic(float t) {
-    return 1.0f - std::pow(1.0f - t, 3.0f);
-}
-float InOutCubic(float t) {
-    return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f;
-}
-float InQuart(float t) {
-    return t * t * t * t;
-}
-float OutQuart(float t) {
-    return 1.0f - std::pow(1.0f - t, 4.0f);
-}
+float Linear(float t) { return t; }
+float InSine(float t) { return 1.0f - std::cos(t * PI / 2.0f); }
+float OutSine(float t) { return std::sin(t * PI / 2.0f); }
+float InOutSine(float t) { return -(std::cos(PI * t) - 1.0f) / 2.0f; }
+float InQuad(float t) { return t * t; }
+float OutQuad(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
+float InOutQuad(float t) { return t < 0.5f ? 2.0f * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 2.0f) / 2.0f; }
+float InCubic(float t) { return t * t * t; }
+float OutCubic(float t) { return 1.0f - std::pow(1.0f - t, 3.0f); }
+float InOutCubic(float t) { return t < 0.5f ? 4.0f * t * t * t : 1.0f - std::pow(-2.0f * t + 2.0f, 3.0f) / 2.0f; }
+float InQuart(float t) { return t * t * t * t; }
+float OutQuart(float t) { return 1.0f - std::pow(1.0f - t, 4.0f); }
 float InOutQuart(float t) {
     return t < 0.5f ? 8.0f * std::pow(t, 4.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 4.0f) / 2.0f;
 }
-float InQuint(float t) {
-    return std::pow(t, 5.0f);
-}
-float OutQuint(float t) {
-    return 1.0f - std::pow(1.0f - t, 5.0f);
-}
+float InQuint(float t) { return std::pow(t, 5.0f); }
+float OutQuint(float t) { return 1.0f - std::pow(1.0f - t, 5.0f); }
 float InOutQuint(float t) {
     return t < 0.5f ? 16.0f * std::pow(t, 5.0f) : 1.0f - std::pow(-2.0f * t + 2.0f, 5.0f) / 2.0f;
 }
 // The exponential curves are pinned at the ends: the formula alone misses 0 and 1 by about 0.001.
-float InExpo(float t) {
-    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
-}
-float OutExpo(float t) {
-    return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);
-}
+float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
+float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
 float InOutExpo(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
-    return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
-                    : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
+    return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
 }
-float InCirc(float t) {
-    return 1.0f - std::sqrt(1.0f - t * t);
-}
-float OutCirc(float t) {
-    return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
-}
+float InCirc(float t) { return 1.0f - std::sqrt(1.0f - t * t); }
+float OutCirc(float t) { return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f)); }
 float InOutCirc(float t) {
     return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                     : (std::sqrt(1.0f - std::pow(-2.0f * t + 2.0f, 2.0f)) + 1.0f) / 2.0f;
 }
-float InBack(float t) {
-    return BACK_C3 * t * t * t - BACK_C1 * t * t;
-}
-float OutBack(float t) {
-    return 1.0f + BACK_C3 * std::pow(t - 1.0f, 3.0f) + BACK_C1 * std::pow(t - 1.0f, 2.0f);
-}
+float InBack(float t) { return BACK_C3 * t * t * t - BACK_C1 * t * t; }
+float OutBack(float t) { return 1.0f + BACK_C3 * std::pow(t - 1.0f, 3.0f) + BACK_C1 * std::pow(t - 1.0f, 2.0f); }
 float InOutBack(float t) {
     return t < 0.5f
                ? (std::pow(2.0f * t, 2.0f) * ((BACK_C2 + 1.0f) * 2.0f * t - BACK_C2)) / 2.0f
-               : (std::pow(2.0f * t - 2.0f, 2.0f) * ((BACK_C2 + 1.0f) * (t * 2.0f - 2.0f) + BACK_C2) + 2.0f) /
-                     2.0f;
+               : (std::pow(2.0f * t - 2.0f, 2.0f) * ((BACK_C2 + 1.0f) * (t * 2.0f - 2.0f) + BACK_C2) + 2.0f) / 2.0f;
 }
 float InElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
@@ -109,10 +67,8 @@ float OutElastic(float t) {
 }
 float InOutElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
-    return t < 0.5f
-               ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_C5)) / 2.0f
-               : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_C5)) / 2.0f +
-                     1.0f;
+    return t < 0.5f ? -(std::pow(2.0f, 20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_C5)) / 2.0f
+                    : (std::pow(2.0f, -20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_C5)) / 2.0f + 1.0f;
 }
 float OutBounce(float t) {
     constexpr float N1 = 7.5625f;
@@ -129,9 +85,7 @@ float OutBounce(float t) {
     t -= 2.625f / D1;
     return N1 * t * t + 0.984375f;
 }
-float InBounce(float t) {
-    return 1.0f - OutBounce(1.0f - t);
-}
+float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
 float InOutBounce(float t) {
     return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
 }
@@ -206,13 +160,9 @@ float EvaluateEase(Ease ease, float t) {
     return Entry(ease).curve(t);
 }
 
-std::span<const Ease> AllEases() {
-    return ALL_EASES;
-}
+std::span<const Ease> AllEases() { return ALL_EASES; }
 
-std::string_view EaseName(Ease ease) {
-    return Entry(ease).name;
-}
+std::string_view EaseName(Ease ease) { return Entry(ease).name; }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
     for (const EaseEntry& entry : EASES) {

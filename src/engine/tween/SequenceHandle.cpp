@@ -47,8 +47,7 @@ SequenceHandle& SequenceHandle::AppendCallback(TweenCallback cb) {
 
 SequenceHandle& SequenceHandle::InsertCallback(float atSec, TweenCallback cb) {
     auto seq = Self();
-    _accepted =
-        seq && seq->Insert(atSec, std::make_shared<detail::CallbackTweener>(std::move(cb))) && _accepted;
+    _accepted = seq && seq->Insert(atSec, std::make_shared<detail::CallbackTweener>(std::move(cb))) && _accepted;
     return *this;
 }
 

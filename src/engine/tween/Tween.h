@@ -27,40 +27,37 @@ public:
     template <class T>
     static TweenHandle To(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to,
                           float durationSec, TweenTarget target = {}) {
-        return TweenManager::Default().To<T>(std::move(get), std::move(set), to, durationSec,
-                                             std::move(target));
+        return TweenManager::Default().To<T>(std::move(get), std::move(set), to, durationSec, std::move(target));
     }
 
     // World position, local position and scale of a transform.
-    static TweenHandle Move(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                            float durationSec, TweenTarget target = {});
-    static TweenHandle LocalMove(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                                 float durationSec, TweenTarget target = {});
-    static TweenHandle Scale(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to,
-                             float durationSec, TweenTarget target = {});
+    static TweenHandle Move(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float durationSec,
+                            TweenTarget target = {});
+    static TweenHandle LocalMove(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float durationSec,
+                                 TweenTarget target = {});
+    static TweenHandle Scale(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float durationSec,
+                             TweenTarget target = {});
     // Size and anchored position of an interface rectangle.
-    static TweenHandle Size(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                            float durationSec, TweenTarget target = {});
-    static TweenHandle AnchorPos(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to,
-                                 float durationSec, TweenTarget target = {});
+    static TweenHandle Size(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float durationSec,
+                            TweenTarget target = {});
+    static TweenHandle AnchorPos(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 to, float durationSec,
+                                 TweenTarget target = {});
     // Alpha of a canvas group or image.
-    static TweenHandle Fade(std::function<float()> get, std::function<void(float)> set, float to,
-                            float durationSec, TweenTarget target = {});
+    static TweenHandle Fade(std::function<float()> get, std::function<void(float)> set, float to, float durationSec,
+                            TweenTarget target = {});
 
     template <class T>
-    static TweenHandle Value(T from, std::type_identity_t<T> to, float durationSec,
-                             std::function<void(T)> onValue, TweenTarget target = {}) {
+    static TweenHandle Value(T from, std::type_identity_t<T> to, float durationSec, std::function<void(T)> onValue,
+                             TweenTarget target = {}) {
         return TweenManager::Default().Value<T>(from, to, durationSec, std::move(onValue), std::move(target));
     }
 
     static TweenHandle Path(std::function<void(Vec3)> set, std::vector<Vec3> waypoints, float durationSec,
                             PathType type = PathType::Linear,
-                            int subdivisions = TweenManager::DEFAULT_PATH_SUBDIVISIONS,
-                            TweenTarget target = {});
-    static TweenHandle PathAtSpeed(std::function<void(Vec3)> set, std::vector<Vec3> waypoints,
-                                   float unitsPerSec, PathType type = PathType::Linear,
-                                   int subdivisions = TweenManager::DEFAULT_PATH_SUBDIVISIONS,
-                                   TweenTarget target = {});
+                            int subdivisions = TweenManager::DEFAULT_PATH_SUBDIVISIONS, TweenTarget target = {});
+    static TweenHandle PathAtSpeed(std::function<void(Vec3)> set, std::vector<Vec3> waypoints, float unitsPerSec,
+                                   PathType type = PathType::Linear,
+                                   int subdivisions = TweenManager::DEFAULT_PATH_SUBDIVISIONS, TweenTarget target = {});
     static SequenceHandle Sequence(TweenTarget target = {});
     static TweenHandle Call(float delaySec, TweenCallback cb, TweenTarget target = {});
 

@@ -20,9 +20,7 @@ struct UpdatingScope {
     bool& _flag;
 };
 
-float FrameTime(float sec) {
-    return std::isfinite(sec) && sec > 0.0f ? sec : 0.0f;
-}
+float FrameTime(float sec) { return std::isfinite(sec) && sec > 0.0f ? sec : 0.0f; }
 
 }  // namespace
 
@@ -37,9 +35,7 @@ TweenManager& TweenManager::Default() {
     return fallback;
 }
 
-void TweenManager::SetDefault(TweenManager* manager) {
-    g_installed = manager;
-}
+void TweenManager::SetDefault(TweenManager* manager) { g_installed = manager; }
 
 void TweenManager::Update(float dtScaledSec, float dtUnscaledSec) {
     // An Update from inside a tween callback would advance the same tweens twice in one frame.
@@ -78,22 +74,19 @@ template <class T>
 TweenHandle TweenManager::To(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to,
                              float durationSec, TweenTarget target) {
     const T from = to;  // replaced by the getter's value when the tween starts
-    return Add(
-        std::make_shared<detail::PropertyTweener<T>>(std::move(get), std::move(set), from, to, durationSec),
-        std::move(target));
+    return Add(std::make_shared<detail::PropertyTweener<T>>(std::move(get), std::move(set), from, to, durationSec),
+               std::move(target));
 }
 
 template <class T>
-TweenHandle TweenManager::Value(T from, std::type_identity_t<T> to, float durationSec,
-                                std::function<void(T)> onValue, TweenTarget target) {
-    return Add(
-        std::make_shared<detail::PropertyTweener<T>>(nullptr, std::move(onValue), from, to, durationSec),
-        std::move(target));
+TweenHandle TweenManager::Value(T from, std::type_identity_t<T> to, float durationSec, std::function<void(T)> onValue,
+                                TweenTarget target) {
+    return Add(std::make_shared<detail::PropertyTweener<T>>(nullptr, std::move(onValue), from, to, durationSec),
+               std::move(target));
 }
 
-#define DM_TWEEN_INSTANTIATE(T)                                                                    \
-    template TweenHandle TweenManager::To<T>(std::function<T()>, std::function<void(T)>, T, float, \
-                                             TweenTarget);                                         \
+#define DM_TWEEN_INSTANTIATE(T)                                                                                  \
+    template TweenHandle TweenManager::To<T>(std::function<T()>, std::function<void(T)>, T, float, TweenTarget); \
     template TweenHandle TweenManager::Value<T>(T, T, float, std::function<void(T)>, TweenTarget);
 DM_TWEEN_INSTANTIATE(float)
 DM_TWEEN_INSTANTIATE(int)
@@ -105,18 +98,15 @@ DM_TWEEN_INSTANTIATE(Vec4)
 TweenHandle TweenManager::Path(std::function<void(Vec3)> set, std::vector<Vec3> waypoints, float durationSec,
                                PathType type, int subdivisions, TweenTarget target) {
     TweenPath path(std::move(waypoints), type, subdivisions);
-    return Add(std::make_shared<detail::PathTweener>(std::move(set), std::move(path), durationSec),
-               std::move(target));
+    return Add(std::make_shared<detail::PathTweener>(std::move(set), std::move(path), durationSec), std::move(target));
 }
 
-TweenHandle TweenManager::PathAtSpeed(std::function<void(Vec3)> set, std::vector<Vec3> waypoints,
-                                      float unitsPerSec, PathType type, int subdivisions,
-                                      TweenTarget target) {
+TweenHandle TweenManager::PathAtSpeed(std::function<void(Vec3)> set, std::vector<Vec3> waypoints, float unitsPerSec,
+                                      PathType type, int subdivisions, TweenTarget target) {
     TweenPath path(std::move(waypoints), type, subdivisions);
     const bool canArrive = std::isfinite(unitsPerSec) && unitsPerSec > 0.0f;
     const float durationSec = canArrive ? path.Length() / unitsPerSec : 0.0f;
-    return Add(std::make_shared<detail::PathTweener>(std::move(set), std::move(path), durationSec),
-               std::move(target));
+    return Add(std::make_shared<detail::PathTweener>(std::move(set), std::move(path), durationSec), std::move(target));
 }
 
 SequenceHandle TweenManager::Sequence(TweenTarget target) {
@@ -169,9 +159,9 @@ bool TweenManager::IsTweening(const TweenTarget& target) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(
-        _tweens.begin(), _tweens.end(),
-        [](const std::shared_ptr<detail::Tweener>& t) { return t->IsActive() && !t->IsNested(); }));
+    return static_cast<int>(
+        std::count_if(_tweens.begin(), _tweens.end(),
+                      [](const std::shared_ptr<detail::Tweener>& t) { return t->IsActive() && !t->IsNested(); }));
 }
 
 }  // namespace engine

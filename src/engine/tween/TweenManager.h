@@ -44,8 +44,8 @@ public:
     // A tween of a property from its value at start (read through get after the delay) to `to`.
     // T is float, int, Vec2, Vec3 or Vec4 (Color).
     template <class T>
-    TweenHandle To(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to,
-                   float durationSec, TweenTarget target = {});
+    TweenHandle To(std::function<T()> get, std::function<void(T)> set, std::type_identity_t<T> to, float durationSec,
+                   TweenTarget target = {});
     // A tween of a value from `from` to `to`, handed to onValue at every step.
     template <class T>
     TweenHandle Value(T from, std::type_identity_t<T> to, float durationSec, std::function<void(T)> onValue,

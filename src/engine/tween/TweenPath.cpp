@@ -62,9 +62,7 @@ Vec3 TweenPath::PointAtDistance(float distance) const {
     return PointOnSegment(b.segment, a.u + (b.u - a.u) * f);
 }
 
-float TweenPath::Tolerance() const {
-    return 1e-5f * std::max(_length, 1.0f);
-}
+float TweenPath::Tolerance() const { return 1e-5f * std::max(_length, 1.0f); }
 
 int TweenPath::LastWaypointAtOrBefore(float distance) const {
     int found = -1;

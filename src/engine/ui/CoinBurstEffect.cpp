@@ -73,8 +73,8 @@ bool CoinBurstEffect::Step(Burst& burst, float dt) {
         GameObject* obj = icon.Object.Get();
         if (!obj) continue;
         if (auto* rt = obj->GetComponent<RectTransform>()) {
-            Vec2 p = ui::CoinIconPosition(burst.Start, icon.Spread, target, burst.Time, std::min(burstEnd, icon.Arrival),
-                                          icon.Arrival);
+            Vec2 p = ui::CoinIconPosition(burst.Start, icon.Spread, target, burst.Time,
+                                          std::min(burstEnd, icon.Arrival), icon.Arrival);
             const RectTransform* self = GetComponent<RectTransform>();
             rt->AnchoredPosition = self ? ui::AnchoredPositionFor(self->Frame(), rt->Placement(), p) : p;
         }

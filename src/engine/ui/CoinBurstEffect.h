@@ -21,11 +21,11 @@ public:
     std::string IconSprite = "coin";
     Vec2 IconSize{72, 72};
     Color IconColor{1.0f};
-    float FlyDelay = 0.6f;      // seconds from Play to the first arrival
-    float FlyDuration = 0.8f;   // seconds from the first arrival to the last
+    float FlyDelay = 0.6f;        // seconds from Play to the first arrival
+    float FlyDuration = 0.8f;     // seconds from the first arrival to the last
     float SpreadRadius = 160.0f;  // canvas units the burst spreads over
-    Ref<RectTransform> Target;  // the counter the icons fly to
-    Event<int> OnIconArrived;   // index of the icon, in arrival order
+    Ref<RectTransform> Target;    // the counter the icons fly to
+    Event<int> OnIconArrived;     // index of the icon, in arrival order
 
     // World position to window fraction (0,0 top left); empty when the point is off camera.
     std::function<std::optional<Vec2>(const Vec3&)> WorldToScreen;

@@ -107,10 +107,8 @@ void Dropdown::BuildItems() {
 
 void Dropdown::OnUiPointerUp(const UiPointerEvent& e) {
     if (!e.Over || !Interactable) return;
-    if (_expanded)
-        Hide();
-    else
-        Show();
+    if (_expanded) Hide();
+    else Show();
 }
 
 void Dropdown::OnUiFocus(bool focused) {
@@ -126,10 +124,8 @@ void Dropdown::OnUiKey(const std::string& key) {
         SetValue(Value + 1);
         if (_expanded) BuildItems();
     } else if (key == "Return" || key == "Space" || key == "Keypad Enter") {
-        if (_expanded)
-            Hide();
-        else
-            Show();
+        if (_expanded) Hide();
+        else Show();
     }
 }
 

@@ -8,14 +8,11 @@
 namespace engine {
 
 namespace {
-int Length(const std::string& utf8) {
-    return static_cast<int>(Utf8::Decode(utf8).size());
-}
+int Length(const std::string& utf8) { return static_cast<int>(Utf8::Decode(utf8).size()); }
 }  // namespace
 
 void InputField::Changed(std::u32string text) {
-    if (CharacterLimit > 0 && static_cast<int>(text.size()) > CharacterLimit)
-        text.resize(size_t(CharacterLimit));
+    if (CharacterLimit > 0 && static_cast<int>(text.size()) > CharacterLimit) text.resize(size_t(CharacterLimit));
     std::string encoded = Utf8::Encode(text);
     _caret = std::clamp(_caret, 0, static_cast<int>(text.size()));
     if (encoded == Text) return;
@@ -47,8 +44,7 @@ void InputField::OnUiText(const std::string& utf8) {
     for (char32_t c : Utf8::Decode(utf8))
         if (c >= 0x20 && c != 0x7F) typed += c;
     if (CharacterLimit > 0)
-        typed.resize(
-            std::min(typed.size(), size_t(std::max(0, CharacterLimit - static_cast<int>(text.size())))));
+        typed.resize(std::min(typed.size(), size_t(std::max(0, CharacterLimit - static_cast<int>(text.size())))));
     if (typed.empty()) return;
     _caret = std::clamp(_caret, 0, static_cast<int>(text.size()));
     text.insert(size_t(_caret), typed);

@@ -40,9 +40,9 @@ private:
     float PageWidth() const { return _pageWidth > 0 ? _pageWidth : 1.0f; }
 
     int _currentPage = 0;
-    float _scroll = 0;          // pages
-    float _pageWidth = 0;       // canvas units of this view's local frame
-    float _scaleX = 1;          // this view's canvas scale, to turn pointer moves into local units
+    float _scroll = 0;     // pages
+    float _pageWidth = 0;  // canvas units of this view's local frame
+    float _scaleX = 1;     // this view's canvas scale, to turn pointer moves into local units
     bool _dragging = false;
     float _dragStartScroll = 0;
     int _dragStartPage = 0;

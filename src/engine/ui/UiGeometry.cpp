@@ -32,8 +32,7 @@ UiFrame RootFrame(const Vec2& canvasSize) {
 }
 
 float CanvasScaleFactor(int screenWidth, int screenHeight, const Vec2& referenceResolution, float match) {
-    if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0)
-        return 1.0f;
+    if (screenWidth <= 0 || screenHeight <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
     float m = math::Clamp01(match);
     float logW = std::log2(static_cast<float>(screenWidth) / referenceResolution.x);
     float logH = std::log2(static_cast<float>(screenHeight) / referenceResolution.y);
@@ -99,8 +98,7 @@ int SnapPage(float position, float velocityPagesPerSec, float swipeThresholdPage
     int target;
     if (std::abs(velocityPagesPerSec) > swipeThresholdPagesPerSec)
         target = dragStartPage + (velocityPagesPerSec > 0 ? 1 : -1);
-    else
-        target = static_cast<int>(std::lround(position));
+    else target = static_cast<int>(std::lround(position));
     return std::clamp(target, 0, pageCount - 1);
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 struct UiRect {
-    Vec2 Min{0, 0};   // bottom left, canvas units
+    Vec2 Min{0, 0};  // bottom left, canvas units
     Vec2 Size{0, 0};
 
     Vec2 Max() const { return Min + Size; }
@@ -47,8 +47,8 @@ struct RectPlacement {
 };
 
 struct UiLayout {
-    UiFrame Frame;  // the element's own frame (for its children)
-    UiRect Rect;    // the element's rect in canvas units
+    UiFrame Frame;             // the element's own frame (for its children)
+    UiRect Rect;               // the element's rect in canvas units
     Vec2 PivotInParent{0, 0};  // the pivot's position in the parent's local frame
 };
 

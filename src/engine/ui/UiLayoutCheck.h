@@ -18,11 +18,11 @@ namespace engine {
 class UiLayoutCheck {
 public:
     struct Item {
-        std::string Path;    // object names from the canvas root, joined by '/'
-        std::string Kind;    // "text" or "image"
-        std::string Text;    // the label's text, for texts
-        UiRect Rect;         // canvas units, y up from the bottom left
-        int Element = -1;    // index into UiSystem::Elements()
+        std::string Path;        // object names from the canvas root, joined by '/'
+        std::string Kind;        // "text" or "image"
+        std::string Text;        // the label's text, for texts
+        UiRect Rect;             // canvas units, y up from the bottom left
+        int Element = -1;        // index into UiSystem::Elements()
         float CanvasHeight = 0;  // of its canvas, to report rows from the top
         bool Fading = false;     // partly transparent: listed, but in a transition and not compared
     };

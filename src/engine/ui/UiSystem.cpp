@@ -98,7 +98,8 @@ void UiSystem::Layout() {
         canvas->SetComputed(scale, size);
         UiFrame root = ui::RootFrame(size);
         lists.emplace_back();
-        LayoutNode(canvas->gameObject(), root, canvas, scale, 1.0f, true, true, lists, static_cast<int>(lists.size()) - 1);
+        LayoutNode(canvas->gameObject(), root, canvas, scale, 1.0f, true, true, lists,
+                   static_cast<int>(lists.size()) - 1);
     }
     // Canvases in sorting order; equal orders keep scene order.
     std::vector<size_t> order(lists.size());
@@ -156,8 +157,7 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
     }
     // Copy: layout hooks and handlers may re-parent children.
     std::vector<GameObject*> children = obj.transform().Children();
-    for (GameObject* child : children)
-        LayoutNode(*child, frame, root, scale, alpha, interactable, blocks, lists, list);
+    for (GameObject* child : children) LayoutNode(*child, frame, root, scale, alpha, interactable, blocks, lists, list);
 }
 
 Vec2 UiSystem::PointerPixels() const {

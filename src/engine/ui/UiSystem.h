@@ -53,11 +53,11 @@ public:
     // One element in drawing order (after Layout).
     struct Element {
         RectTransform* Rect = nullptr;
-        Canvas* Root = nullptr;        // the canvas it is drawn with
-        float ScaleFactor = 1;         // canvas units to pixels
-        float Alpha = 1;               // product of canvas group alphas
-        bool Interactable = true;      // every canvas group above is interactable
-        bool Raycast = false;          // takes presses
+        Canvas* Root = nullptr;    // the canvas it is drawn with
+        float ScaleFactor = 1;     // canvas units to pixels
+        float Alpha = 1;           // product of canvas group alphas
+        bool Interactable = true;  // every canvas group above is interactable
+        bool Raycast = false;      // takes presses
     };
     const std::vector<Element>& Elements() const { return _elements; }
     // Seen on screen: some opacity left and a rect with area.

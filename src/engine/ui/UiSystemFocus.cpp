@@ -8,9 +8,7 @@
 namespace engine {
 
 namespace {
-UiKeyboardHandler* AsKeyboard(Component* c) {
-    return c ? dynamic_cast<UiKeyboardHandler*>(c) : nullptr;
-}
+UiKeyboardHandler* AsKeyboard(Component* c) { return c ? dynamic_cast<UiKeyboardHandler*>(c) : nullptr; }
 }  // namespace
 
 void UiSystem::SetFocus(Component* control) {
@@ -62,10 +60,8 @@ void UiSystem::DeliverTyped() {
         }
         if (!focused) continue;
         UiKeyboardHandler* k = AsKeyboard(focused);
-        if (entry.IsText)
-            k->OnUiText(entry.Value);
-        else
-            k->OnUiKey(entry.Value);
+        if (entry.IsText) k->OnUiText(entry.Value);
+        else k->OnUiKey(entry.Value);
         focused = _focused.Get();  // a handler may have dropped the focus
         if (focused && !focused->IsActiveAndEnabled()) focused = nullptr;
     }

@@ -37,9 +37,9 @@ public:
     // Called once when a blend completes, with the camera it blended to.
     using BlendFinishedCallback = std::function<void(Ref<VirtualCamera> camera)>;
 
-    BlendDefinition DefaultBlend;          // ease in-out over 2 s
-    std::vector<CustomBlend> CustomBlends; // searched before DefaultBlend: exact pair, any->to, from->any
-    bool IgnoreTimeScale = false;          // run on unscaled time, e.g. to keep blending during a pause
+    BlendDefinition DefaultBlend;           // ease in-out over 2 s
+    std::vector<CustomBlend> CustomBlends;  // searched before DefaultBlend: exact pair, any->to, from->any
+    bool IgnoreTimeScale = false;           // run on unscaled time, e.g. to keep blending during a pause
 
     void AddCamera(Ref<VirtualCamera> camera);
     void RemoveCamera(const VirtualCamera& camera);
@@ -66,8 +66,8 @@ public:
 
 private:
     struct Blend {
-        Ref<VirtualCamera> From;      // empty when blending from a frozen snapshot
-        CameraState FromSnapshot;     // the outgoing state, refreshed while From lives
+        Ref<VirtualCamera> From;   // empty when blending from a frozen snapshot
+        CameraState FromSnapshot;  // the outgoing state, refreshed while From lives
         BlendDefinition Definition;
         float Elapsed = 0.0f;
     };

@@ -19,12 +19,9 @@ float ShapeValue(ImpulseDefinition::Shape shape, float u) {
         case ImpulseDefinition::Shape::Recoil:
             return u < RECOIL_KICK ? vcam::SmoothStep01(u / RECOIL_KICK)
                                    : 1.0f - vcam::SmoothStep01((u - RECOIL_KICK) / (1.0f - RECOIL_KICK));
-        case ImpulseDefinition::Shape::Bump:
-            return std::sin(math::PI * u);
-        case ImpulseDefinition::Shape::Explosion:
-            return std::sin(2.0f * math::PI * 3.0f * u) * (1.0f - u) * (1.0f - u);
-        case ImpulseDefinition::Shape::Rumble:
-            return 1.0f;  // the rumble's form comes from the noise itself
+        case ImpulseDefinition::Shape::Bump: return std::sin(math::PI * u);
+        case ImpulseDefinition::Shape::Explosion: return std::sin(2.0f * math::PI * 3.0f * u) * (1.0f - u) * (1.0f - u);
+        case ImpulseDefinition::Shape::Rumble: return 1.0f;  // the rumble's form comes from the noise itself
     }
     return 0.0f;
 }
@@ -51,10 +48,8 @@ float ImpulseDefinition::DissipationAt(float distance) const {
     const float x = (distance - radius) / DissipationDistance;
     if (x >= 1.0f) return 0.0f;
     switch (DissipationMode) {
-        case DissipationModes::Linear:
-            return 1.0f - x;
-        case DissipationModes::Soft:
-            return 0.5f * (1.0f + std::cos(math::PI * x));
+        case DissipationModes::Linear: return 1.0f - x;
+        case DissipationModes::Soft: return 0.5f * (1.0f + std::cos(math::PI * x));
         case DissipationModes::Exponential: {
             const float floor = std::exp(-EXPONENTIAL_FALLOFF);
             return (std::exp(-EXPONENTIAL_FALLOFF * x) - floor) / (1.0f - floor);
@@ -63,9 +58,7 @@ float ImpulseDefinition::DissipationAt(float distance) const {
     return 0.0f;
 }
 
-float ImpulseDefinition::Reach() const {
-    return std::max(ImpactRadius, 0.0f) + std::max(DissipationDistance, 0.0f);
-}
+float ImpulseDefinition::Reach() const { return std::max(ImpactRadius, 0.0f) + std::max(DissipationDistance, 0.0f); }
 
 float ImpulseDefinition::ArrivalDelay(float distance) const {
     if (!(PropagationSpeed > 0.0f) || std::isinf(PropagationSpeed)) return 0.0f;

@@ -36,9 +36,9 @@ public:
     Shape ImpulseShape = Shape::Bump;
     float ImpulseDuration = 0.2f;  // length of one pass of the shape when looping
     RepeatModes RepeatMode = RepeatModes::Stretch;
-    bool Randomize = true;         // each impulse plays its own rumble track instead of a fixed one
-    float AmplitudeGain = 1.0f;    // scales the displacement (world units per unit of force)
-    float FrequencyGain = 1.0f;    // speeds the shape up
+    bool Randomize = true;           // each impulse plays its own rumble track instead of a fixed one
+    float AmplitudeGain = 1.0f;      // scales the displacement (world units per unit of force)
+    float FrequencyGain = 1.0f;      // speeds the shape up
     float RotationAmplitude = 0.0f;  // degrees of tilt per unit of displacement; 0 moves without turning
     Envelope TimeEnvelope;
     float ImpactRadius = 10.0f;  // full strength within this distance of the origin

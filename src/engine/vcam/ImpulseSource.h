@@ -12,8 +12,8 @@ public:
     ImpulseSource() = default;
     explicit ImpulseSource(ImpulseManager& manager) : Manager(manager) {}
 
-    Ref<ImpulseManager> Manager;          // where impulses go; a source without one makes none
-    ImpulseDefinition Definition;         // copied into each impulse, so later edits affect only new ones
+    Ref<ImpulseManager> Manager;              // where impulses go; a source without one makes none
+    ImpulseDefinition Definition;             // copied into each impulse, so later edits affect only new ones
     Vec3 DefaultVelocity{0.0f, -1.0f, 0.0f};  // direction (and force 1) when only a force is given
 
     // Each returns false when no impulse was made (no manager, or a zero velocity).

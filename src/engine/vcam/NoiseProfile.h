@@ -19,9 +19,9 @@ public:
     std::array<std::vector<Layer>, 3> PositionLayers;  // camera x, y, z
     std::array<std::vector<Layer>, 3> RotationLayers;  // pitch (x), yaw (y), roll (z)
 
-    // The offset at noise time `time` (double, so hours of play keep the noise smooth): position in camera space and a local rotation (Euler degrees,
-    // applied z, x, y). `seed` picks the noise track, so two cameras with different seeds do not shake in
-    // step; the same seed and time always give the same offset.
+    // The offset at noise time `time` (double, so hours of play keep the noise smooth): position in camera space and a
+    // local rotation (Euler degrees, applied z, x, y). `seed` picks the noise track, so two cameras with different
+    // seeds do not shake in step; the same seed and time always give the same offset.
     Pose Sample(double time, std::uint32_t seed, float amplitudeGain) const;
 
     // A hand-held sway of a few centimetres and a fraction of a degree, for cameras that want some life.

@@ -29,8 +29,8 @@ public:
 
     explicit VirtualCamera(std::string name = {});
 
-    std::string Name;    // what custom blends match on
-    int Priority = 10;   // the brain makes the active camera with the highest priority live
+    std::string Name;   // what custom blends match on
+    int Priority = 10;  // the brain makes the active camera with the highest priority live
     LensSettings Lens;
 
     // Follow target. Without one (or while it reports nothing) the body holds the camera where it was.

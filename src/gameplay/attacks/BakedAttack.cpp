@@ -12,7 +12,9 @@ void BakedAttack::OnFrame() {
 }
 
 void BakedAttack::RegisterType() {
-    engine::Register<BakedAttack>("BakedAttack").Field("Animator", &BakedAttack::Animator).Field("KeyCode", &BakedAttack::KeyCode);
+    engine::Register<BakedAttack>("BakedAttack")
+        .Field("Animator", &BakedAttack::Animator)
+        .Field("KeyCode", &BakedAttack::KeyCode);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -12,8 +12,6 @@ void BaseAttack::SpawnEffect(const engine::Vec3& position, bool checkName) const
         pool->Spawn(AttackEffectPrefName, position, engine::math::Euler(AttackEffectRotation));
 }
 
-void BaseAttack::RegisterType() {
-    engine::Register<BaseAttack>("BaseAttack");
-}
+void BaseAttack::RegisterType() { engine::Register<BaseAttack>("BaseAttack"); }
 
 }  // namespace Quorlin::Dunmarrow

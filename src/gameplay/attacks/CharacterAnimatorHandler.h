@@ -13,7 +13,7 @@ class CharacterAnimatorHandler : public engine::Component {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
-    float AttackEndDelay = 0.2f;  // seconds between the end event and OnAttack(true)
+    float AttackEndDelay = 0.2f;   // seconds between the end event and OnAttack(true)
     engine::Event<bool> OnAttack;  // endAnim: false at the start event, true after the end
     engine::Event<> OnAttackEffectRun;
 

@@ -18,9 +18,9 @@
 namespace Quorlin::Dunmarrow {
 
 namespace {
-constexpr float SIZE_UP_FIRST = 0.3f;   // fractions of MaxPower that announce a bigger reach
+constexpr float SIZE_UP_FIRST = 0.3f;  // fractions of MaxPower that announce a bigger reach
 constexpr float SIZE_UP_SECOND = 0.6f;
-constexpr float FULL_POWER = 0.9999f;   // float sums of shares land a hair below 1
+constexpr float FULL_POWER = 0.9999f;  // float sums of shares land a hair below 1
 // Developer keys: cycle the attack kind, fill the power.
 const std::string KEY_CYCLE_ATTACK = "1";
 const std::string KEY_FULL_POWER = "2";

@@ -54,7 +54,8 @@ void ComboView::Launch() {
                                  engine::Vec2(Proxy->AnchoredPosition.x, LaunchY), LaunchDuration, Proxy->Life());
     }
     engine::GameObject* self = &gameObject();
-    engine::Tween::Call(LaunchDuration + DESTROY_AFTER_LAUNCH_SEC, [self] { engine::GameObject::Destroy(self); }, Life());
+    engine::Tween::Call(
+        LaunchDuration + DESTROY_AFTER_LAUNCH_SEC, [self] { engine::GameObject::Destroy(self); }, Life());
 }
 
 void ComboView::RegisterType() {

@@ -15,7 +15,8 @@ void ParticlesPool::OnCreate() { Declare(); }
 int ParticlesPool::Declare() {
     engine::ObjectPool* pool = engine::ObjectPool::Current();
     if (!pool) {
-        engine::Log::Warning("ParticlesPool on '" + gameObject().name() + "': no object pool installed; effects stay off");
+        engine::Log::Warning("ParticlesPool on '" + gameObject().name() +
+                             "': no object pool installed; effects stay off");
         return 0;
     }
     int declared = 0;
@@ -27,8 +28,9 @@ int ParticlesPool::Declare() {
             continue;
         }
         engine::TemplateRef tpl = entry.Template;
-        pool->RegisterPool(entry.Name, [tpl](engine::Transform* parent) { return engine::Instantiate(tpl, parent); },
-                           entry.Prewarm < 0 ? 0 : entry.Prewarm);
+        pool->RegisterPool(
+            entry.Name, [tpl](engine::Transform* parent) { return engine::Instantiate(tpl, parent); },
+            entry.Prewarm < 0 ? 0 : entry.Prewarm);
         ++declared;
     }
     return declared;

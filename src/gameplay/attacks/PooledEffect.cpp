@@ -1,8 +1,8 @@
 #include "gameplay/attacks/PooledEffect.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/scene/LayerMask.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/scene/ParticleSystemComponent.h"

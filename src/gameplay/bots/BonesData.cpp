@@ -12,15 +12,12 @@ void BonesData::OnStart() {
     if (!Animator) return;
     for (int id = 0; id < engine::HUMANOID_BONE_COUNT; ++id) {
         const auto bone = static_cast<engine::HumanoidBone>(id);
-        if (engine::Transform* t = Animator->GetBoneTransform(bone))
-            Bones.push_back({bone, {}, {}, &t->gameObject()});
+        if (engine::Transform* t = Animator->GetBoneTransform(bone)) Bones.push_back({bone, {}, {}, &t->gameObject()});
     }
 }
 
 void BonesData::RegisterType() {
-    engine::Register<BonesData>("BonesData")
-        .Field("Animator", &BonesData::Animator)
-        .Field("Bones", &BonesData::Bones);
+    engine::Register<BonesData>("BonesData").Field("Animator", &BonesData::Animator).Field("Bones", &BonesData::Bones);
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -2,11 +2,11 @@
 
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Fields.h"
-#include "feedback/FeedbackTypes.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/PhysicsFields.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/render/scene/MeshRenderer.h"
+#include "feedback/FeedbackTypes.h"
 #include "gameplay/bots/BonesData.h"
 #include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
@@ -31,8 +31,7 @@ void RegisterBotTypes() {
     using Casual::SDK::HumanRagdollBone;
     using Casual::SDK::HumanRagdollExample;
 
-    engine::StructFields<HumanRagdollBone>::Define("HumanRagdollBone",
-                                                   engine::Field("Bone", &HumanRagdollBone::Bone),
+    engine::StructFields<HumanRagdollBone>::Define("HumanRagdollBone", engine::Field("Bone", &HumanRagdollBone::Bone),
                                                    engine::Field("Rigidbody", &HumanRagdollBone::Rigidbody),
                                                    engine::Field("Collider", &HumanRagdollBone::Collider),
                                                    engine::Field("Transform", &HumanRagdollBone::Transform));

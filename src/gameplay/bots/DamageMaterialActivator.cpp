@@ -23,10 +23,8 @@ void DamageMaterialActivator::React(const engine::Vec3& damagePoint) {
     if (!NewMaterial.empty())
         for (const auto& r : _renderers)
             if (r) r->SetMaterial(NewMaterial);
-    if (LaunchDissolveDelay > 0.0f)
-        StartRoutine(DelayedDissolve());
-    else
-        LaunchDissolve();
+    if (LaunchDissolveDelay > 0.0f) StartRoutine(DelayedDissolve());
+    else LaunchDissolve();
 }
 
 engine::Routine DamageMaterialActivator::DelayedDissolve() {

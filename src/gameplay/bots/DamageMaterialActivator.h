@@ -29,7 +29,7 @@ public:
     std::string NewMaterial;                 // material resource path; empty keeps the materials
     float LaunchDissolveDelay = -1.0f;       // seconds before the dissolve; <= 0 dissolves at once
     engine::Ref<engine::Animator> Animator;  // optional dissolve animator, enabled at death
-    float DissolveDuration = 1.5f;  // seconds of the fade to transparent; <= 0 leaves the colour alone
+    float DissolveDuration = 1.5f;           // seconds of the fade to transparent; <= 0 leaves the colour alone
 
     bool DissolveStarted() const { return _dissolveStarted; }
 

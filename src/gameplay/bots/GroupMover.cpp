@@ -24,8 +24,7 @@ void GroupMover::Initialize(bool waitTriggerForActivation) {
     EnsureInputReader();
 
     _characterMovers.clear();
-    for (CharacterMover* mover : GetComponentsInChildren<CharacterMover>(true))
-        _characterMovers.emplace_back(mover);
+    for (CharacterMover* mover : GetComponentsInChildren<CharacterMover>(true)) _characterMovers.emplace_back(mover);
 
     std::vector<CellImpactDamageHandler*> handlers = GetComponentsInChildren<CellImpactDamageHandler>(true);
     if (!handlers.empty()) {

@@ -26,8 +26,7 @@ public:
     void EnabledRagdoll() { EnabledRagdoll(Animator.Get(), RagdollBones); }
     void DisabledRagdoll() { DisabledRagdoll(Animator.Get(), RagdollBones, RebindAnimatorOnDeactivation); }
     static void EnabledRagdoll(engine::Animator* animator, const std::vector<HumanRagdollBone>& bones);
-    static void DisabledRagdoll(engine::Animator* animator, const std::vector<HumanRagdollBone>& bones,
-                                bool rebind);
+    static void DisabledRagdoll(engine::Animator* animator, const std::vector<HumanRagdollBone>& bones, bool rebind);
 
     // Every humanoid bone of the animator (end marker excluded) whose object carries both a body and a
     // collider, made kinematic with the collider off.

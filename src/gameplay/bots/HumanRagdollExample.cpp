@@ -31,13 +31,11 @@ void HumanRagdollExample::OnStart() {
                 body->SetKinematic(true);
                 auto* collider = body->gameObject().GetComponent<engine::Collider>();
                 if (collider) collider->SetEnabled(false);
-                HumanRagdoll.RagdollBones.push_back(
-                    {engine::HumanoidBone::Hips, body, collider, &body->gameObject()});
+                HumanRagdoll.RagdollBones.push_back({engine::HumanoidBone::Hips, body, collider, &body->gameObject()});
             }
             break;
         }
-        case RagdollCreationMode::manual:
-            break;
+        case RagdollCreationMode::manual: break;
     }
     HumanRagdoll.RebindAnimatorOnDeactivation = RebindAnimatorOnDeactivation;
     _hasRagdoll = true;

@@ -42,8 +42,6 @@ void CollectibleKeyComponent::GenerateImpulse() {
     }
 }
 
-void CollectibleKeyComponent::RegisterType() {
-    engine::Register<CollectibleKeyComponent>("CollectibleKeyComponent");
-}
+void CollectibleKeyComponent::RegisterType() { engine::Register<CollectibleKeyComponent>("CollectibleKeyComponent"); }
 
 }  // namespace Quorlin::Casual::SDK::Mechanics::PrizeMachine

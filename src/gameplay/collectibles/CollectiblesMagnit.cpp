@@ -12,8 +12,7 @@ void CollectiblesMagnit::OnFrame() {
 }
 
 void CollectiblesMagnit::RegisterType() {
-    engine::Register<CollectiblesMagnit>("CollectiblesMagnit")
-        .Field("MaxScale", &CollectiblesMagnit::MaxScale);
+    engine::Register<CollectiblesMagnit>("CollectiblesMagnit").Field("MaxScale", &CollectiblesMagnit::MaxScale);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -12,8 +12,7 @@
 namespace Quorlin::Dunmarrow {
 
 namespace {
-void CollectNamed(engine::GameObject& object, const std::string& name,
-                  std::vector<engine::Ref<engine::UiImage>>& out) {
+void CollectNamed(engine::GameObject& object, const std::string& name, std::vector<engine::Ref<engine::UiImage>>& out) {
     for (engine::GameObject* child : object.transform().Children()) {
         if (child->name() == name)
             if (auto* image = child->GetComponent<engine::UiImage>()) out.emplace_back(image);
@@ -22,9 +21,7 @@ void CollectNamed(engine::GameObject& object, const std::string& name,
 }
 }  // namespace
 
-void Fever::OnStart() {
-    Resolve();
-}
+void Fever::OnStart() { Resolve(); }
 
 void Fever::Resolve() {
     if (_resolved) return;
@@ -36,12 +33,8 @@ void Fever::Resolve() {
     if (Fill.empty() && !FillName.empty()) CollectNamed(gameObject(), FillName, Fill);
 }
 
-void Fever::Show() {
-    Fade(1.0f);
-}
-void Fever::Hide() {
-    Fade(0.0f);
-}
+void Fever::Show() { Fade(1.0f); }
+void Fever::Hide() { Fade(0.0f); }
 
 void Fever::Fade(float alpha) {
     Resolve();

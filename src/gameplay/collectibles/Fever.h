@@ -9,8 +9,8 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
-#include "frame/GenericMBSingletone.h"
 #include "frame/EquationOfLine.h"
+#include "frame/GenericMBSingletone.h"
 
 namespace engine {
 class CanvasGroup;

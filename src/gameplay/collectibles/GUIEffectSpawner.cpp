@@ -19,8 +19,7 @@ void Localize(engine::GameObject* banner, const std::string& key) {
     if (!banner || key.empty()) return;
     auto* text = banner->GetComponentInChildren<engine::UiText>(true);
     if (!text) return;
-    if (std::optional<std::string> localized = QuorlinLocalization::GetLocalizationText(key))
-        text->SetText(*localized);
+    if (std::optional<std::string> localized = QuorlinLocalization::GetLocalizationText(key)) text->SetText(*localized);
 }
 }  // namespace
 

@@ -109,7 +109,9 @@ void CharacterMover::Move() {
     engine::Vec3 direction = Normalized(_input);
     if (body) {
         if (UseVelocity) body->SetVelocity(direction * MovementSettings.CharacterMoveSpeed);
-        else body->MovePosition(body->position() + direction * MovementSettings.CharacterMoveSpeed * engine::Time::fixedDeltaTime());
+        else
+            body->MovePosition(body->position() +
+                               direction * MovementSettings.CharacterMoveSpeed * engine::Time::fixedDeltaTime());
     }
     SetSpeedParam(1.0f);
 }

@@ -54,7 +54,7 @@ public:
     void Paused();
 
     bool IsActive() const { return _isActive; }
-    bool IsMoving() const { return _move; }          // the reader's last answer
+    bool IsMoving() const { return _move; }  // the reader's last answer
     const engine::Vec3& Input() const { return _input; }
     bool WasKilled() const { return _onKilledWasInvoked; }
 

@@ -35,8 +35,6 @@ engine::Rigidbody* FighterBody::Body() {
     return data ? data->CharacterRigidbody.Get() : nullptr;
 }
 
-void FighterBody::RegisterType() {
-    engine::Register<FighterBody>("FighterBody");
-}
+void FighterBody::RegisterType() { engine::Register<FighterBody>("FighterBody"); }
 
 }  // namespace Quorlin::Dunmarrow

@@ -1,10 +1,10 @@
 #include "gameplay/fighter/FighterTypes.h"
 
 #include "engine/assets/Fields.h"
-#include "feedback/FeedbackTypes.h"
 #include "engine/core/Reflection.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/Rigidbody.h"
+#include "feedback/FeedbackTypes.h"
 #include "flow/FlowTypeRegistration.h"
 #include "flow/GameEndHelper.h"
 #include "gameplay/fighter/AnimatorRandomOffset.h"

@@ -64,7 +64,8 @@ void PlayerController::OnStart() {
     _behaviourMethodsListeners.clear();
     for (Dunmarrow::IFrameMethodsListener* l : GetComponents<Dunmarrow::IFrameMethodsListener>()) {
         auto* component = dynamic_cast<engine::Component*>(l);
-        _behaviourMethodsListeners.push_back({l, component ? engine::LifeWatch(component->Life()) : engine::LifeWatch()});
+        _behaviourMethodsListeners.push_back(
+            {l, component ? engine::LifeWatch(component->Life()) : engine::LifeWatch()});
     }
     _cameraOffsetChanger = FindByTypeName("CameraOffsetChanger");
 }

@@ -18,7 +18,9 @@ void Building::Construct(const Casual::SDK::EnvironmentData* environmentData) {
 }
 
 void Building::RegisterType() {
-    engine::Register<Building>("Building").Field("Border", &Building::Border).Field("BuildingBody", &Building::BuildingBody);
+    engine::Register<Building>("Building")
+        .Field("Border", &Building::Border)
+        .Field("BuildingBody", &Building::BuildingBody);
 }
 
 }  // namespace Quorlin::Dunmarrow

@@ -51,7 +51,7 @@ private:
     void CameraJump(bool jump);
     void ShowFever(bool show);
 
-    IFighterBody* _body = nullptr;  // sibling seam, found at start
+    IFighterBody* _body = nullptr;                          // sibling seam, found at start
     engine::Ref<CameraOffsetChanger> _cameraOffsetChanger;  // the scene's single one, looked up when needed
     std::array<engine::Vec3, 3> _waypoints{};
     int _toZoneId = 0;

@@ -16,7 +16,6 @@ void LevelBridge::Activate() {
     OnZoneCleaned.Invoke();
 }
 
-
 void LevelBridge::SwitchVisual(const Casual::SDK::EnvironmentData* environmentData) {
     if (!environmentData || BridgeVisual.empty() || environmentData->BridgeVisualID == 0) return;
     const int id = environmentData->BridgeVisualID;

@@ -12,7 +12,8 @@ namespace Quorlin::Dunmarrow {
 
 void LevelEffectorInitializer::Initialize() {
     if (!Effector) {
-        engine::Log::Warning("LevelEffectorInitializer on '" + gameObject().name() + "' has no Effector; the zones get no deformer");
+        engine::Log::Warning("LevelEffectorInitializer on '" + gameObject().name() +
+                             "' has no Effector; the zones get no deformer");
         return;
     }
     if (engine::Transform* root = ArenaLevel::Root()) Effector->transform().SetParent(root);

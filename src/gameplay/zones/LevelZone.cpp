@@ -1,10 +1,10 @@
 #include "gameplay/zones/LevelZone.h"
 
+#include "deform/ColorByHeight.h"
 #include "deform/ObjectRippleDeformer.h"
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
-#include "deform/ColorByHeight.h"
 #include "engine/physics/scene/LayerMask.h"
 #include "flow/EnvironmentData.h"
 #include "gameplay/bots/GroupMover.h"

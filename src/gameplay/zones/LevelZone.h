@@ -27,9 +27,9 @@ public:
     // carries an Animator, plays that animator's state "Play" (the authored rise of a gate or wall).
     engine::Ref<engine::GameObject> InBlocker;
     engine::Ref<engine::GameObject> OutBlocker;
-    engine::Ref<engine::GameObject> ZoneProxy;  // root of the zone's content, switched on ahead of the fighter
-    engine::Ref<engine::GameObject> Spawner;    // landing point of a jump into this zone
-    engine::Ref<engine::GameObject> CellsRoot;  // parent of the zone's cells; its deformer goes there
+    engine::Ref<engine::GameObject> ZoneProxy;       // root of the zone's content, switched on ahead of the fighter
+    engine::Ref<engine::GameObject> Spawner;         // landing point of a jump into this zone
+    engine::Ref<engine::GameObject> CellsRoot;       // parent of the zone's cells; its deformer goes there
     engine::Ref<ObjectRippleDeformer> SineDeformer;  // optional ripple, enabled when the fighter jumps away
     engine::Ref<LevelJumper> Jumper;
     engine::Ref<InOutTrigger> InTrigger;

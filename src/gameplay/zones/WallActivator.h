@@ -17,9 +17,9 @@ public:
     static void RegisterType();
     float MinHeight = 0.5f;
     float MaxHeight = 1.5f;
-    float SpeedLerp = 2.0f;           // progress gained per second
-    float LerpProgressDone = 0.95f;   // progress at which the rise stops
-    float DelayForRun = 0.2f;         // seconds before the rise
+    float SpeedLerp = 2.0f;          // progress gained per second
+    float LerpProgressDone = 0.95f;  // progress at which the rise stops
+    float DelayForRun = 0.2f;        // seconds before the rise
 
     float Progress() const { return _progress; }
     bool Running() const { return _running; }

@@ -118,8 +118,9 @@ TEST(AnimContent, ControllersCarryTheStatesTheGamePlays) {
         EXPECT_EQ(c->Parameters[c->FindParameter("Offset")].Type, AnimParamType::Float);
     }
     // Hidden-resting windows start hidden, shown-resting ones shown.
-    EXPECT_EQ(LoadController("window_hidden")->Layers[0].States[LoadController("window_hidden")->Layers[0].DefaultState].Name,
-              "IdleWindow");
+    EXPECT_EQ(
+        LoadController("window_hidden")->Layers[0].States[LoadController("window_hidden")->Layers[0].DefaultState].Name,
+        "IdleWindow");
 }
 
 TEST(AnimContent, FighterAttacksFireTheirEventsOnceAndReturnToLocomotion) {
@@ -137,7 +138,7 @@ TEST(AnimContent, FighterAttacksFireTheirEventsOnceAndReturnToLocomotion) {
             anim.Play("Attack");
             for (int i = 0; i < 200 && anim.IsName("Attack"); ++i) anim.Update(dt);
             EXPECT_EQ(scene.Names(), (std::vector<std::string>{"AttackStart_AnimEvent", "AttackEffectRun_AnimEvent",
-                                                                "AttackEnd_AnimEvent"}))
+                                                               "AttackEnd_AnimEvent"}))
                 << "attack " << attackType << " dt " << dt;
             EXPECT_TRUE(anim.IsName("Idle") || anim.IsInTransition());
         }

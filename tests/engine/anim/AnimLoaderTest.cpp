@@ -51,18 +51,25 @@ TEST(AnimLoader, RefusesBadClipsNamingThePlace) {
         {R"({"length": "1"})", "/length", "expected a number"},
         {R"({"length": 0})", "/length", "above 0"},
         {R"({"curves": []})", "", "needs a \"length\""},
-        {R"({"length": 1, "curves": [{"property": "wobble", "keys": [[0, 1]]}]})", "/curves/0/property", "unknown property"},
-        {R"({"length": 1, "curves": [{"property": "alpha.x", "keys": [[0, 1]]}]})", "/curves/0/property", "no component"},
-        {R"({"length": 1, "curves": [{"property": "position", "keys": [[0, [1, 2]]]}]})", "/curves/0/keys/0/1", "array of 3"},
-        {R"({"length": 1, "curves": [{"property": "alpha", "keys": [[0, 1], [2, 0]]}]})", "/curves/0/keys/1", "past the clip length"},
-        {R"({"length": 1, "curves": [{"property": "alpha", "keys": [[0.5, 1], [0.5, 0]]}]})", "/curves/0/keys/1", "increase"},
-        {R"({"length": 1, "curves": [{"property": "active", "keys": [[0, 1]]}]})", "/curves/0/keys/0/1", "true or false"},
+        {R"({"length": 1, "curves": [{"property": "wobble", "keys": [[0, 1]]}]})", "/curves/0/property",
+         "unknown property"},
+        {R"({"length": 1, "curves": [{"property": "alpha.x", "keys": [[0, 1]]}]})", "/curves/0/property",
+         "no component"},
+        {R"({"length": 1, "curves": [{"property": "position", "keys": [[0, [1, 2]]]}]})", "/curves/0/keys/0/1",
+         "array of 3"},
+        {R"({"length": 1, "curves": [{"property": "alpha", "keys": [[0, 1], [2, 0]]}]})", "/curves/0/keys/1",
+         "past the clip length"},
+        {R"({"length": 1, "curves": [{"property": "alpha", "keys": [[0.5, 1], [0.5, 0]]}]})", "/curves/0/keys/1",
+         "increase"},
+        {R"({"length": 1, "curves": [{"property": "active", "keys": [[0, 1]]}]})", "/curves/0/keys/0/1",
+         "true or false"},
         {R"({"length": 1, "curves": [{"property": "scale.x", "keys": [[0, 1]]}, {"property": "scale", "keys": [[0, 1]]}]})",
          "/curves/1", "animated twice"},
         {R"({"length": 1, "curves": [{"property": "position.x", "keys": [[0, 1]]}, {"property": "position.y", "relative": true, "keys": [[0, 1]]}]})",
          "/curves/1", "all be relative"},
         {R"({"length": 1, "events": [{"time": 3, "function": "F"}]})", "/events/0/time", "within"},
-        {R"({"length": 1, "events": [{"time": 0.5, "function": "F", "int": 1, "string": "s"}]})", "/events/0", "at most one"},
+        {R"({"length": 1, "events": [{"time": 0.5, "function": "F", "int": 1, "string": "s"}]})", "/events/0",
+         "at most one"},
         {R"({"length": 1,)", "", "not valid JSON"},
     };
     for (const Case& c : cases) {
@@ -85,24 +92,36 @@ TEST(AnimLoader, RefusesBadControllersNamingThePlace) {
     const Case cases[] = {
         {R"({"layers": []})", "/layers", "at least one layer"},
         {Controller("", R"(, "defaultState": "C")"), "/layers/0/defaultState", "unknown state \"C\""},
-        {Controller("", R"(, "transitions": [{"from": "A", "to": "Z", "exitTime": 1}])"), "/layers/0/transitions/0/to", "unknown state"},
-        {Controller("", R"(, "transitions": [{"from": "Q", "to": "B", "exitTime": 1}])"), "/layers/0/transitions/0/from", "unknown state"},
-        {Controller("", R"(, "transitions": [{"from": "A", "to": "B"}])"), "/layers/0/transitions/0", "conditions or an exit time"},
-        {Controller(FLOAT, R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Sped", "mode": "Greater", "threshold": 1}]}])"),
+        {Controller("", R"(, "transitions": [{"from": "A", "to": "Z", "exitTime": 1}])"), "/layers/0/transitions/0/to",
+         "unknown state"},
+        {Controller("", R"(, "transitions": [{"from": "Q", "to": "B", "exitTime": 1}])"),
+         "/layers/0/transitions/0/from", "unknown state"},
+        {Controller("", R"(, "transitions": [{"from": "A", "to": "B"}])"), "/layers/0/transitions/0",
+         "conditions or an exit time"},
+        {Controller(
+             FLOAT,
+             R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Sped", "mode": "Greater", "threshold": 1}]}])"),
          "/layers/0/transitions/0/conditions/0/parameter", "unknown parameter"},
-        {Controller(FLOAT, R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Speed", "mode": "If"}]}])"),
+        {Controller(
+             FLOAT,
+             R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Speed", "mode": "If"}]}])"),
          "/layers/0/transitions/0/conditions/0/parameter", "cannot be used"},
-        {Controller(TRIG, R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go", "mode": "Iff"}]}])"),
+        {Controller(
+             TRIG,
+             R"(, "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Go", "mode": "Iff"}]}])"),
          "/layers/0/transitions/0/conditions/0/mode", "unknown condition mode"},
         {Controller(FLOAT + "," + FLOAT, ""), "/parameters/1/name", "declared twice"},
         {Controller(R"({"name": "X", "type": "double"})", ""), "/parameters/0/type", "unknown parameter type"},
         {R"({"layers": [{"states": [{"name": "A", "clip": "nowhere"}]}]})", "/layers/0/states/0/clip", "unknown clip"},
-        {R"({"layers": [{"states": [{"name": "A", "clip": "../escape"}]}]})", "/layers/0/states/0/clip", "inside the animation folder"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": "../escape"}]}]})", "/layers/0/states/0/clip",
+         "inside the animation folder"},
         {R"({"layers": [{"states": [{"name": "A"}]}]})", "/layers/0/states/0", "either \"clip\" or \"blend\""},
-        {R"({"layers": [{"states": [{"name": "A", "clip": {"length": 1}, "speed": true}]}]})", "/layers/0/states/0/speed", "expected a number"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": {"length": 1}, "speed": true}]}]})",
+         "/layers/0/states/0/speed", "expected a number"},
         {R"({"layers": [{"states": [{"name": "A", "clip": {"length": 1}}, {"name": "A", "clip": {"length": 1}}]}]})",
          "/layers/0/states/1/name", "declared twice"},
-        {R"({"layers": [{"states": [{"name": "A", "clip": {"length": 1, "oops": 1}}]}]})", "/layers/0/states/0/clip/oops", "unknown field"},
+        {R"({"layers": [{"states": [{"name": "A", "clip": {"length": 1, "oops": 1}}]}]})",
+         "/layers/0/states/0/clip/oops", "unknown field"},
     };
     for (const Case& c : cases) {
         auto r = AnimLoader::ParseController(c.Json, "bad.controller.json", std::filesystem::temp_directory_path());
@@ -118,7 +137,8 @@ TEST(AnimLoader, ExternalClipErrorsNameTheClipFile) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "good.clip.json") << R"({"length": 0.5, "loop": true})";
     std::ofstream(dir / "broken.clip.json") << R"({"length": 1, "curves": [{"property": "alpha"}]})";
-    std::ofstream(dir / "ok.controller.json") << R"({"layers": [{"states": [{"name": "S", "clip": "good"}, {"name": "T", "clip": "good"}]}]})";
+    std::ofstream(dir / "ok.controller.json")
+        << R"({"layers": [{"states": [{"name": "S", "clip": "good"}, {"name": "T", "clip": "good"}]}]})";
     std::ofstream(dir / "bad.controller.json") << R"({"layers": [{"states": [{"name": "S", "clip": "broken"}]}]})";
 
     auto ok = AnimLoader::LoadControllerFile(dir / "ok.controller.json");

@@ -14,10 +14,8 @@ TEST(AnimationCurve, InterpolationModesBetweenKeys) {
         float Expected;
     };
     const Case cases[] = {
-        {CurveInterpolation::Linear, 0.25f, 2.5f},
-        {CurveInterpolation::Linear, 1.0f, 10.0f},
-        {CurveInterpolation::Constant, 0.99f, 0.0f},
-        {CurveInterpolation::Constant, 1.0f, 10.0f},
+        {CurveInterpolation::Linear, 0.25f, 2.5f},   {CurveInterpolation::Linear, 1.0f, 10.0f},
+        {CurveInterpolation::Constant, 0.99f, 0.0f}, {CurveInterpolation::Constant, 1.0f, 10.0f},
         {CurveInterpolation::Smooth, 0.5f, 5.0f},  // flat ends: symmetric ease
         {CurveInterpolation::Smooth, 0.1f, 0.28f},
     };
@@ -68,7 +66,8 @@ TEST(AnimationCurve, FreeTangentsAndWrapModes) {
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(1.0f), 0.0f);
     EXPECT_FLOAT_EQ(AnimationCurve::Constant(4).Evaluate(100.0f), 4.0f);
     // Keys given out of order are sorted; a duplicate time keeps the last key.
-    AnimationCurve messy({Keyframe{1, 5, 0, 0, CurveInterpolation::Linear}, Keyframe{0, 0, 0, 0, CurveInterpolation::Linear},
+    AnimationCurve messy({Keyframe{1, 5, 0, 0, CurveInterpolation::Linear},
+                          Keyframe{0, 0, 0, 0, CurveInterpolation::Linear},
                           Keyframe{1, 10, 0, 0, CurveInterpolation::Linear}});
     ASSERT_EQ(messy.Keys().size(), 2u);
     EXPECT_NEAR(messy.Evaluate(0.5f), 5.0f, 1e-5f);

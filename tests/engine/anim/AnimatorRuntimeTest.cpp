@@ -105,7 +105,8 @@ TEST(AnimatorRuntime, LoopingEventFiresOncePerPassAtAnyStep) {
 }
 
 TEST(AnimatorRuntime, NonLoopingEventsFireOnceEvenAfterTheEnd) {
-    const char* text = R"({"clips": {"c": {"length": 1, "events": [{"time": 0, "function": "S"}, {"time": 1, "function": "E"}]}},
+    const char* text =
+        R"({"clips": {"c": {"length": 1, "events": [{"time": 0, "function": "S"}, {"time": 1, "function": "E"}]}},
       "layers": [{"states": [{"name": "Hold", "clip": "c"}]}]})";
     Rig rig(text);
     rig.Step(5.0f, 0.3f);

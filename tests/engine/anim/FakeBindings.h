@@ -52,12 +52,16 @@ public:
             case AnimValueKind::Vec3:
                 return AnimTarget::OfVec3([get] { return Vec3(get()); }, [set](const Vec3& v) { set(Vec4(v, 0)); });
             case AnimValueKind::Quat:
-                return AnimTarget::OfQuat([get] { Vec4 v = get(); return Quat(v.w, v.x, v.y, v.z); },
-                                          [set](const Quat& q) { set(Vec4(q.x, q.y, q.z, q.w)); });
-            case AnimValueKind::Color:
-                return AnimTarget::OfColor(get, [set](const Color& c) { set(c); });
+                return AnimTarget::OfQuat(
+                    [get] {
+                        Vec4 v = get();
+                        return Quat(v.w, v.x, v.y, v.z);
+                    },
+                    [set](const Quat& q) { set(Vec4(q.x, q.y, q.z, q.w)); });
+            case AnimValueKind::Color: return AnimTarget::OfColor(get, [set](const Color& c) { set(c); });
             case AnimValueKind::Bool:
-                return AnimTarget::OfBool([get] { return get().x >= 0.5f; }, [set](bool b) { set(Vec4(b ? 1.f : 0.f, 0, 0, 0)); });
+                return AnimTarget::OfBool([get] { return get().x >= 0.5f; },
+                                          [set](bool b) { set(Vec4(b ? 1.f : 0.f, 0, 0, 0)); });
         }
         return {};
     }

@@ -24,15 +24,19 @@ TEST(JsonReaderTest, RefusesWhatWouldHurtWithThePlaceNamed) {
     const std::string deepest = Nested(30000);
     const Case cases[] = {
         {"30,000 levels deep", deepest, "line 1, column 65: nested deeper than 64 levels"},
-        {"deep objects on the third line", "\n\n" + std::string(100, ' ') + std::string(65 * 6, ' ') + [] {
-             std::string s;
-             for (int i = 0; i < 65; ++i) s += "{\"a\":";
-             return s;
-         }(), "line 3, column"},
+        {"deep objects on the third line",
+         "\n\n" + std::string(100, ' ') + std::string(65 * 6, ' ') +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 65; ++i) s += "{\"a\":";
+                 return s;
+             }(),
+         "line 3, column"},
         {"a duplicate key, by JSON pointer", R"({"children": [{"name": "a"}, {"name": "b", "name": "c"}]})",
          "/children/1: duplicate key \"name\""},
         {"a duplicate at the top", R"({"x": 1, "x": 2})", "/: duplicate key \"x\""},
-        {"a number no double holds", R"({"speed": [1, 1e400]})", "line 1, column 19: malformed JSON: [json.exception.out_of_range.406] number overflow"},
+        {"a number no double holds", R"({"speed": [1, 1e400]})",
+         "line 1, column 19: malformed JSON: [json.exception.out_of_range.406] number overflow"},
         {"a syntax error", "{\n  \"a\": [1,\n  }", "line 3, column 3: malformed JSON"},
     };
     for (const Case& c : cases) {
@@ -87,7 +91,8 @@ TEST(TemplateNestingTest, AChainOfNestedTemplateFilesIsBounded) {
         for (int i = 0; i < files; ++i)
             std::ofstream(root / "chain" / ("t" + std::to_string(i) + ".json"), std::ios::trunc)
                 << R"({"name": "T", "children": [{"name": "c", "template": "chain/t)" << i + 1 << R"("}]})";
-        std::ofstream(root / "chain" / ("t" + std::to_string(files) + ".json"), std::ios::trunc) << R"({"name": "end"})";
+        std::ofstream(root / "chain" / ("t" + std::to_string(files) + ".json"), std::ios::trunc)
+            << R"({"name": "end"})";
     };
     write(engine::TemplateLoader::MAX_NESTING - 1);
     std::vector<std::string> errors;

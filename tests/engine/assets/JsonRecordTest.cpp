@@ -26,8 +26,8 @@ void DefineRecord() {
     done = true;
     using engine::Field;
     engine::StructFields<Entry>::Define("RecordEntry", Field("Count", &Entry::Count), Field("Target", &Entry::Target));
-    engine::StructFields<Record>::Define("RecordUnderTest", Field("Name", &Record::Name), Field("Items", &Record::Items),
-                                         Field("Prefab", &Record::Prefab));
+    engine::StructFields<Record>::Define("RecordUnderTest", Field("Name", &Record::Name),
+                                         Field("Items", &Record::Items), Field("Prefab", &Record::Prefab));
 }
 
 const std::string FILE_NAME = "content/presets/test_record.json";
@@ -56,7 +56,8 @@ TEST(JsonRecordTest, EveryErrorLineNamesTheFileAndThePlace) {
         {R"({"Name": "a",)", {"line 1, column"}},
         {R"({"Items": [{"Count": 1}, {"Count": "many"}]})", {"/Items/1/Count: expected"}},
         {R"({"Name": 3, "Items": [{"Count": true}]})", {"/Name: expected", "/Items/0/Count: expected"}},
-        {R"({"Items": [{"Target": {"$ref": "Player"}}]})", {"/Items/0/Target: a test record cannot refer to scene objects"}},
+        {R"({"Items": [{"Target": {"$ref": "Player"}}]})",
+         {"/Items/0/Target: a test record cannot refer to scene objects"}},
         {R"({"Prefab": "levels/one"})", {"/Prefab: a test record cannot refer to the template 'levels/one'"}},
     };
     for (const Case& c : cases) {

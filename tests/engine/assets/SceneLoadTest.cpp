@@ -54,9 +54,9 @@ TEST_F(SceneLoadTest, AFailedLoadKeepsTheCurrentScene) {
         const char* scene;
         const char* error;
     };
-    for (const Case& c : {Case{"broken", "broken.json: /children/0/components/0/Height: expected number, got string"},
-                          Case{"absent", "absent.json: no such template"},
-                          Case{"../templates/cell", "bad resource path"}}) {
+    for (const Case& c :
+         {Case{"broken", "broken.json: /children/0/components/0/Height: expected number, got string"},
+          Case{"absent", "absent.json: no such template"}, Case{"../templates/cell", "bad resource path"}}) {
         auto op = engine->LoadSceneAsync(c.scene);
         engine->RunFrames(5, 0.02f);
         EXPECT_TRUE(op->isDone);

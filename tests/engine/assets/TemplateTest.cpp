@@ -86,8 +86,8 @@ TEST_F(TemplateTest, FieldsOverrideCodeDefaultsAndReferencesResolveBeforeOnCreat
 
 TEST_F(TemplateTest, UnnamedFieldsKeepTheirCodeDefaults) {
     std::vector<std::string> errors;
-    TemplateRef tpl = Resources::Loader().Parse(R"({"components": [{"type": "TestMover", "Speed": 1}]})",
-                                                "inline.json", &errors);
+    TemplateRef tpl =
+        Resources::Loader().Parse(R"({"components": [{"type": "TestMover", "Speed": 1}]})", "inline.json", &errors);
     ASSERT_TRUE(tpl) << Joined(errors);
     auto* m = Instantiate(tpl)->GetComponent<TestMover>();
     EXPECT_FLOAT_EQ(m->Speed, 1);
@@ -127,7 +127,8 @@ TEST_F(TemplateTest, CodecValueForms) {
         {"Effectors", "[{\"Reach\": true}]", "/Effectors/0/Reach: expected number, got boolean"},
     };
     for (const Case& c : cases) {
-        std::string text = std::string(R"({"components": [{"type": "TestMover", ")") + c.field + "\": " + c.json + "}]}";
+        std::string text =
+            std::string(R"({"components": [{"type": "TestMover", ")") + c.field + "\": " + c.json + "}]}";
         std::vector<std::string> errors;
         TemplateRef tpl = Resources::Loader().Parse(text, "case.json", &errors);
         if (!c.error) {
@@ -158,10 +159,13 @@ TEST_F(TemplateTest, OtherModulesAddFieldKindsThroughFieldCodec) {
     EXPECT_FLOAT_EQ(r->Range.Hi, 2);  // default kept
     ASSERT_EQ(r->More.size(), 2u);
     EXPECT_FLOAT_EQ(r->More[1].Hi, 4.5f);
-    EXPECT_FALSE(Resources::Loader().Parse(R"({"components": [{"type": "TestRanged", "Range": 3}]})", "bad.json", &errors));
-    EXPECT_NE(Joined(errors).find("bad.json: /components/0/Range: expected span \"lo..hi\", got number"), std::string::npos)
+    EXPECT_FALSE(
+        Resources::Loader().Parse(R"({"components": [{"type": "TestRanged", "Range": 3}]})", "bad.json", &errors));
+    EXPECT_NE(Joined(errors).find("bad.json: /components/0/Range: expected span \"lo..hi\", got number"),
+              std::string::npos)
         << Joined(errors);
-    EXPECT_EQ(TypeRegistry::Instance().Find("TestRanged")->FindField("More")->TypeDescription(), "list of span \"lo..hi\"");
+    EXPECT_EQ(TypeRegistry::Instance().Find("TestRanged")->FindField("More")->TypeDescription(),
+              "list of span \"lo..hi\"");
 }
 
 TEST_F(TemplateTest, BoundEventsCallRegisteredMethodsWithTheirArguments) {
@@ -192,9 +196,9 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverridesAndResolveEachPathInItsOwnTempl
     EXPECT_TRUE(Near(hero->transform().LocalPosition(), {10, 0, 0}));
     ASSERT_EQ(hero->GetComponents<TestMover>().size(), 1u);  // overridden, not added
     auto* m = hero->GetComponent<TestMover>();
-    EXPECT_FLOAT_EQ(m->Speed, 1);                       // outer override
-    EXPECT_EQ(m->Count, 4);                             // nested template's value
-    EXPECT_EQ(m->Target.Get(), Child(root, "Marker"));  // outer path, outer root
+    EXPECT_FLOAT_EQ(m->Speed, 1);                                             // outer override
+    EXPECT_EQ(m->Count, 4);                                                   // nested template's value
+    EXPECT_EQ(m->Target.Get(), Child(root, "Marker"));                        // outer path, outer root
     EXPECT_EQ(m->Door.Get(), Child(hero, "Gate")->GetComponent<TestGate>());  // inner path, inner root
     ASSERT_TRUE(hero->GetComponent<TestCell>());
     EXPECT_FLOAT_EQ(hero->GetComponent<TestCell>()->Height, 9);
@@ -252,7 +256,8 @@ TEST_F(TemplateTest, EachBrokenFileIsRefusedWithFileAndJsonPath) {
         EXPECT_FALSE(Resources::Load(c.path, &errors)) << c.path;
         std::string all = Joined(errors);
         EXPECT_EQ(errors.size(), 1u) << all;
-        for (const auto& f : c.fragments) EXPECT_NE(all.find(f), std::string::npos) << "want: " << f << "\ngot: " << all;
+        for (const auto& f : c.fragments)
+            EXPECT_NE(all.find(f), std::string::npos) << "want: " << f << "\ngot: " << all;
         EXPECT_NE(all.find(ROOT + "/" + c.path + ".json"), std::string::npos) << all;
     }
 }
@@ -301,15 +306,15 @@ TEST_F(TemplateTest, AFieldNamingItsOwnTemplateIsNoCycle) {
 }
 
 TEST_F(TemplateTest, ResourcePathsStayInsideTheRoot) {
-    for (const char* bad : {"../templates/cell", "templates/../../x", "/etc/passwd", "", "templates//cell",
-                            "C:/x", "templates\\cell"}) {
+    for (const char* bad :
+         {"../templates/cell", "templates/../../x", "/etc/passwd", "", "templates//cell", "C:/x", "templates\\cell"}) {
         std::vector<std::string> errors;
         EXPECT_FALSE(Resources::Load(bad, &errors)) << bad;
         ASSERT_EQ(errors.size(), 1u) << bad;
         EXPECT_NE(errors[0].find("bad resource path"), std::string::npos) << errors[0];
         EXPECT_FALSE(Resources::LoadText(bad)) << bad;
     }
-    EXPECT_TRUE(Resources::Load("templates/cell.json"));  // the extension may be written
+    EXPECT_TRUE(Resources::Load("templates/cell.json"));                              // the extension may be written
     EXPECT_EQ(Resources::Load("templates/cell"), Resources::Load("templates/cell"));  // cached
     EXPECT_FALSE(Resources::Load("templates/absent"));
     EXPECT_EQ(Resources::LoadText("text/strings").value_or(""), "{\"hello\": \"Hello\"}\n");
@@ -320,9 +325,9 @@ TEST_F(TemplateTest, ResourcePathsStayInsideTheRoot) {
 TEST_F(TemplateTest, ValidateReportsEveryBrokenFileUnderTheContentFolders) {
     std::vector<std::string> errors = Resources::Validate(ROOT);
     std::string all = Joined(errors);
-    for (const char* file : {"unknown_component.json", "unknown_field.json", "wrong_type.json", "dangling_ref.json",
-                             "missing_nested.json", "cycle_a.json", "cycle_b.json", "malformed.json", "many.json",
-                             "scenes/broken.json"})
+    for (const char* file :
+         {"unknown_component.json", "unknown_field.json", "wrong_type.json", "dangling_ref.json", "missing_nested.json",
+          "cycle_a.json", "cycle_b.json", "malformed.json", "many.json", "scenes/broken.json"})
         EXPECT_NE(all.find(file), std::string::npos) << file << "\n" << all;
     for (const char* file : {"mover.json", "/cell.json", "wrapper.json", "levels/field.json", "arena.json", "menu.json",
                              "self_spawner.json", "strings.json"})

@@ -7,7 +7,8 @@ void RegisterTestTypes() {
     if (done) return;
     done = true;
     using namespace engine;
-    StructFields<EffectorVal>::Define("EffectorVal", Field("Reach", &EffectorVal::Reach), Field("Ids", &EffectorVal::Ids));
+    StructFields<EffectorVal>::Define("EffectorVal", Field("Reach", &EffectorVal::Reach),
+                                      Field("Ids", &EffectorVal::Ids));
     Register<TestRanged>("TestRanged").Field("Range", &TestRanged::Range).Field("More", &TestRanged::More);
     Register<TestGate>("TestGate").Method("Open", &TestGate::Open);
     Register<TestCell>("TestCell").Field("Height", &TestCell::Height).Field("Peer", &TestCell::Peer);

@@ -95,7 +95,8 @@ struct engine::FieldCodec<assets_test::Span> {
     static std::string Describe() { return "span \"lo..hi\""; }
     static bool Read(const engine::Value& v, assets_test::Span& out, engine::FieldContext&, std::string* error) {
         size_t dots = v.AsString().find("..");
-        if (!v.IsString() || dots == std::string::npos) return engine::fields::Fail(error, engine::fields::Expected(Describe(), v));
+        if (!v.IsString() || dots == std::string::npos)
+            return engine::fields::Fail(error, engine::fields::Expected(Describe(), v));
         out.Lo = std::stof(v.AsString().substr(0, dots));
         out.Hi = std::stof(v.AsString().substr(dots + 2));
         return true;

@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTestSupport.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/audio/AudioTestSupport.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ TEST(EventTest, PersistentListenersSurviveRemoveAllAndRemovalWhileRaisingIsSafe)
     ListenerId self = 0;
     self = ev.AddListener([&](int v) {
         seen.push_back(v);
-        ev.RemoveListener(self);  // removing itself while raised
+        ev.RemoveListener(self);                                  // removing itself while raised
         ev.AddListener([&](int w) { seen.push_back(100 + w); });  // first runs on the next raise
     });
     ev.Invoke(1);

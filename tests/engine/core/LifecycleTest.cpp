@@ -152,9 +152,9 @@ TEST_F(LifecycleTest, FixedStepsFollowTheAccumulator) {
     (void)r;
     engine.Frame(0.0f);
     g_calls.clear();
-    engine.Frame(0.05f);  // 2 steps, 0.01 carried
-    engine.Frame(0.01f);  // 1 step
-    engine.Frame(0.005f); // none
+    engine.Frame(0.05f);   // 2 steps, 0.01 carried
+    engine.Frame(0.01f);   // 1 step
+    engine.Frame(0.005f);  // none
     int steps = 0;
     for (auto& c : g_calls) steps += c == "r.step";
     EXPECT_EQ(steps, 3);
@@ -272,9 +272,9 @@ TEST_F(LifecycleTest, SystemsRunInInstallOrderWithinEachPhase) {
     o->AddComponent<Recorder>();
     g_calls.clear();
     engine.Frame(0.02f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.start", "r.step", "2.step", "1.step", "r.frame", "2.animate",
-                                                 "1.animate", "r.after", "2.after", "1.after", "2.render",
-                                                 "1.render"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"r.start", "r.step", "2.step", "1.step", "r.frame", "2.animate", "1.animate",
+                                        "r.after", "2.after", "1.after", "2.render", "1.render"}));
     g_calls.clear();
     GameObject::Destroy(o);
     engine.Frame(0.02f);

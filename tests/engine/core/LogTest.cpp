@@ -21,7 +21,8 @@ TEST(LogTest, LinesAreOneLineOfPrintableTextAndBoundedInLength) {
         {"tabs, returns and DEL", "a\tb\rc\x7f", "a\\tb\\rc\\x7f"},
         {"UTF-8 kept as it is", "Рівень 2", "Рівень 2"},
         {"10 MB token", "bad time '" + huge + "'",
-         "bad time '" + huge.substr(0, Log::MAX_LINE_BYTES - 10) + "... (" + std::to_string(huge.size() + 11) + " bytes)"},
+         "bad time '" + huge.substr(0, Log::MAX_LINE_BYTES - 10) + "... (" + std::to_string(huge.size() + 11) +
+             " bytes)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -76,11 +76,27 @@ TEST(TransformTest, VersionMovesWithEveryChangeSinceTheLastRead) {
     uint32_t v = read();
     EXPECT_EQ(read(), v);  // reading changes nothing
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"own position", [&] { t.SetLocalPosition({1, 0, 0}); }},
-        {"root position", [&] { root->transform().SetPosition({0, 2, 0}); }},
-        {"mid rotation", [&] { mid->transform().SetLocalEulerAngles({0, 90, 0}); }},
-        {"root scale", [&] { root->transform().SetLocalScale({2, 2, 2}); }},
-        {"twice before a read", [&] { mid->transform().SetLocalPosition({0, 0, 1}); t.SetLocalPosition({0, 1, 0}); }},
+        {"own position",
+         [&] {
+             t.SetLocalPosition({1, 0, 0});
+         }},
+        {"root position",
+         [&] {
+             root->transform().SetPosition({0, 2, 0});
+         }},
+        {"mid rotation",
+         [&] {
+             mid->transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"root scale",
+         [&] {
+             root->transform().SetLocalScale({2, 2, 2});
+         }},
+        {"twice before a read",
+         [&] {
+             mid->transform().SetLocalPosition({0, 0, 1});
+             t.SetLocalPosition({0, 1, 0});
+         }},
         {"re-parented", [&] { mid->transform().SetParent(&other->transform()); }},
     };
     for (const auto& [what, change] : changes) {

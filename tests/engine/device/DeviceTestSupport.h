@@ -25,9 +25,7 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "dm-device-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Dir = pattern;
-        engine::device::SetLogSink([this](int level, const std::string& text) {
-            Lines.push_back({level, text});
-        });
+        engine::device::SetLogSink([this](int level, const std::string& text) { Lines.push_back({level, text}); });
         engine::Device::SetHeadless(true);
     }
     void TearDown() override {

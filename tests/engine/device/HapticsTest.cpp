@@ -12,10 +12,9 @@ TEST_F(HapticsTest, HeadlessRecordsEveryRequestWithItsTimeAndPlaysNothing) {
     Haptics haptics;
     double now = 1.5;
     haptics.SetClock([&] { return now; });
-    const std::vector<HapticType> asked = {
-        HapticType::Selection,   HapticType::Success,     HapticType::Warning,
-        HapticType::Failure,     HapticType::LightImpact, HapticType::MediumImpact,
-        HapticType::HeavyImpact, HapticType::None,        HapticType::MediumImpact};
+    const std::vector<HapticType> asked = {HapticType::Selection,   HapticType::Success,     HapticType::Warning,
+                                           HapticType::Failure,     HapticType::LightImpact, HapticType::MediumImpact,
+                                           HapticType::HeavyImpact, HapticType::None,        HapticType::MediumImpact};
     for (HapticType type : asked) {
         haptics.Pulse(type);
         now += 0.25;
@@ -68,8 +67,7 @@ TEST_F(HapticsTest, ImpactsGrowInStrengthAndNoneIsSilent) {
     EXPECT_LT(strength(HapticType::LightImpact), strength(HapticType::MediumImpact));
     EXPECT_LT(strength(HapticType::MediumImpact), strength(HapticType::HeavyImpact));
     EXPECT_EQ(strength(HapticType::None), 0.0);
-    for (HapticType t :
-         {HapticType::Selection, HapticType::Success, HapticType::Warning, HapticType::Failure}) {
+    for (HapticType t : {HapticType::Selection, HapticType::Success, HapticType::Warning, HapticType::Failure}) {
         EXPECT_GT(strength(t), 0.0) << engine::HapticTypeName(t);
     }
 }

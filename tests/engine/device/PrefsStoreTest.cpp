@@ -183,8 +183,7 @@ TEST_F(PrefsStoreTest, KeysAreBoundNeverSplicedIntoSql) {
     {
         auto store = OpenClean(StorePath());
         ASSERT_TRUE(store);
-        for (size_t i = 0; i < keys.size(); ++i)
-            ASSERT_TRUE(store->SetInt(keys[i], static_cast<int>(i) + 100));
+        for (size_t i = 0; i < keys.size(); ++i) ASSERT_TRUE(store->SetInt(keys[i], static_cast<int>(i) + 100));
         store->SetString("name", "O'Brien \"the\" 🙂; DELETE FROM prefs;");
     }
     auto store = OpenClean(StorePath());
@@ -223,8 +222,7 @@ TEST_F(PrefsStoreTest, DamagedFilesAreSetAsideAndAFreshStoreOpens) {
          [](const fs::path& p) {
              {
                  auto store = PrefsStore::Open(p.string(), nullptr);
-                 for (int i = 0; i < 400; ++i)
-                     store->SetString("key" + std::to_string(i), std::string(200, 'v'));
+                 for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(200, 'v'));
                  store->Save();
              }
              std::string bytes = ReadAll(p);

@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include "engine/device/PrefsStore.h"
 
@@ -34,11 +34,13 @@ TEST(PrefsTransactionTest, WritesTogetherOrNotAtAllAndJoinsAnOuterTransaction) {
     {
         auto store = Open(file);
         store->SetInt("coins", 300);
-        EXPECT_FALSE(store->WriteTogether([&] { return store->SetInt("coins", 200) && store->SetString("skins", "10,12") && false; }));
+        EXPECT_FALSE(store->WriteTogether(
+            [&] { return store->SetInt("coins", 200) && store->SetString("skins", "10,12") && false; }));
         EXPECT_EQ(store->GetInt("coins"), 300);
         EXPECT_FALSE(store->HasKey("skins"));
         EXPECT_TRUE(store->WriteTogether([&] {
-            return store->SetInt("coins", 200) && store->WriteTogether([&] { return store->SetString("skins", "10,12"); });
+            return store->SetInt("coins", 200) &&
+                   store->WriteTogether([&] { return store->SetString("skins", "10,12"); });
         }));
         // The store takes single writes again afterwards.
         EXPECT_TRUE(store->SetInt("cskin", 12));

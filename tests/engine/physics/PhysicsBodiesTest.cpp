@@ -224,7 +224,8 @@ TEST_F(Bodies, BadInputIsClampedNotTrusted) {
 TEST_F(Bodies, RagdollJointHoldsBonesOnceDynamic) {
     World.SetGravity({0, -9.81f, 0});
     auto bone = [&](const Vec3& position) {
-        return Make(BodyType::Kinematic, position, ColliderGeometry::Capsule({0, 0, 0}, 0.1f, 0.6f, Axis::X), false, "", 0);
+        return Make(BodyType::Kinematic, position, ColliderGeometry::Capsule({0, 0, 0}, 0.1f, 0.6f, Axis::X), false, "",
+                    0);
     };
     Made upper = bone({0.3f, 1, 0});
     Made lower = bone({0.9f, 1, 0});

@@ -140,7 +140,7 @@ Path PredictPath(const PhysicsWorld& world, Vec3 origin, Vec3 dir, float reach, 
 }
 
 TEST_F(Raycasts, ReflectedPathOffAWallEndsOnANonReflectingWall) {
-    const float a = 3.0f / std::sqrt(2.0f);  // wall face x = a: 3 units along the diagonal
+    const float a = 3.0f / std::sqrt(2.0f);       // wall face x = a: 3 units along the diagonal
     const float zB = a + 2.0f / std::sqrt(2.0f);  // second wall 2 units along the reflection
     Box(BodyType::Static, {a + 0.5f, 0, 0}, {1, 2, 40}, false, "Reflect");
     Box(BodyType::Static, {0, 0, zB + 0.5f}, {40, 2, 1}, false, "NonReflect");
@@ -173,14 +173,15 @@ TEST_F(Raycasts, UntaggedObstacleLeavesOnlyTheStart) {
 using Overlaps = PhysicsFixture;
 
 TEST_F(Overlaps, SphereOverlapHonoursMasksAndTriggers) {
-    Made box = Box(BodyType::Static, {2, 0, 0}, {2, 2, 2}, false, "", 1);   // nearest point 1 away
+    Made box = Box(BodyType::Static, {2, 0, 0}, {2, 2, 2}, false, "", 1);    // nearest point 1 away
     Made ball = Sphere(BodyType::Dynamic, {-3, 0, 0}, 1.0f, false, 2);       // 2 away
     Made volume = Box(BodyType::Static, {0, 3, 0}, {2, 2, 2}, true, "", 1);  // 2 away
     using Ids = std::vector<ColliderId>;
     EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 0.9f), Ids{});
     EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 1.1f), Ids{box.Collider});
     EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 2.1f), (Ids{box.Collider, ball.Collider}));  // trigger left out
-    EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 2.1f, ALL_LAYERS, true), (Ids{box.Collider, ball.Collider, volume.Collider}));
+    EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 2.1f, ALL_LAYERS, true),
+              (Ids{box.Collider, ball.Collider, volume.Collider}));
     EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 2.1f, LayerBit(1), true), (Ids{box.Collider, volume.Collider}));
     EXPECT_EQ(World.SphereOverlap({0, 0, 0}, 2.1f, LayerBit(2), true), Ids{ball.Collider});
     // Box corners are exact, not bounding boxes: the corner (1, 1, 1) of the box is sqrt(3) away.
@@ -193,8 +194,8 @@ TEST_F(Overlaps, SphereOverlapHonoursMasksAndTriggers) {
 TEST_F(Overlaps, CapsuleAndDisabledColliders) {
     Made capsule = Make(BodyType::Kinematic, {0, 0, 0}, ColliderGeometry::Capsule({0, 0, 0}, 0.5f, 4.0f), false, "", 0);
     // Height 4 is the total: the core runs from y -1.5 to 1.5 and the caps end at y -2 and 2.
-    EXPECT_EQ(World.SphereOverlap({0, 1.9f, 0}, 0.05f).size(), 1u);  // inside the top cap
-    EXPECT_TRUE(World.SphereOverlap({0, 2.1f, 0}, 0.05f).empty());   // above it
+    EXPECT_EQ(World.SphereOverlap({0, 1.9f, 0}, 0.05f).size(), 1u);     // inside the top cap
+    EXPECT_TRUE(World.SphereOverlap({0, 2.1f, 0}, 0.05f).empty());      // above it
     EXPECT_EQ(World.SphereOverlap({0.9f, 1.0f, 0}, 0.45f).size(), 1u);  // beside the core
     EXPECT_TRUE(World.SphereOverlap({0.9f, 1.0f, 0}, 0.35f).empty());
     World.SetColliderEnabled(capsule.Collider, false);

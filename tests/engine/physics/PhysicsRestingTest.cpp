@@ -78,7 +78,8 @@ TEST_F(Resting, BodyWithoutSolidsKeepsItsMotionForWhenItJoinsAgain) {
 TEST_F(Resting, RagdollOfBonesWithoutSolidsHangsFromItsJointOnceSwitchedOn) {
     World.SetGravity({0, -9.81f, 0});
     auto bone = [&](const Vec3& position) {
-        Made m = Make(BodyType::Kinematic, position, ColliderGeometry::Capsule({0, 0, 0}, 0.1f, 0.6f, Axis::X), false, "", 0);
+        Made m = Make(BodyType::Kinematic, position, ColliderGeometry::Capsule({0, 0, 0}, 0.1f, 0.6f, Axis::X), false,
+                      "", 0);
         World.SetColliderEnabled(m.Collider, false);
         return m;
     };

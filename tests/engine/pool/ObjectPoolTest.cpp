@@ -90,7 +90,8 @@ TEST_F(ObjectPoolTest, ObjectDestroyedByOthersLeavesThePoolQuietly) {
 }
 
 TEST_F(ObjectPoolTest, PrewarmedInstancesAreIdleAndSpawnUnderTheParent) {
-    Pool.RegisterPool("fx", [](Transform* parent) { return GameObject::Create("Fx", parent); }, 3);
+    Pool.RegisterPool(
+        "fx", [](Transform* parent) { return GameObject::Create("Fx", parent); }, 3);
     EXPECT_EQ(Pool.IdleCount("fx"), 3);
     GameObject* parent = GameObject::Create("Parent");
     parent->transform().SetPosition(Vec3(10, 0, 0));

@@ -24,7 +24,8 @@ TEST(DrawBatcher, FourZonesOfCellsAndAHundredCharactersMakeTwoBatches) {
             if (i % 7 == 0) cells[i].Instance().SetColor(Material::BASE_COLOR, math::Rgba(1, 0, 0));
             batcher.Add({CUBE, At(Vec3(float(i % 30), 0, float(i / 30))), Color(1.0f), 0, true}, cells[i].Current());
         }
-        for (int b = 0; b < 100; ++b) batcher.Add({CAPSULE, At(Vec3(float(b), 1, 0)), Color(1.0f), 0, true}, botMaterial);
+        for (int b = 0; b < 100; ++b)
+            batcher.Add({CAPSULE, At(Vec3(float(b), 1, 0)), Color(1.0f), 0, true}, botMaterial);
         const auto& batches = batcher.Build({0, 10, -10});
         ASSERT_EQ(batches.size(), 2u);
         EXPECT_EQ(batches[0]->Key.Mesh, CUBE);

@@ -34,7 +34,7 @@ TEST(Canvas2D, FillMethodsCoverTheFilledShare) {
         float Amount;
         int Origin;
     };
-    const Case cases[] = {{FillMethod::None, 0.3f, 0},      {FillMethod::Horizontal, 0.25f, 0},
+    const Case cases[] = {{FillMethod::None, 0.3f, 0},        {FillMethod::Horizontal, 0.25f, 0},
                           {FillMethod::Horizontal, 0.25f, 1}, {FillMethod::Vertical, 0.6f, 0},
                           {FillMethod::Radial360, 0.125f, 0}, {FillMethod::Radial360, 0.625f, 2},
                           {FillMethod::Radial360, 1.0f, 0},   {FillMethod::Horizontal, 0.0f, 0}};

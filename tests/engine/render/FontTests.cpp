@@ -21,10 +21,12 @@ protected:
 TEST(Utf8, DecodesAndReplacesMalformedInput) {
     EXPECT_EQ(Utf8::Decode("Aж€😀"), (std::u32string{U'A', U'ж', U'€', U'😀'}));
     const std::pair<std::string, std::u32string> bad[] = {
-        {"\x80", U"\uFFFD"},                 // stray continuation byte
-        {"a\xD0", U"a\uFFFD"},               // truncated at the end
-        {"\xD0" "A", U"\uFFFDA"},            // lead byte without continuation
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},       // overlong '/'
+        {"\x80", U"\uFFFD"},    // stray continuation byte
+        {"a\xD0", U"a\uFFFD"},  // truncated at the end
+        {"\xD0"
+         "A",
+         U"\uFFFDA"},                             // lead byte without continuation
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong '/'
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // UTF-16 surrogate
     };
     for (const auto& [in, out] : bad) EXPECT_EQ(Utf8::Decode(in), out) << in.size();
@@ -103,7 +105,8 @@ TEST_F(FontTest, GlyphsRasteriseIntoAGrowingAtlas) {
         std::vector<uint8_t> px;
         for (int y = 0; y < int(g.Size.y); ++y)
             for (int x = 0; x < int(g.Size.x); ++x)
-                px.push_back(font->AtlasPixels()[size_t(g.AtlasY + y) * size_t(font->AtlasSize()) + size_t(g.AtlasX + x)]);
+                px.push_back(
+                    font->AtlasPixels()[size_t(g.AtlasY + y) * size_t(font->AtlasSize()) + size_t(g.AtlasX + x)]);
         return px;
     };
     std::vector<uint8_t> before = pixelsOf(first);

@@ -177,8 +177,9 @@ TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
     for (int i = 0; i < 900; ++i) {
         Vec3 p(float(i % 30) - 14.5f, 0, float(i / 30) - 14.5f);
         slots[size_t(i)].Instance().SetColor(Material::BASE_COLOR, p.x < 0 ? math::Rgba(1, 0, 0) : math::Rgba(0, 1, 0));
-        renderer->Submit({cube, glm::translate(Mat4(1.0f), p) * glm::scale(Mat4(1.0f), Vec3(0.9f)), Color(1.0f), 0, true},
-                         slots[size_t(i)].Current());
+        renderer->Submit(
+            {cube, glm::translate(Mat4(1.0f), p) * glm::scale(Mat4(1.0f), Vec3(0.9f)), Color(1.0f), 0, true},
+            slots[size_t(i)].Current());
     }
     FrameStats stats = renderer->EndFrame();
     EXPECT_EQ(stats.DrawCalls, 1);

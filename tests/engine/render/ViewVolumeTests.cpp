@@ -30,7 +30,7 @@ TEST(ViewVolume, KeepsSpheresThatReachTheViewAndDropsTheRest) {
         {"behind but large enough to reach past the near plane", {0, 0, -2}, 2.5f, true},
         {"far to the side", {30, 0, 10}, 1.0f, false},
         {"just off the side edge, overlapping it", {3.4f, 0, 10}, 1.0f, true},  // half width at 10: 2.89
-        {"above the top edge", {0, 9, 10}, 1.0f, false},                          // half height at 10: 5.77
+        {"above the top edge", {0, 9, 10}, 1.0f, false},                        // half height at 10: 5.77
         {"beyond the far plane", {0, 0, 120}, 5.0f, false},
     };
     for (const Case& c : cases) {
@@ -76,10 +76,10 @@ TEST(ShadowFrustum, KeepsCastersBetweenTheSunAndTheViewButNotThoseBeyondIt) {
     Vec3 seenGround = cam.Position + cam.Rotation * Vec3(0, 0, 1) * (10.0f * std::sqrt(2.0f));  // (0, 0, 0)
     ASSERT_TRUE(box.Contains(seenGround));
     EXPECT_TRUE(box.CastsInto(seenGround + Vec3(0, 2, 0), 1.0f));
-    EXPECT_TRUE(box.CastsInto(seenGround + Vec3(0, 200, 0), 1.0f));   // far above the box: flattened onto it
-    EXPECT_FALSE(box.CastsInto(seenGround + Vec3(0, -60, 0), 1.0f));  // under the ground the camera sees
-    EXPECT_FALSE(box.CastsInto(seenGround + Vec3(200, 5, 0), 1.0f));  // off to the side
-    EXPECT_TRUE(box.CastsInto(seenGround + Vec3(200, 5, 0), 200.0f)); // unless large enough to reach in
+    EXPECT_TRUE(box.CastsInto(seenGround + Vec3(0, 200, 0), 1.0f));    // far above the box: flattened onto it
+    EXPECT_FALSE(box.CastsInto(seenGround + Vec3(0, -60, 0), 1.0f));   // under the ground the camera sees
+    EXPECT_FALSE(box.CastsInto(seenGround + Vec3(200, 5, 0), 1.0f));   // off to the side
+    EXPECT_TRUE(box.CastsInto(seenGround + Vec3(200, 5, 0), 200.0f));  // unless large enough to reach in
 }
 
 TEST(ShadowFrustum, ShrinksToTheHeightsOfWhatReceivesAndStillCoversIt) {
@@ -98,7 +98,8 @@ TEST(ShadowFrustum, ShrinksToTheHeightsOfWhatReceivesAndStillCoversIt) {
     const Vec3 a = whole.Extent(), b = field.Extent();
     EXPECT_LT(b.x * b.y, 0.8f * a.x * a.y);
     // Every seen point of the field's top within the shadow distance is still inside the box.
-    for (const Vec2 vp : {Vec2(0.5f, 0.5f), Vec2(0.02f, 0.98f), Vec2(0.98f, 0.98f), Vec2(0.98f, 0.3f), Vec2(0.02f, 0.3f)}) {
+    for (const Vec2 vp :
+         {Vec2(0.5f, 0.5f), Vec2(0.02f, 0.98f), Vec2(0.98f, 0.98f), Vec2(0.98f, 0.3f), Vec2(0.02f, 0.3f)}) {
         Ray ray = CameraMath::ViewportRay(cam, aspect, vp);
         if (ray.Direction.y >= 0) continue;
         Vec3 hit = ray.Origin + ray.Direction * ((0.25f - ray.Origin.y) / ray.Direction.y);

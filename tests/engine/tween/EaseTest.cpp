@@ -72,9 +72,7 @@ TEST_F(TweenEase, DefaultIsOutQuadAndCustomCurvesApply) {
     float plain = -1.0f, linear = -1.0f, custom = -1.0f;
     Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { plain = v; });
     Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { linear = v; }).SetEase(Ease::Linear);
-    Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { custom = v; }).SetEase([](float t) {
-        return t * t * t;
-    });
+    Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { custom = v; }).SetEase([](float t) { return t * t * t; });
     Run(1, 0.5f);
     EXPECT_FLOAT_EQ(plain, EvaluateEase(DEFAULT_EASE, 0.5f));
     EXPECT_FLOAT_EQ(plain, 0.75f);

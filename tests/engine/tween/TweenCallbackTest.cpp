@@ -136,11 +136,9 @@ TEST_F(TweenCallbacks, RestartFromInsideOnCompletePlaysAgain) {
     int completes = 0;
     float value = 0.0f;
     TweenHandle h;
-    h = Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { value = v; })
-            .SetEase(Ease::Linear)
-            .OnComplete([&] {
-                if (++completes == 1) h.Restart();
-            });
+    h = Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnComplete([&] {
+        if (++completes == 1) h.Restart();
+    });
     Run(1, 1.0f);
     EXPECT_TRUE(h.IsActive());
     Run(1, 0.5f);
@@ -196,9 +194,7 @@ TEST_F(TweenCallbacks, TweensCreatedInACallbackStartOnTheNextUpdate) {
     std::vector<float> values;
     TweenHandle spawned;
     Tween::Value<float>(0.0f, 1.0f, 0.5f, [](float) {}).OnComplete([&] {
-        spawned = Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) {
-                      values.push_back(v);
-                  }).SetEase(Ease::Linear);
+        spawned = Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { values.push_back(v); }).SetEase(Ease::Linear);
     });
     Run(1, 0.5f);
     EXPECT_TRUE(spawned.IsActive());

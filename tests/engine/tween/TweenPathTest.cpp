@@ -61,11 +61,11 @@ TEST_F(TweenPaths, WaypointCallbacksFireOnceEachInOrderAtAnyStepSize) {
         std::vector<int> reached;
         std::vector<Vec3> positionAtReach;
         Vec3 pos{-1.0f};
-        auto h = Tween::Path([&](Vec3 p) { pos = p; }, ZIGZAG, 2.0f, PathType::CatmullRom, 5)
-                     .OnWaypointChange([&](int i) {
-                         reached.push_back(i);
-                         positionAtReach.push_back(pos);
-                     });
+        auto h =
+            Tween::Path([&](Vec3 p) { pos = p; }, ZIGZAG, 2.0f, PathType::CatmullRom, 5).OnWaypointChange([&](int i) {
+                reached.push_back(i);
+                positionAtReach.push_back(pos);
+            });
         for (int i = 0; i < 400 && h.IsActive(); ++i) Run(1, dt);
         EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4}));
         ExpectNear(pos, ZIGZAG.back());
@@ -152,9 +152,8 @@ TEST_F(TweenPaths, KillingFromAWaypointCallbackStopsTheRest) {
 TEST_F(TweenPaths, CompletingReportsTheRemainingWaypoints) {
     std::vector<int> reached;
     Vec3 pos{0.0f};
-    auto h = Tween::Path([&](Vec3 p) { pos = p; }, ZIGZAG, 10.0f).OnWaypointChange([&](int i) {
-        reached.push_back(i);
-    });
+    auto h =
+        Tween::Path([&](Vec3 p) { pos = p; }, ZIGZAG, 10.0f).OnWaypointChange([&](int i) { reached.push_back(i); });
     Run(1, 0.1f);
     h.Kill(true);
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4}));

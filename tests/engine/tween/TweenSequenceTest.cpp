@@ -53,8 +53,7 @@ TEST_F(TweenSequences, AppendIntervalInsertAndJoinPlaceTweensOnOneTimeline) {
 TEST_F(TweenSequences, FadeInHoldFadeOutReadsEachStartWhenItBegins) {
     float alpha = 0.0f;
     auto fade = [&](float to) {
-        return Tween::Fade([&] { return alpha; }, [&](float v) { alpha = v; }, to, 0.2f)
-            .SetEase(Ease::Linear);
+        return Tween::Fade([&] { return alpha; }, [&](float v) { alpha = v; }, to, 0.2f).SetEase(Ease::Linear);
     };
     Tween::Sequence().Append(fade(1.0f)).AppendInterval(2.0f).Append(fade(0.0f));
     Run(1, 0.1f);
@@ -78,17 +77,15 @@ TEST_F(TweenSequences, OneLargeStepRunsEveryChildInTimelineOrder) {
         .Append(child("b", 0.3f).SetDelay(0.1f).SetLoops(2))
         .OnComplete([&] { log.push_back("seq.complete"); });
     Run(1, 10.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.complete", "cb", "b.start", "b.complete",
-                                             "seq.complete"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a.start", "a.complete", "cb", "b.start", "b.complete", "seq.complete"}));
 }
 
 TEST_F(TweenSequences, LoopsReplayTheChildren) {
     float value = 0.0f;
     int callbacks = 0;
-    auto seq =
-        Tween::Sequence()
-            .Append(Tween::Value<float>(0.0f, 4.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear))
-            .AppendCallback([&] { ++callbacks; });
+    auto seq = Tween::Sequence()
+                   .Append(Tween::Value<float>(0.0f, 4.0f, 1.0f, [&](float v) { value = v; }).SetEase(Ease::Linear))
+                   .AppendCallback([&] { ++callbacks; });
     seq.SetLoops(3, LoopType::Yoyo);  // sequences only restart
     Run(1, 1.5f);
     EXPECT_FLOAT_EQ(value, 2.0f);
@@ -124,9 +121,7 @@ TEST_F(TweenSequences, RefusesWhatItCannotPlaySafely) {
 TEST_F(TweenSequences, KillingTheSequenceEndsItsChildrenOnceAndSilentlyWhenItsTargetDies) {
     int childKills = 0, childWrites = 0;
     auto make = [&] {
-        return Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float) { ++childWrites; }).OnKill([&] {
-            ++childKills;
-        });
+        return Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float) { ++childWrites; }).OnKill([&] { ++childKills; });
     };
     auto seq = Tween::Sequence().Append(make()).Append(make());
     Run(1, 0.5f);

@@ -40,14 +40,9 @@ TEST_F(TweenTiming, DelayThenYoyoLoopsAtExactSampleTimes) {
                  .SetLoops(3, LoopType::Yoyo)
                  .OnStepComplete([&] { ++steps; })
                  .OnComplete([&] { ++completes; });
-    ExpectSamples(Manager, value, written,
-                  {{0.25f, std::nullopt},
-                   {0.5f, 0.0f},
-                   {1.0f, 5.0f},
-                   {1.5f, 10.0f},
-                   {1.75f, 7.5f},
-                   {2.5f, 0.0f},
-                   {3.0f, 5.0f}});
+    ExpectSamples(
+        Manager, value, written,
+        {{0.25f, std::nullopt}, {0.5f, 0.0f}, {1.0f, 5.0f}, {1.5f, 10.0f}, {1.75f, 7.5f}, {2.5f, 0.0f}, {3.0f, 5.0f}});
     EXPECT_EQ(steps, 2);
     EXPECT_TRUE(h.IsActive());
     EXPECT_NEAR(h.ElapsedPercentage(), 2.5f / 3.0f, 1e-4f);
@@ -73,8 +68,7 @@ TEST_F(TweenTiming, RestartAndIncrementalLoops) {
         float incremental;
     };
     // At an exact loop boundary the loop's end value stays on show until time moves on.
-    const Row rows[] = {
-        {0.5f, 5, 5}, {0.5f, 10, 10}, {0.25f, 2.5f, 12.5f}, {1.0f, 2.5f, 22.5f}, {5.0f, 10, 30}};
+    const Row rows[] = {{0.5f, 5, 5}, {0.5f, 10, 10}, {0.25f, 2.5f, 12.5f}, {1.0f, 2.5f, 22.5f}, {5.0f, 10, 30}};
     for (const Row& r : rows) {
         Run(1, r.dt);
         EXPECT_NEAR(restart, r.restart, 1e-4f);
@@ -96,9 +90,7 @@ TEST_F(TweenTiming, OneLargeStepRunsEveryLoopAndSpareTimeIsNotLost) {
 
     // Endless loops: 2.25 loops in one step land a quarter into the third loop.
     float endless = 0.0f;
-    auto e = Tween::Value<float>(0.0f, 4.0f, 1.0f, [&](float v) { endless = v; })
-                 .SetEase(Ease::Linear)
-                 .SetLoops(-1);
+    auto e = Tween::Value<float>(0.0f, 4.0f, 1.0f, [&](float v) { endless = v; }).SetEase(Ease::Linear).SetLoops(-1);
     Run(1, 2.25f);
     EXPECT_NEAR(endless, 1.0f, 1e-4f);
     EXPECT_EQ(e.CompletedLoops(), 2);
@@ -137,12 +129,8 @@ TEST_F(TweenTiming, IntValuesRoundAndEndExactly) {
 TEST_F(TweenTiming, ZeroDurationAndBrokenTimesEndOnTheFirstUpdate) {
     std::vector<float> values;
     int completes = 0;
-    Tween::Value<float>(0.0f, 3.0f, 0.0f, [&](float v) { values.push_back(v); }).OnComplete([&] {
-        ++completes;
-    });
-    Tween::Value<float>(0.0f, 3.0f, -2.0f, [&](float v) { values.push_back(v); }).OnComplete([&] {
-        ++completes;
-    });
+    Tween::Value<float>(0.0f, 3.0f, 0.0f, [&](float v) { values.push_back(v); }).OnComplete([&] { ++completes; });
+    Tween::Value<float>(0.0f, 3.0f, -2.0f, [&](float v) { values.push_back(v); }).OnComplete([&] { ++completes; });
     Tween::Value<float>(0.0f, 3.0f, std::nanf(""), [&](float v) { values.push_back(v); }).OnComplete([&] {
         ++completes;
     });
@@ -155,9 +143,7 @@ TEST_F(TweenTiming, ZeroDurationAndBrokenTimesEndOnTheFirstUpdate) {
 TEST_F(TweenTiming, UnscaledTweensIgnoreTheTimeScale) {
     float scaled = 0.0f, unscaled = 0.0f;
     Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { scaled = v; }).SetEase(Ease::Linear);
-    Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; })
-        .SetEase(Ease::Linear)
-        .SetUpdate(true);
+    Tween::Value<float>(0.0f, 1.0f, 1.0f, [&](float v) { unscaled = v; }).SetEase(Ease::Linear).SetUpdate(true);
     Manager.Update(0.0f, 0.25f);    // game time paused
     Manager.Update(0.125f, 0.25f);  // slow motion at half speed
     EXPECT_FLOAT_EQ(scaled, 0.125f);
@@ -170,10 +156,9 @@ TEST_F(TweenTiming, UnscaledTweensIgnoreTheTimeScale) {
 TEST_F(TweenTiming, PausePlayRestartAndProgress) {
     float value = 0.0f;
     int starts = 0;
-    auto h =
-        Tween::Value<float>(0.0f, 8.0f, 2.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnStart([&] {
-            ++starts;
-        });
+    auto h = Tween::Value<float>(0.0f, 8.0f, 2.0f, [&](float v) { value = v; }).SetEase(Ease::Linear).OnStart([&] {
+        ++starts;
+    });
     Run(1, 1.0f);
     EXPECT_FLOAT_EQ(h.ElapsedPercentage(), 0.5f);
     h.Pause();

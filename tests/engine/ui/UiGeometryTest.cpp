@@ -23,7 +23,11 @@ TEST(UiGeometry, AnchorsPivotAndScalePlaceTheRect) {
         {"top right corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}}, {1, 1}, {890, 1930}, {100, 50}},
         {"stretched with margins", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -100}}, {1, 1}, {20, 50}, {960, 1900}},
         {"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 200}}, {1, 1}, {0, 30}, {1000, 200}},
-        {"scaled about a left pivot", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 0}, {200, 100}}, {2, 0.5f}, {100, 975}, {400, 50}},
+        {"scaled about a left pivot",
+         {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 0}, {200, 100}},
+         {2, 0.5f},
+         {100, 975},
+         {400, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -57,8 +61,8 @@ TEST(UiGeometry, CanvasScaleMatchesWidthHeightOrBoth) {
 }
 
 TEST(UiGeometry, TopmostHitSkipsNonRaycastAndPrefersLaterEntries) {
-    std::vector<ui::HitEntry> e = {{{{0, 0}, {100, 100}}, true}, {{{50, 50}, {100, 100}}, true},
-                               {{{0, 0}, {200, 200}}, false}};
+    std::vector<ui::HitEntry> e = {
+        {{{0, 0}, {100, 100}}, true}, {{{50, 50}, {100, 100}}, true}, {{{0, 0}, {200, 200}}, false}};
     EXPECT_EQ(ui::TopmostHit(e, {75, 75}), 1);
     EXPECT_EQ(ui::TopmostHit(e, {25, 25}), 0);
     EXPECT_EQ(ui::TopmostHit(e, {180, 180}), -1);
@@ -101,7 +105,7 @@ TEST(UiGeometry, JoystickDirectionDeadZoneAndClamp) {
         Vec2 pointer;
         Vec2 expected;
     } cases[] = {
-        {{5, 0}, {0, 0}},        // inside the dead zone (0.1 of radius 100)
+        {{5, 0}, {0, 0}},  // inside the dead zone (0.1 of radius 100)
         {{50, 0}, {0.5f, 0}},
         {{0, -100}, {0, -1}},
         {{300, 400}, {0.6f, 0.8f}},  // beyond the radius: unit length, same heading
@@ -115,9 +119,9 @@ TEST(UiGeometry, SnapPageNearestOrBySwipe) {
         float position, velocity;
         int start, expected;
     } cases[] = {
-        {0.4f, 0, 0, 0}, {0.6f, 0, 0, 1}, {0.1f, 3, 0, 1}, {0.9f, -3, 1, 0},
-        {2.2f, 3, 2, 2},   // no page after the last
-        {-0.3f, 0, 0, 0},  // overscrolled before the first
+        {0.4f, 0, 0, 0},  {0.6f, 0, 0, 1}, {0.1f, 3, 0, 1},
+        {0.9f, -3, 1, 0}, {2.2f, 3, 2, 2},  // no page after the last
+        {-0.3f, 0, 0, 0},                   // overscrolled before the first
         {1.4f, 3, 1, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(ui::SnapPage(c.position, c.velocity, 1.5f, c.start, 3), c.expected);

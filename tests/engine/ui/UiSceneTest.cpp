@@ -16,8 +16,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiOverlapAllowed.h"
-#include "engine/ui/UiText.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiTypes.h"
 
 using namespace engine;
@@ -380,7 +380,7 @@ TEST_F(UiScene, LayoutCheckReportsOnlyUndeclaredOverlaps) {
     GameObject* gauge = Element("Gauge", canvas, {800, 300}, {200, 200}, false);
     Element("Back", gauge, {100, 100}, {200, 200});
     label("Fill", gauge, {100, 100}, {200, 200});
-    label("Edge", canvas, {540, 1650}, {400, 100});   // touches the score's top edge only
+    label("Edge", canvas, {540, 1650}, {400, 100});  // touches the score's top edge only
     GameObject* hiddenLabel = label("Faded", canvas, {300, 300}, {300, 120});
     hiddenLabel->AddComponent<CanvasGroup>()->Alpha = 0;
     GameObject* fading = label("Fading", canvas, {540, 1500}, {400, 100});  // a window on its way in
@@ -389,15 +389,17 @@ TEST_F(UiScene, LayoutCheckReportsOnlyUndeclaredOverlaps) {
     UiLayoutCheck check = UiLayoutCheck::Run(*ui);
     std::vector<std::string> paths;
     for (const auto& item : check.Items()) paths.push_back(item.Path);
-    EXPECT_EQ(paths, (std::vector<std::string>{"Canvas/Button", "Canvas/Button/Caption", "Canvas/Score", "Canvas/Best",
-                                               "Canvas/Gauge/Back", "Canvas/Gauge/Fill", "Canvas/Edge", "Canvas/Fading"}));
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"Canvas/Button", "Canvas/Button/Caption", "Canvas/Score", "Canvas/Best",
+                                        "Canvas/Gauge/Back", "Canvas/Gauge/Fill", "Canvas/Edge", "Canvas/Fading"}));
     EXPECT_TRUE(check.Items().back().Fading) << "listed, but not compared while it fades";
     auto pairs = [&] {
         std::vector<std::string> out;
         for (const auto& o : check.Overlaps()) out.push_back(check.Items()[o.A].Path + " + " + check.Items()[o.B].Path);
         return out;
     };
-    EXPECT_EQ(pairs(), (std::vector<std::string>{"Canvas/Score + Canvas/Best", "Canvas/Gauge/Back + Canvas/Gauge/Fill"}));
+    EXPECT_EQ(pairs(),
+              (std::vector<std::string>{"Canvas/Score + Canvas/Best", "Canvas/Gauge/Back + Canvas/Gauge/Fill"}));
     EXPECT_NE(check.Report().find("OVERLAP Canvas/Score and Canvas/Best"), std::string::npos) << check.Report();
 
     // Declared: the gauge's parts are layers of one widget; the best score may lie over the score.

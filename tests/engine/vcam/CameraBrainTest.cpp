@@ -88,9 +88,8 @@ TEST_F(BrainFixture, CustomBlendsTakePrecedenceByPairThenWildcard) {
     BlendDefinition linear1{BlendDefinition::Style::Linear, 1.0f};
     BlendDefinition cut{BlendDefinition::Style::Cut, 0.0f};
     BlendDefinition slow{BlendDefinition::Style::Linear, 4.0f};
-    Brain.CustomBlends = {{"cam0", CameraBrain::ANY_CAMERA, slow},
-                          {CameraBrain::ANY_CAMERA, "cam2", cut},
-                          {"cam0", "cam1", linear1}};
+    Brain.CustomBlends = {
+        {"cam0", CameraBrain::ANY_CAMERA, slow}, {CameraBrain::ANY_CAMERA, "cam2", cut}, {"cam0", "cam1", linear1}};
     EXPECT_EQ(Brain.FindBlend("cam0", "cam1").Time, 1.0f);
     EXPECT_EQ(Brain.FindBlend("cam0", "cam2").BlendStyle, BlendDefinition::Style::Cut);  // any->to beats from->any
     EXPECT_EQ(Brain.FindBlend("cam0", "cam5").Time, 4.0f);
@@ -178,7 +177,9 @@ TEST_F(BrainFixture, DestroyedCamerasAndListenerOwnersEndQuietly) {
 
 TEST_F(BrainFixture, ActivatedListenerSeesIncomingAndOutgoing) {
     std::vector<std::pair<VirtualCamera*, VirtualCamera*>> seen;
-    Brain.AddActivatedListener([&](Ref<VirtualCamera> in, Ref<VirtualCamera> out) { seen.push_back({in.Get(), out.Get()}); });
+    Brain.AddActivatedListener([&](Ref<VirtualCamera> in, Ref<VirtualCamera> out) {
+        seen.push_back({in.Get(), out.Get()});
+    });
     Cam(2).Priority = 30;
     Frames(2);
     Cam(2).SetActive(false);

@@ -41,8 +41,8 @@ TEST(PerlinTest, ValuesInRangeAndSmooth) {
     }
     EXPECT_GE(lo, 0.0f);
     EXPECT_LE(hi, 1.0f);
-    EXPECT_GT(hi - lo, 0.3f);     // it actually varies
-    EXPECT_LT(maxStep, 0.05f);    // and without jumps
+    EXPECT_GT(hi - lo, 0.3f);   // it actually varies
+    EXPECT_LT(maxStep, 0.05f);  // and without jumps
 }
 
 TEST(CameraNoiseTest, DeterministicForASeedAndDistinctAcrossSeeds) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameTypes.h"
+#include "deform/ColorByHeight.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -20,17 +22,15 @@
 #include "engine/physics/scene/Physics.h"
 #include "engine/physics/scene/Rigidbody.h"
 #include "engine/render/scene/MeshRenderer.h"
-#include "deform/ColorByHeight.h"
 #include "flow/GameEndHelper.h"
-#include "app/GameTypes.h"
 #include "flow/LevelController.h"
-#include "frame/LevelSetupServices.h"
 #include "frame/GameSystems.h"
+#include "frame/LevelSetupServices.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
-#include "gameplay/fighter/CharacterMover.h"
 #include "gameplay/bots/GroupMover.h"
 #include "gameplay/collectibles/CollectibleItemTrigger.h"
 #include "gameplay/collectibles/CollectibleKeyComponent.h"
+#include "gameplay/fighter/CharacterMover.h"
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelBridge.h"
 #include "gameplay/zones/LevelJumper.h"
@@ -51,8 +51,8 @@ constexpr int LAYER_BOT = 9;
 constexpr int LAYER_WALL = 11;
 constexpr int MAX_CELLS_PER_ZONE = 900;
 constexpr size_t MAX_OBJECTS_PER_BOT = 60;  // body, rig bones and effects of one bot
-constexpr float FULL_POWER = 100.0f;       // the fighter's power gauge
-constexpr float POWER_SUM_SLACK = 10.0f;   // a level's groups fill the gauge about once
+constexpr float FULL_POWER = 100.0f;        // the fighter's power gauge
+constexpr float POWER_SUM_SLACK = 10.0f;    // a level's groups fill the gauge about once
 
 std::vector<std::string> LevelNames() {
     std::vector<std::string> names;
@@ -97,8 +97,7 @@ protected:
         if (!tpl) return nullptr;
         GameObject* root = engine::Instantiate(tpl);
         eng.RunFrames(2, DT);
-        for (const auto& e : log.Entries())
-            EXPECT_LT(e.level, engine::LogLevel::Warning) << name << ": " << e.text;
+        for (const auto& e : log.Entries()) EXPECT_LT(e.level, engine::LogLevel::Warning) << name << ": " << e.text;
         return root;
     }
 
@@ -109,9 +108,7 @@ private:
     std::string _oldRoot;
 };
 
-TEST_F(ShippedLevels, TheLevelListHasAtLeastFiveLevels) {
-    EXPECT_GE(LevelNames().size(), 5u);
-}
+TEST_F(ShippedLevels, TheLevelListHasAtLeastFiveLevels) { EXPECT_GE(LevelNames().size(), 5u); }
 
 // Zones, cells, walls, volumes and slots of every level, checked after the level set-up numbered them.
 TEST_F(ShippedLevels, EveryLevelIsAWellFormedRowOfZones) {
@@ -361,7 +358,8 @@ TEST_F(ShippedLevels, EachZoneOpensTheLaneToItsWayOutWhenCleaned) {
         };
         eng.RunFrames(1, DT);
         for (size_t i = 0; i < zones.size(); ++i)
-            EXPECT_TRUE(laneBlocked(i, nullptr) || zones[i]->Jumper) << "zone " << i << " lets the fighter out uncleaned";
+            EXPECT_TRUE(laneBlocked(i, nullptr) || zones[i]->Jumper)
+                << "zone " << i << " lets the fighter out uncleaned";
         for (size_t i = 0; i < zones.size(); ++i) {
             ASSERT_LT(i, controller->Bridges.size()) << "zone " << i << " has nothing to open";
             controller->Bridges[i]->Activate();

@@ -1,12 +1,12 @@
 // The attack cycle, the power cycle and the combo count.
 #include "../ArenaFixture.h"
 #include "deform/EffectorVal.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiText.h"
 #include "gameplay/attacks/BaseAttack.h"
 #include "gameplay/attacks/CharacterAnimatorHandler.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/attacks/ComboView.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiText.h"
 
 namespace arenatest {
 
@@ -83,7 +83,8 @@ TEST_F(AttackFixture, PowerThresholdsBannersReachAndThePowerAttack) {
         std::vector<std::string> banners;
         float reach;
     };
-    const Step steps[] = {{30, {"size"}, 2.0f + 4.0f * 0.3f}, {30, {"size", "size"}, 2.0f + 4.0f * 0.6f},
+    const Step steps[] = {{30, {"size"}, 2.0f + 4.0f * 0.3f},
+                          {30, {"size", "size"}, 2.0f + 4.0f * 0.6f},
                           {40, {"size", "size", "super"}, 2.0f}};
     for (const Step& s : steps) {
         attack->IncrementPower(s.add);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "engine/render/scene/RenderSceneTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "flow/GameManager.h"
-#include "app/GameTypes.h"
 #include "frame/GameSystems.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/bots/BotTypes.h"

@@ -4,9 +4,9 @@
 #include "BotFixture.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/SphereCollider.h"
-#include "flow/GameEndHelper.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
+#include "flow/GameEndHelper.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/bots/DamageMaterialActivator.h"
 #include "gameplay/bots/DamageRagdollActivator.h"
@@ -52,9 +52,9 @@ protected:
 
 TEST_F(BotGroupTest, ShippedBotAndCollectibleTemplatesLoad) {
     for (const char* path :
-         {"bots/bot_grunt", "bots/bot_brute", "bots/grunt_death_fx", "bots/brute_death_fx",
-          "bots/group_small", "bots/group_wide", "bots/group_brutes", "collectibles/coin_small",
-          "collectibles/coin_big", "collectibles/key", "collectibles/ui_fever", "collectibles/ui_banners"}) {
+         {"bots/bot_grunt", "bots/bot_brute", "bots/grunt_death_fx", "bots/brute_death_fx", "bots/group_small",
+          "bots/group_wide", "bots/group_brutes", "collectibles/coin_small", "collectibles/coin_big",
+          "collectibles/key", "collectibles/ui_fever", "collectibles/ui_banners"}) {
         std::vector<std::string> errors;
         EXPECT_TRUE(engine::Resources::Load(path, &errors))
             << path << ": " << (errors.empty() ? "missing" : errors.front());

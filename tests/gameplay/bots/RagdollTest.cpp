@@ -90,8 +90,7 @@ TEST_F(RagdollTest, SwitchingHandsTheBodyToPhysicsAndBackWithThePelvisRestored) 
     EXPECT_TRUE(hips->GetComponent<engine::Collider>()->enabled());
     ragdoll->AddForce({0, 0, 50}, engine::ForceMode::Impulse);
     Seconds(0.3f);
-    EXPECT_GT(glm::distance(hips->transform().LocalPosition(), pelvisLocal), 0.2f)
-        << "the body falls and is pushed";
+    EXPECT_GT(glm::distance(hips->transform().LocalPosition(), pelvisLocal), 0.2f) << "the body falls and is pushed";
 
     ragdoll->DisableRagdoll();
     EXPECT_TRUE(animator->enabled());

@@ -4,11 +4,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
+#include "frame/EquationOfLine.h"
 #include "gameplay/bots/BotFixture.h"
 #include "gameplay/collectibles/CollectibleItemTrigger.h"
 #include "gameplay/collectibles/CollectibleKeyComponent.h"
 #include "gameplay/collectibles/CollectiblesMagnit.h"
-#include "frame/EquationOfLine.h"
 #include "gameplay/collectibles/Fever.h"
 #include "gameplay/collectibles/GUIEffectSpawner.h"
 
@@ -39,10 +39,8 @@ TEST_F(FeverTest, GaugeSizeAndFillFollowThePower) {
     ASSERT_EQ(fever->FillImages().size(), 2u) << "both images named Fill are driven";
     struct Case {
         float power, size, fill, seconds;
-    } cases[] = {{0.5f, 350, 0.075f, 0.3f},
-                 {1.0f, 400, 0.5f, 0.3f},
-                 {0.0f, 300, 0.05f, 1.0f},
-                 {0.25f, 325, 0.0625f, 0.3f}};
+    } cases[] = {
+        {0.5f, 350, 0.075f, 0.3f}, {1.0f, 400, 0.5f, 0.3f}, {0.0f, 300, 0.05f, 1.0f}, {0.25f, 325, 0.0625f, 0.3f}};
     for (const Case& c : cases) {
         fever->SetProgress(c.power);
         Seconds(c.seconds * 0.5f);
@@ -50,8 +48,7 @@ TEST_F(FeverTest, GaugeSizeAndFillFollowThePower) {
         Seconds(c.seconds * 0.5f + 0.04f);
         EXPECT_NEAR(fever->RectTransform->SizeDelta.x, c.size, 1e-3f) << c.power;
         EXPECT_NEAR(fever->RectTransform->SizeDelta.y, c.size, 1e-3f) << c.power;
-        for (const auto& image : fever->FillImages())
-            EXPECT_NEAR(image->FillAmount, c.fill, 1e-4f) << c.power;
+        for (const auto& image : fever->FillImages()) EXPECT_NEAR(image->FillAmount, c.fill, 1e-4f) << c.power;
     }
 }
 
@@ -131,8 +128,7 @@ protected:
 };
 
 TEST_F(PickupTest, CoinsFlyIntoTheFighterAndCountOnlyWhilePlaying) {
-    engine::Ref<engine::GameObject> small(
-        Spawn("collectibles/coin_small", &level->transform(), {0, 0.55f, 3}));
+    engine::Ref<engine::GameObject> small(Spawn("collectibles/coin_small", &level->transform(), {0, 0.55f, 3}));
     engine::Ref<engine::GameObject> big(Spawn("collectibles/coin_big", &level->transform(), {0, 0.7f, 6}));
     Frames(1);
     Walk({0, 0, 3});
@@ -150,8 +146,7 @@ TEST_F(PickupTest, CoinsFlyIntoTheFighterAndCountOnlyWhilePlaying) {
     Walk({0, 0, 6});
     Frames(3);
     EXPECT_FALSE(big);
-    EXPECT_EQ(gm->CurrentCoinsCollected,
-              gm->ActiveConfig().CoinsForSmallCoin + gm->ActiveConfig().CoinsForBigCoin);
+    EXPECT_EQ(gm->CurrentCoinsCollected, gm->ActiveConfig().CoinsForSmallCoin + gm->ActiveConfig().CoinsForBigCoin);
 }
 
 TEST_F(PickupTest, KeysAreTakenOnceAndOnlyWhilePlaying) {
@@ -179,8 +174,7 @@ TEST_F(PickupTest, MagnetKeyWidensThePickupReach) {
     sphere->isTrigger = true;
     sphere->Radius = 0.5f;
     reach->AddComponent<CollectiblesMagnit>();
-    engine::Ref<engine::GameObject> coin(
-        Spawn("collectibles/coin_small", &level->transform(), {2.5f, 0.55f, 0}));
+    engine::Ref<engine::GameObject> coin(Spawn("collectibles/coin_small", &level->transform(), {2.5f, 0.55f, 0}));
     SetState(GameState::Start);
     Seconds(0.2f);
     EXPECT_TRUE(coin) << "out of reach";

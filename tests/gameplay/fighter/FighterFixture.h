@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameTypes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
-#include "app/GameTypes.h"
 #include "flow/GamesPlayedHelper.h"
 #include "flow/LevelController.h"
 #include "frame/GamePrefs.h"

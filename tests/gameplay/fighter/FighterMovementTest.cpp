@@ -87,8 +87,8 @@ TEST_P(SteeringTest, JoystickDirectionMovesAndTurnsTheFighterAndReleaseStopsIt) 
     const float speed = mover->MovementSettings.CharacterMoveSpeed;
     ASSERT_GT(speed, 0.0f);
     const SteerCase cases[] = {
-        {{0.3f, 0.0f}, {1, 0, 0}},    // screen right is world +x
-        {{0.0f, -0.3f}, {0, 0, 1}},   // screen up is world +z
+        {{0.3f, 0.0f}, {1, 0, 0}},   // screen right is world +x
+        {{0.0f, -0.3f}, {0, 0, 1}},  // screen up is world +z
         {{-0.3f, 0.0f}, {-1, 0, 0}},
         {{0.0f, 0.3f}, {0, 0, -1}},
     };

@@ -10,6 +10,8 @@
 #include "engine/anim/scene/Animator.h"
 #include "engine/physics/scene/Collider.h"
 #include "engine/render/scene/LineRenderer.h"
+#include "engine/vcam/scene/ImpulseListenerComponent.h"
+#include "flow/GameEndHelper.h"
 #include "gameplay/attacks/CharacterAnimatorHandler.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/attacks/EffectorAttack.h"
@@ -17,14 +19,12 @@
 #include "gameplay/attacks/RayPredictor.h"
 #include "gameplay/attacks/RingAttack.h"
 #include "gameplay/attacks/WaveAttack.h"
-#include "engine/vcam/scene/ImpulseListenerComponent.h"
 #include "gameplay/fighter/CharacterMover.h"
+#include "gameplay/fighter/FighterFixture.h"
 #include "gameplay/zones/CharacterBridgeHandler.h"
 #include "gameplay/zones/CharacterJumper.h"
 #include "gameplay/zones/InOutTrigger.h"
 #include "gameplay/zones/LevelEffectorInitializer.h"
-#include "flow/GameEndHelper.h"
-#include "gameplay/fighter/FighterFixture.h"
 
 namespace arenaplay {
 
@@ -307,7 +307,8 @@ TEST_F(FighterArenaFixture, TheLancerThrustsStraightAndItsPowerAttackIsAShockWav
     for (size_t i = 0; i < deformer->CellCount(); ++i) {
         const Vec3 rest = deformer->RestPosition(i);
         if (glm::length(Flat(rest) - Flat(centre)) < shock->IgnoredRadius - 0.6f)
-            damped = damped || cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain == shock->MinGain;
+            damped = damped ||
+                     cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain == shock->MinGain;
     }
     EXPECT_TRUE(damped) << "the cells under the fighter answer with the lowered gain";
     // A second wave inside that second is ignored: were it let through, it would take the lowered gain
@@ -326,8 +327,8 @@ TEST_F(FighterArenaFixture, TheLancerThrustsStraightAndItsPowerAttackIsAShockWav
     Frames(30);  // past the wave's second
     EXPECT_FALSE(shock->IsRunning());
     for (size_t i = 0; i < deformer->CellCount(); ++i)
-        ASSERT_EQ(cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain, 1.0f) << "gain restored";
+        ASSERT_EQ(cell(i)->gameObject().GetComponent<engine::ImpulseListenerComponent>()->Gain, 1.0f)
+            << "gain restored";
 }
 
 }  // namespace arenaplay
-

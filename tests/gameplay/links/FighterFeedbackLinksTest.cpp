@@ -70,8 +70,8 @@ TEST_F(FeedbackLinksFixture, KillsMoveTheFeverFillAndPopTheBannersAtTheirThresho
 
     struct Step {
         float power;
-        float fill;       // meter fill once the rise has finished
-        bool sizeUp;      // the size-up banner pops in the frame after the kill
+        float fill;   // meter fill once the rise has finished
+        bool sizeUp;  // the size-up banner pops in the frame after the kill
         bool superPower;
     };
     const float span = Fever::MAX_FILL - Fever::MIN_FILL;

@@ -149,7 +149,9 @@ TEST_F(JumpTest, FlightFollowsTheTimeline) {
     const Vec3 dir = glm::normalize(Vec3(target.x - start.x, 0, target.z - start.z));
     EXPECT_NEAR(glm::dot(body->rotation->transform().Forward(), dir), 1.0f, 1e-3f);
 
-    auto runUntil = [&](float t) { while (engine::Time::time() - t0 < t - 1e-4f) Frames(1); };
+    auto runUntil = [&](float t) {
+        while (engine::Time::time() - t0 < t - 1e-4f) Frames(1);
+    };
     runUntil(1.9f);  // still waiting out the delay, near the jumper
     EXPECT_LT(glm::distance(fighter->transform().Position(), start), 0.6f);
     EXPECT_FALSE(z1.gameObject().activeSelf());
@@ -195,7 +197,8 @@ TEST_F(ArenaFixture, InitializerGivesEveryZoneADeformerAgainOnEachStart) {
 
 TEST_F(ArenaFixture, WallRisesToJustShortOfItsTargetsAndStops) {
     auto* wall = engine::GameObject::Create("Wall");
-    for (int i = 0; i < 3; ++i) engine::GameObject::Create("Block", &wall->transform())->transform().SetLocalPosition({float(i), 0, 0});
+    for (int i = 0; i < 3; ++i)
+        engine::GameObject::Create("Block", &wall->transform())->transform().SetLocalPosition({float(i), 0, 0});
     auto* activator = wall->AddComponent<WallActivator>();
     auto* empty = engine::GameObject::Create("Empty")->AddComponent<WallActivator>();
     Frames(60);

@@ -45,21 +45,23 @@ AnimTarget BuiltInTarget(GameObject& object, AnimProperty property) {
     GameObject* o = &object;
     LifeWatch watch(object.Life());
     switch (property) {
-    case AnimProperty::LocalPosition:
-        return AnimTarget::OfVec3([t] { return t->LocalPosition(); }, [t](const Vec3& v) { t->SetLocalPosition(v); }, watch);
-    case AnimProperty::LocalRotation:
-        return AnimTarget::OfQuat([t] { return t->LocalRotation(); }, [t](const Quat& q) { t->SetLocalRotation(q); }, watch);
-    case AnimProperty::LocalScale:
-        return AnimTarget::OfVec3([t] { return t->LocalScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); }, watch);
-    case AnimProperty::Active:
-        return AnimTarget::OfBool([o] { return o->activeSelf(); },
-                                  [o](bool on) {
-                                      // Setting the same flag every update must not re-deliver OnEnable.
-                                      if (o->activeSelf() != on) o->SetActive(on);
-                                  },
-                                  watch);
-    default:
-        return {};
+        case AnimProperty::LocalPosition:
+            return AnimTarget::OfVec3([t] { return t->LocalPosition(); },
+                                      [t](const Vec3& v) { t->SetLocalPosition(v); }, watch);
+        case AnimProperty::LocalRotation:
+            return AnimTarget::OfQuat([t] { return t->LocalRotation(); },
+                                      [t](const Quat& q) { t->SetLocalRotation(q); }, watch);
+        case AnimProperty::LocalScale:
+            return AnimTarget::OfVec3([t] { return t->LocalScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); },
+                                      watch);
+        case AnimProperty::Active:
+            return AnimTarget::OfBool([o] { return o->activeSelf(); },
+                                      [o](bool on) {
+                                          // Setting the same flag every update must not re-deliver OnEnable.
+                                          if (o->activeSelf() != on) o->SetActive(on);
+                                      },
+                                      watch);
+        default: return {};
     }
 }
 
@@ -74,24 +76,26 @@ void Animator::RegisterType() {
     static bool done = false;
     if (done) return;
     done = true;
-    Resources::RegisterKind(CONTROLLER_KIND, [](const std::string& text, const std::string& file, std::string* error)
-                                                 -> std::shared_ptr<const void> {
-        auto r = AnimLoader::ParseController(text, file, std::filesystem::path(file).parent_path());
-        if (!r.Ok()) {
-            if (error) *error = r.Error ? r.Error->ToString() : file + ": could not load controller";
-            return nullptr;
-        }
-        return r.Value;
-    });
-    Resources::RegisterKind(AVATAR_KIND, [](const std::string& text, const std::string& file, std::string* error)
-                                             -> std::shared_ptr<const void> {
-        auto r = AnimLoader::ParseAvatar(text, file);
-        if (!r.Ok()) {
-            if (error) *error = r.Error ? r.Error->ToString() : file + ": could not load avatar";
-            return nullptr;
-        }
-        return r.Value;
-    });
+    Resources::RegisterKind(
+        CONTROLLER_KIND,
+        [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
+            auto r = AnimLoader::ParseController(text, file, std::filesystem::path(file).parent_path());
+            if (!r.Ok()) {
+                if (error) *error = r.Error ? r.Error->ToString() : file + ": could not load controller";
+                return nullptr;
+            }
+            return r.Value;
+        });
+    Resources::RegisterKind(
+        AVATAR_KIND,
+        [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
+            auto r = AnimLoader::ParseAvatar(text, file);
+            if (!r.Ok()) {
+                if (error) *error = r.Error ? r.Error->ToString() : file + ": could not load avatar";
+                return nullptr;
+            }
+            return r.Value;
+        });
     engine::Register<Animator>("Animator")
         .Field("Controller", &Animator::Controller)
         .Field("Avatar", &Animator::Avatar)

@@ -114,8 +114,8 @@ private:
 
     AnimatorRuntime _runtime;
     std::shared_ptr<const HumanoidAvatar> _avatar;
-    bool _bound = false;                           // the runtime's bindings point at us
-    std::string _loadedAvatar;                     // resource path _avatar came from
+    bool _bound = false;                          // the runtime's bindings point at us
+    std::string _loadedAvatar;                    // resource path _avatar came from
     std::unordered_set<std::string> _unreceived;  // event names already reported as having no receiver
 };
 

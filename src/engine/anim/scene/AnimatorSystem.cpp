@@ -33,7 +33,8 @@ void AnimatorSystem::Remove(Animator& animator) {
 }
 
 size_t AnimatorSystem::Count() const {
-    return static_cast<size_t>(std::count_if(_animators.begin(), _animators.end(), [](const Ref<Animator>& r) { return bool(r); }));
+    return static_cast<size_t>(
+        std::count_if(_animators.begin(), _animators.end(), [](const Ref<Animator>& r) { return bool(r); }));
 }
 
 }  // namespace engine

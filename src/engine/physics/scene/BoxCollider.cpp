@@ -2,8 +2,6 @@
 
 namespace engine {
 
-ColliderGeometry BoxCollider::LocalGeometry() const {
-    return ColliderGeometry::Box(Center, Size);
-}
+ColliderGeometry BoxCollider::LocalGeometry() const { return ColliderGeometry::Box(Center, Size); }
 
 }  // namespace engine

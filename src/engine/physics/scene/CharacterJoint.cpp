@@ -10,9 +10,7 @@ bool CharacterJoint::InWorld() const {
     return s && s->World().IsValid(_joint);
 }
 
-void CharacterJoint::OnEnable() {
-    PhysicsSystem::Current().AddJoint(*this);
-}
+void CharacterJoint::OnEnable() { PhysicsSystem::Current().AddJoint(*this); }
 
 void CharacterJoint::OnDisable() {
     if (PhysicsSystem* s = PhysicsSystem::Find()) s->RemoveJoint(*this);

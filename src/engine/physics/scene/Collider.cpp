@@ -20,9 +20,7 @@ Vec3 Collider::WorldCenter() const {
     return s && !_id.IsNull() ? s->World().GetColliderWorldCenter(_id) : transform().Position();
 }
 
-void Collider::OnEnable() {
-    PhysicsSystem::Current().AddCollider(*this);
-}
+void Collider::OnEnable() { PhysicsSystem::Current().AddCollider(*this); }
 
 void Collider::OnDisable() {
     if (PhysicsSystem* s = PhysicsSystem::Find()) s->DisableCollider(*this);

@@ -35,8 +35,8 @@ std::vector<std::string> LayerNames() {
 bool ReadLayerName(const Value& v, uint32_t& mask, std::string* error) {
     int layer = LayerMask::NameToLayer(v.AsString());
     if (layer < 0)
-        return fields::Fail(
-            error, "unknown layer '" + v.AsString() + "'" + fields::CloseNames(v.AsString(), LayerNames()));
+        return fields::Fail(error,
+                            "unknown layer '" + v.AsString() + "'" + fields::CloseNames(v.AsString(), LayerNames()));
     mask |= LayerBit(layer);
     return true;
 }
@@ -87,10 +87,8 @@ bool FieldCodec<LayerMask>::Read(const Value& v, LayerMask& out, FieldContext& c
     for (size_t i = 0; i < v.AsArray().size(); ++i) {
         const Value& item = v.AsArray()[i];
         std::string err;
-        if (!item.IsString())
-            err = fields::Expected("layer name", item);
-        else if (ReadLayerName(item, mask, &err))
-            continue;
+        if (!item.IsString()) err = fields::Expected("layer name", item);
+        else if (ReadLayerName(item, mask, &err)) continue;
         fields::Collect(all, fields::Nest(std::to_string(i), err));
     }
     if (!all.empty()) return fields::Fail(error, all);

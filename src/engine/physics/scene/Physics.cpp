@@ -23,21 +23,15 @@ bool Fill(const PhysicsSystem& system, const engine::RaycastHit& from, Physics::
     return true;
 }
 
-float Reach(float maxDistance) {
-    return std::min(maxDistance, Physics::MAX_DISTANCE);
-}
+float Reach(float maxDistance) { return std::min(maxDistance, Physics::MAX_DISTANCE); }
 
 }  // namespace
 
-Rigidbody* Physics::RaycastHit::rigidbody() const {
-    return collider ? collider->attachedRigidbody() : nullptr;
-}
-Transform* Physics::RaycastHit::transform() const {
-    return collider ? &collider->transform() : nullptr;
-}
+Rigidbody* Physics::RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* Physics::RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
-                      RaycastHit& hit, bool includeTriggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask, RaycastHit& hit,
+                      bool includeTriggers) {
     hit = RaycastHit{};
     PhysicsSystem* s = PhysicsSystem::Find();
     if (!s) return false;
@@ -59,9 +53,8 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistan
     return Raycast(origin, direction, maxDistance, layerMask, hit, false);
 }
 
-std::vector<Physics::RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction,
-                                                     float maxDistance, uint32_t layerMask,
-                                                     bool includeTriggers) {
+std::vector<Physics::RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                     uint32_t layerMask, bool includeTriggers) {
     std::vector<RaycastHit> out;
     PhysicsSystem* s = PhysicsSystem::Find();
     if (!s) return out;
@@ -79,8 +72,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
     PhysicsSystem* s = PhysicsSystem::Find();
     if (!s) return out;
     for (ColliderId id : s->World().SphereOverlap(center, radius, layerMask, includeTriggers))
-        if (Collider* c = s->ColliderOf(id); c && std::find(out.begin(), out.end(), c) == out.end())
-            out.push_back(c);
+        if (Collider* c = s->ColliderOf(id); c && std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     return out;
 }
 
@@ -98,8 +90,6 @@ Vec3 Physics::Gravity() {
     return s ? s->World().GetGravity() : Vec3(0.0f, -9.81f, 0.0f);
 }
 
-void Physics::SetGravity(const Vec3& gravity) {
-    PhysicsSystem::Current().World().SetGravity(gravity);
-}
+void Physics::SetGravity(const Vec3& gravity) { PhysicsSystem::Current().World().SetGravity(gravity); }
 
 }  // namespace engine

@@ -35,8 +35,8 @@ public:
 
     static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                         RaycastHit& hit, bool includeTriggers = false);
-    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                        float maxDistance = MAX_DISTANCE, uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
+    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = MAX_DISTANCE,
+                        uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     static bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance = MAX_DISTANCE,
                         uint32_t layerMask = DEFAULT_RAYCAST_LAYERS);
     // Every collider along the ray, nearest first.
@@ -45,8 +45,7 @@ public:
                                               uint32_t layerMask = DEFAULT_RAYCAST_LAYERS,
                                               bool includeTriggers = false);
     // Colliders touching the sphere, each once.
-    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
-                                                uint32_t layerMask = ALL_LAYERS,
+    static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = ALL_LAYERS,
                                                 bool includeTriggers = false);
 
     // Layer collision matrix (solid contacts and trigger pairs); everything collides by default.

@@ -12,17 +12,15 @@
 namespace engine {
 
 const std::vector<std::pair<std::string, ForceMode>>& EnumNames<ForceMode>::Values() {
-    static const std::vector<std::pair<std::string, ForceMode>> values{
-        {"Force", ForceMode::Force},
-        {"Impulse", ForceMode::Impulse},
-        {"Acceleration", ForceMode::Acceleration},
-        {"VelocityChange", ForceMode::VelocityChange}};
+    static const std::vector<std::pair<std::string, ForceMode>> values{{"Force", ForceMode::Force},
+                                                                       {"Impulse", ForceMode::Impulse},
+                                                                       {"Acceleration", ForceMode::Acceleration},
+                                                                       {"VelocityChange", ForceMode::VelocityChange}};
     return values;
 }
 
 const std::vector<std::pair<std::string, Axis>>& EnumNames<Axis>::Values() {
-    static const std::vector<std::pair<std::string, Axis>> values{
-        {"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}};
+    static const std::vector<std::pair<std::string, Axis>> values{{"X", Axis::X}, {"Y", Axis::Y}, {"Z", Axis::Z}};
     return values;
 }
 
@@ -40,9 +38,7 @@ void RegisterPhysicsTypes() {
         .Field("Constraints", &Rigidbody::Constraints)
         .Method("WakeUp", &Rigidbody::WakeUp)
         .Method("SetKinematic", &Rigidbody::SetKinematic);
-    Register<Collider>("Collider")
-        .Field("isTrigger", &Collider::isTrigger)
-        .Method("SetTrigger", &Collider::SetTrigger);
+    Register<Collider>("Collider").Field("isTrigger", &Collider::isTrigger).Method("SetTrigger", &Collider::SetTrigger);
     Register<BoxCollider>("BoxCollider")
         .Base<Collider>()
         .Field("Center", &BoxCollider::Center)

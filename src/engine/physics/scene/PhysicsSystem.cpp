@@ -13,9 +13,7 @@ namespace engine {
 
 namespace {
 
-std::pair<uint64_t, uint64_t> MakePair(uint64_t a, uint64_t b) {
-    return a < b ? std::pair{a, b} : std::pair{b, a};
-}
+std::pair<uint64_t, uint64_t> MakePair(uint64_t a, uint64_t b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
 
 bool SameGeometry(const ColliderGeometry& a, const ColliderGeometry& b) {
     return a.Shape == b.Shape && a.Center == b.Center && a.Size == b.Size && a.Radius == b.Radius &&
@@ -46,9 +44,7 @@ PhysicsSystem& PhysicsSystem::Install(Engine& engine) {
     return engine.AddSystem(std::make_unique<PhysicsSystem>());
 }
 
-PhysicsSystem& PhysicsSystem::Current() {
-    return Install(Engine::Current());
-}
+PhysicsSystem& PhysicsSystem::Current() { return Install(Engine::Current()); }
 
 PhysicsSystem* PhysicsSystem::Find() {
     if (!Engine::HasCurrent()) return nullptr;
@@ -56,8 +52,8 @@ PhysicsSystem* PhysicsSystem::Find() {
 }
 
 size_t PhysicsSystem::BodyCount() const {
-    return static_cast<size_t>(std::count_if(_bodies.begin(), _bodies.end(),
-                                             [](const Ref<Rigidbody>& r) { return r && r->InWorld(); }));
+    return static_cast<size_t>(
+        std::count_if(_bodies.begin(), _bodies.end(), [](const Ref<Rigidbody>& r) { return r && r->InWorld(); }));
 }
 
 Collider* PhysicsSystem::ColliderOf(ColliderId id) const {
@@ -95,10 +91,8 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     if (rb.Mass != rb._appliedMass) w.SetMass(id, rb._appliedMass = rb.Mass);
     if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(id, rb._appliedUseGravity = rb.UseGravity);
     if (rb.Drag != rb._appliedDrag) w.SetDrag(id, rb._appliedDrag = rb.Drag);
-    if (rb.AngularDrag != rb._appliedAngularDrag)
-        w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
-    if (rb.Constraints != rb._appliedConstraints)
-        w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
+    if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
+    if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
 
     const Transform& t = rb.transform();
     // Most bodies did not move since the last step: nothing to compare.
@@ -108,16 +102,12 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     // A transform that differs from what the last step left is game code moving the object; an explicit
     // MovePosition this step takes precedence over it.
     if (p != rb._syncedPos && !rb._movedPosition) {
-        if (rb.IsKinematic)
-            w.MovePosition(id, p);
-        else
-            w.SetPosition(id, p);
+        if (rb.IsKinematic) w.MovePosition(id, p);
+        else w.SetPosition(id, p);
     }
     if (r != rb._syncedRot && !rb._movedRotation) {
-        if (rb.IsKinematic)
-            w.MoveRotation(id, r);
-        else
-            w.SetRotation(id, r);
+        if (rb.IsKinematic) w.MoveRotation(id, r);
+        else w.SetRotation(id, r);
     }
     rb._syncedPos = p;
     rb._syncedRot = r;
@@ -202,13 +192,10 @@ void PhysicsSystem::PullPoses() {
         Rigidbody* rb = ref.Get();
         if (!rb || !rb->InWorld()) continue;
         bool follows = !_world->IsKinematic(rb->_body) || rb->_movedPosition || rb->_movedRotation;
-        if (follows)
-            order.emplace_back(Depth(rb->transform()), rb);
-        else
-            rb->_movedPosition = rb->_movedRotation = false;
+        if (follows) order.emplace_back(Depth(rb->transform()), rb);
+        else rb->_movedPosition = rb->_movedRotation = false;
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, rb] : order) {
         Transform& t = rb->transform();
         BodyId id = rb->_body;
@@ -283,10 +270,8 @@ void PhysicsSystem::Deliver(Collider& self, Collider& other, bool enter) {
         Component* c = ref.Get();
         if (!c || !object.activeInHierarchy()) continue;
         try {
-            if (enter)
-                c->OnTriggerEnter(*otherRef);
-            else
-                c->OnTriggerExit(*otherRef);
+            if (enter) c->OnTriggerEnter(*otherRef);
+            else c->OnTriggerExit(*otherRef);
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
@@ -359,12 +344,8 @@ ColliderGeometry PhysicsSystem::WorldGeometry(const Collider& c, const Rigidbody
     Vec3 s = glm::abs(scale);
     Vec3 localCenter = g.Center;
     switch (g.Shape) {
-        case ColliderShape::Box:
-            g.Size = glm::abs(g.Size) * s;
-            break;
-        case ColliderShape::Sphere:
-            g.Radius = std::abs(g.Radius) * std::max({s.x, s.y, s.z});
-            break;
+        case ColliderShape::Box: g.Size = glm::abs(g.Size) * s; break;
+        case ColliderShape::Sphere: g.Radius = std::abs(g.Radius) * std::max({s.x, s.y, s.z}); break;
         case ColliderShape::Capsule: {
             int a = static_cast<int>(g.Direction);
             g.Height = std::abs(g.Height) * s[a];
@@ -462,8 +443,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     // Colliders beneath that were static, or on a farther body, now belong to this one.
     std::vector<Collider*> adopt;
     for (Collider* c : rb.GetComponentsInChildren<Collider>(true))
-        if (c->_registered && !c->_id.IsNull() && c->_attached.Raw() != &rb && FindHome(*c) == &rb)
-            adopt.push_back(c);
+        if (c->_registered && !c->_id.IsNull() && c->_attached.Raw() != &rb && FindHome(*c) == &rb) adopt.push_back(c);
     for (Collider* c : adopt) Release(*c);
     Rehome(std::move(adopt));
 }

@@ -16,9 +16,7 @@ bool Rigidbody::InWorld() const {
     return w && w->IsValid(_body);
 }
 
-void Rigidbody::OnEnable() {
-    PhysicsSystem::Current().AddBody(*this);
-}
+void Rigidbody::OnEnable() { PhysicsSystem::Current().AddBody(*this); }
 
 void Rigidbody::OnDisable() {
     if (PhysicsSystem* s = PhysicsSystem::Find()) s->RemoveBody(*this);
@@ -110,8 +108,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, const Vec3& position, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (PhysicsWorld* w = WorldIfAny())
-        w->AddExplosionForce(_body, force, position, radius, upwardsModifier, mode);
+    if (PhysicsWorld* w = WorldIfAny()) w->AddExplosionForce(_body, force, position, radius, upwardsModifier, mode);
 }
 
 void Rigidbody::WakeUp() {

@@ -2,8 +2,6 @@
 
 namespace engine {
 
-ColliderGeometry SphereCollider::LocalGeometry() const {
-    return ColliderGeometry::Sphere(Center, Radius);
-}
+ColliderGeometry SphereCollider::LocalGeometry() const { return ColliderGeometry::Sphere(Center, Radius); }
 
 }  // namespace engine

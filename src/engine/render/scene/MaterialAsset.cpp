@@ -13,7 +13,9 @@ bool ReadKind(const Value& v, ShaderKind& out, std::string* error) {
     if (s == "Lit") out = ShaderKind::Lit;
     else if (s == "Unlit") out = ShaderKind::Unlit;
     else if (s == "Transparent") out = ShaderKind::Transparent;
-    else return fields::Fail(error, "unknown shader kind '" + s + "'" + fields::CloseNames(s, {"Lit", "Unlit", "Transparent"}));
+    else
+        return fields::Fail(error,
+                            "unknown shader kind '" + s + "'" + fields::CloseNames(s, {"Lit", "Unlit", "Transparent"}));
     return true;
 }
 
@@ -38,10 +40,10 @@ void MaterialAssets::RegisterKind() {
     static bool done = false;
     if (done) return;
     done = true;
-    Resources::RegisterKind(KIND, [](const std::string& text, const std::string& file,
-                                     std::string* error) -> std::shared_ptr<const void> {
-        return ParseText(text, file, error);
-    });
+    Resources::RegisterKind(
+        KIND, [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
+            return ParseText(text, file, error);
+        });
 }
 
 std::shared_ptr<MaterialAsset> MaterialAssets::Parse(const Value& value, const std::string& name, std::string* error) {
@@ -79,8 +81,9 @@ std::shared_ptr<MaterialAsset> MaterialAssets::Parse(const Value& value, const s
             if (ok && key == "textureOffset") material->SetMainTextureOffset(xy);
             else if (ok) material->SetMainTextureScale(xy);
         } else {
-            ok = fields::Fail(&err, "unknown key '" + key + "'" +
-                                        fields::CloseNames(key, {"kind", "colors", "texture", "textureOffset", "textureScale"}));
+            ok = fields::Fail(
+                &err, "unknown key '" + key + "'" +
+                          fields::CloseNames(key, {"kind", "colors", "texture", "textureOffset", "textureScale"}));
         }
         if (!ok) fields::Collect(all, fields::Nest(key, err));
     }

@@ -15,7 +15,8 @@ bool ReadPoints(const Value& v, std::vector<V>& out, std::string* error) {
     for (size_t i = 0; i < v.AsArray().size(); ++i) {
         float f[N];
         std::string err;
-        if (!fields::ReadNumbers(v.AsArray()[i], f, N, N, nullptr, &err)) return fields::Fail(error, fields::Nest(std::to_string(i), err));
+        if (!fields::ReadNumbers(v.AsArray()[i], f, N, N, nullptr, &err))
+            return fields::Fail(error, fields::Nest(std::to_string(i), err));
         V p;
         for (size_t k = 0; k < N; ++k) p[static_cast<int>(k)] = f[k];
         out.push_back(p);
@@ -29,10 +30,10 @@ void MeshAssets::RegisterKind() {
     static bool done = false;
     if (done) return;
     done = true;
-    Resources::RegisterKind(KIND, [](const std::string& text, const std::string& file,
-                                     std::string* error) -> std::shared_ptr<const void> {
-        return ParseText(text, file, error);
-    });
+    Resources::RegisterKind(
+        KIND, [](const std::string& text, const std::string& file, std::string* error) -> std::shared_ptr<const void> {
+            return ParseText(text, file, error);
+        });
 }
 
 std::shared_ptr<MeshData> MeshAssets::ParseText(const std::string& text, const std::string& file, std::string* error) {
@@ -65,14 +66,16 @@ std::shared_ptr<MeshData> MeshAssets::ParseText(const std::string& text, const s
                 }
             }
         } else {
-            ok = fields::Fail(&err, "unknown key '" + key + "'" + fields::CloseNames(key, {"positions", "normals", "uvs", "indices"}));
+            ok = fields::Fail(&err, "unknown key '" + key + "'" +
+                                        fields::CloseNames(key, {"positions", "normals", "uvs", "indices"}));
         }
         if (!ok) return fields::Fail(error, file + ": " + fields::Nest(key, err)), nullptr;
     }
     if (!hasNormals) mesh->Normals.assign(mesh->Positions.size(), Vec3(0, 1, 0));
     if (!mesh->IsValid())
-        return fields::Fail(error, file + ": /indices: the mesh is inconsistent (index out of range, index count not a "
-                                          "multiple of 3, or normals/uvs not one per position)"),
+        return fields::Fail(error, file +
+                                       ": /indices: the mesh is inconsistent (index out of range, index count not a "
+                                       "multiple of 3, or normals/uvs not one per position)"),
                nullptr;
     if (!hasNormals) mesh->ComputeNormals();
     return mesh;

@@ -21,7 +21,7 @@ struct MeshData;
 class MeshRenderer : public Component {
 public:
     std::string Mesh = "Cube";
-    int SortingOrder = 0;     // transparent draws: lower first
+    int SortingOrder = 0;  // transparent draws: lower first
     bool CastShadows = true;
 
     // Every enabled mesh renderer of active objects.
@@ -63,12 +63,12 @@ public:
     // ---- render system bookkeeping ----
     size_t& ListSlot() { return _listSlot; }
     struct Resolved {
-        unsigned By = 0;               // id of the render system that resolved it
-        std::string MeshName;          // Mesh when it was resolved
+        unsigned By = 0;       // id of the render system that resolved it
+        std::string MeshName;  // Mesh when it was resolved
         unsigned CustomVersion = 0;
         const MeshData* CustomData = nullptr;
         MeshId Mesh = NO_MESH;
-        bool Failed = false;           // resolving failed: logged once, skipped until Mesh changes
+        bool Failed = false;  // resolving failed: logged once, skipped until Mesh changes
         bool TextureDone = false;
     };
     Resolved& ResolvedState() { return _resolved; }

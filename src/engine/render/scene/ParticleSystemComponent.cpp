@@ -29,7 +29,9 @@ void ParticleSystemComponent::OnDisable() {
     _system.Stop(true);
 }
 
-void ParticleSystemComponent::FollowTransform() { _system.SetTransform(transform().Position(), transform().Rotation()); }
+void ParticleSystemComponent::FollowTransform() {
+    _system.SetTransform(transform().Position(), transform().Rotation());
+}
 
 void ParticleSystemComponent::Play() {
     // Spawn at the current pose, not where the object was when the effect last ran.

@@ -1,8 +1,8 @@
 #include "engine/render/scene/RenderSceneTypes.h"
 
 #include "engine/render/scene/Camera.h"
-#include "engine/render/scene/LineRenderer.h"
 #include "engine/render/scene/Light.h"
+#include "engine/render/scene/LineRenderer.h"
 #include "engine/render/scene/MeshAsset.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
@@ -100,7 +100,7 @@ template <>
 struct EnumNames<ParticleShape> {
     static const std::vector<std::pair<std::string, ParticleShape>>& Values() {
         static const std::vector<std::pair<std::string, ParticleShape>> v{{"Cone", ParticleShape::Cone},
-                                                                         {"Sphere", ParticleShape::Sphere}};
+                                                                          {"Sphere", ParticleShape::Sphere}};
         return v;
     }
 };
@@ -108,7 +108,7 @@ template <>
 struct EnumNames<ParticleSpace> {
     static const std::vector<std::pair<std::string, ParticleSpace>>& Values() {
         static const std::vector<std::pair<std::string, ParticleSpace>> v{{"Local", ParticleSpace::Local},
-                                                                         {"World", ParticleSpace::World}};
+                                                                          {"World", ParticleSpace::World}};
         return v;
     }
 };
@@ -116,7 +116,7 @@ template <>
 struct EnumNames<ParticleBlend> {
     static const std::vector<std::pair<std::string, ParticleBlend>>& Values() {
         static const std::vector<std::pair<std::string, ParticleBlend>> v{{"Alpha", ParticleBlend::Alpha},
-                                                                         {"Additive", ParticleBlend::Additive}};
+                                                                          {"Additive", ParticleBlend::Additive}};
         return v;
     }
 };
@@ -134,7 +134,8 @@ std::unique_ptr<FieldInfo> ParticleMember(const std::string& name, V ParticleSet
     return ParticleField<V>(name, [member](ParticleSettings& s, V&& v) { s.*member = std::move(v); });
 }
 
-std::unique_ptr<FieldInfo> ParticleRange(const std::string& name, float ParticleSettings::*lo, float ParticleSettings::*hi) {
+std::unique_ptr<FieldInfo> ParticleRange(const std::string& name, float ParticleSettings::*lo,
+                                         float ParticleSettings::*hi) {
     return ParticleField<Range>(name, [lo, hi](ParticleSettings& s, Range&& r) {
         s.*lo = r.Min;
         s.*hi = r.Max;

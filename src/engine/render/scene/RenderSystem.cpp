@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/scene/Camera.h"
-#include "engine/render/scene/LineRenderer.h"
 #include "engine/render/scene/Light.h"
+#include "engine/render/scene/LineRenderer.h"
 #include "engine/render/scene/MeshAsset.h"
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
@@ -120,7 +120,8 @@ MeshId RenderSystem::ResolveMesh(MeshRenderer& r) {
             up.Mesh = _renderer->CreateMesh(*data);
             up.Version = r.CustomMeshVersion();
             up.Data = custom;
-            if (up.Mesh == NO_MESH) Log::Error("MeshRenderer on '" + r.gameObject().name() + "': its custom mesh is invalid");
+            if (up.Mesh == NO_MESH)
+                Log::Error("MeshRenderer on '" + r.gameObject().name() + "': its custom mesh is invalid");
         }
         st.CustomData = data;
         st.CustomVersion = up.Version;
@@ -169,8 +170,10 @@ void RenderSystem::ResolveTexture(MeshRenderer& r) {
     }
     if (texture == NO_TEXTURE) return;
     // Only fill in a missing texture: code that set one on purpose keeps it.
-    if (const auto& shared = r.SharedMaterial(); shared && shared->MainTexture() == NO_TEXTURE) shared->SetMainTexture(texture);
-    if (r.HasMaterialInstance() && r.MaterialInstance().MainTexture() == NO_TEXTURE) r.MaterialInstance().SetMainTexture(texture);
+    if (const auto& shared = r.SharedMaterial(); shared && shared->MainTexture() == NO_TEXTURE)
+        shared->SetMainTexture(texture);
+    if (r.HasMaterialInstance() && r.MaterialInstance().MainTexture() == NO_TEXTURE)
+        r.MaterialInstance().SetMainTexture(texture);
 }
 
 void RenderSystem::ReleaseDeadUploads() {

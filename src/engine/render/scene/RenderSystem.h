@@ -75,8 +75,8 @@ private:
     FrameSettings _settings;
     std::vector<Draw> _draws;  // reused every frame
     FrameStats _stats;
-    std::unordered_map<std::string, MeshId> _meshes;        // mesh resource path -> upload
-    std::unordered_map<std::string, TextureId> _textures;   // texture path -> upload (NO_TEXTURE: failed)
+    std::unordered_map<std::string, MeshId> _meshes;       // mesh resource path -> upload
+    std::unordered_map<std::string, TextureId> _textures;  // texture path -> upload (NO_TEXTURE: failed)
     std::unordered_map<const MeshData*, CustomUpload> _customMeshes;
 };
 

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-Image RenderSystem::RenderCameraImage(const CameraParams& camera, int width, int height,
-                                      bool keepBackgroundAlpha) {
+Image RenderSystem::RenderCameraImage(const CameraParams& camera, int width, int height, bool keepBackgroundAlpha) {
     if (!_renderer || width <= 0 || height <= 0) return {};
     Collect();
     FrameSettings settings = _settings;
@@ -15,11 +14,9 @@ Image RenderSystem::RenderCameraImage(const CameraParams& camera, int width, int
     _renderer->BeginFrame(width, height, settings);
     for (const Draw& d : _draws) _renderer->Submit(d.Item, *d.Mat);
     for (LineRenderer* line : LineRenderer::All())
-        if (line->IsActiveAndEnabled() && line->Positions.size() >= 2)
-            _renderer->SubmitLine(line->BuildParams());
+        if (line->IsActiveAndEnabled() && line->Positions.size() >= 2) _renderer->SubmitLine(line->BuildParams());
     for (ParticleSystemComponent* p : ParticleSystemComponent::All())
-        if (p->IsActiveAndEnabled() && !p->System().Particles().empty())
-            _renderer->SubmitParticles(p->System());
+        if (p->IsActiveAndEnabled() && !p->System().Particles().empty()) _renderer->SubmitParticles(p->System());
     _renderer->EndFrame();
     return _renderer->CaptureFrame();
 }

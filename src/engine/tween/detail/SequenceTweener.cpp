@@ -40,9 +40,7 @@ bool SequenceTweener::PrependInterval(float sec) {
     return Add({Placement::Prepend, std::isfinite(sec) ? std::max(sec, 0.0f) : 0.0f, nullptr});
 }
 
-void SequenceTweener::SetLoops(int loops, LoopType) {
-    Tweener::SetLoops(loops, LoopType::Restart);
-}
+void SequenceTweener::SetLoops(int loops, LoopType) { Tweener::SetLoops(loops, LoopType::Restart); }
 
 void SequenceTweener::Layout() {
     _entries.clear();
@@ -84,9 +82,7 @@ void SequenceTweener::BeginLoop(int loopIndex, bool) {
     if (loopIndex > 0) RewindChildren();
 }
 
-void SequenceTweener::OnRestart() {
-    RewindChildren();
-}
+void SequenceTweener::OnRestart() { RewindChildren(); }
 
 void SequenceTweener::Render(float t, int) {
     const std::uint32_t epoch = Epoch();

@@ -8,9 +8,7 @@ namespace {
 
 // Negative, NaN and infinite times are caller faults; they read as zero so no tween stalls forever or
 // runs backwards.
-float SanitizeTime(float sec) {
-    return std::isfinite(sec) && sec > 0.0f ? sec : 0.0f;
-}
+float SanitizeTime(float sec) { return std::isfinite(sec) && sec > 0.0f ? sec : 0.0f; }
 
 }  // namespace
 
@@ -40,9 +38,7 @@ void Tweener::SetEase(EaseFunction curve) {
     _customEase = std::make_shared<const EaseFunction>(std::move(curve));
 }
 
-void Tweener::SetLoopDuration(float durationSec) {
-    _duration = SanitizeTime(durationSec);
-}
+void Tweener::SetLoopDuration(float durationSec) { _duration = SanitizeTime(durationSec); }
 
 Tweener::CallbackPtr Tweener::Wrap(TweenCallback cb) {
     return cb ? std::make_shared<const TweenCallback>(std::move(cb)) : nullptr;
@@ -57,9 +53,7 @@ float Tweener::Eased(float t) const {
     return EvaluateEase(_ease, t);
 }
 
-float Tweener::Span() const {
-    return _delay + _duration * static_cast<float>(_loops < 0 ? 1 : _loops);
-}
+float Tweener::Span() const { return _delay + _duration * static_cast<float>(_loops < 0 ? 1 : _loops); }
 
 float Tweener::ElapsedPercentage(bool includeLoops) const {
     if (_completed) return 1.0f;

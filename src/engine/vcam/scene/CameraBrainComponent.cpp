@@ -14,8 +14,7 @@ void CameraBrainComponent::RegisterCameras() {
     if (_seenGeneration == VirtualCameraComponent::Generation()) return;
     _seenGeneration = VirtualCameraComponent::Generation();
     // The brain drops nothing itself; dead cameras simply read false there. AddCamera ignores repeats.
-    for (VirtualCameraComponent* c : VirtualCameraComponent::All())
-        _brain.AddCamera(Ref<VirtualCamera>(c->Camera()));
+    for (VirtualCameraComponent* c : VirtualCameraComponent::All()) _brain.AddCamera(Ref<VirtualCamera>(c->Camera()));
 }
 
 void CameraBrainComponent::OnAfterFrame() {

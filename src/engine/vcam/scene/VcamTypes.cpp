@@ -12,9 +12,11 @@ template <>
 struct EnumNames<BlendDefinition::Style> {
     static const std::vector<std::pair<std::string, BlendDefinition::Style>>& Values() {
         using S = BlendDefinition::Style;
-        static const std::vector<std::pair<std::string, S>> values{
-            {"Cut", S::Cut}, {"EaseInOut", S::EaseInOut}, {"EaseIn", S::EaseIn}, {"EaseOut", S::EaseOut},
-            {"Linear", S::Linear}};
+        static const std::vector<std::pair<std::string, S>> values{{"Cut", S::Cut},
+                                                                   {"EaseInOut", S::EaseInOut},
+                                                                   {"EaseIn", S::EaseIn},
+                                                                   {"EaseOut", S::EaseOut},
+                                                                   {"Linear", S::Linear}};
         return values;
     }
 };

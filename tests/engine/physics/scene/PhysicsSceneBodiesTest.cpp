@@ -181,8 +181,7 @@ TEST(PhysicsSceneFields, TypesAreRegisteredWithTheirFieldsAndLayerMasksReadNames
 
     struct NoContext : FieldContext {
         GameObject* ResolveObject(const Value&, std::string*) override { return nullptr; }
-        std::shared_ptr<const void> ResolveResource(const std::string&, const std::string&,
-                                                    std::string*) override {
+        std::shared_ptr<const void> ResolveResource(const std::string&, const std::string&, std::string*) override {
             return nullptr;
         }
     } ctx;
@@ -195,8 +194,7 @@ TEST(PhysicsSceneFields, TypesAreRegisteredWithTheirFieldsAndLayerMasksReadNames
         {Value(int64_t(256)), true, 256u},
         {Value(int64_t(-1)), true, ALL_LAYERS},
         {Value(std::string("Cell")), true, LayerBit(8)},
-        {Value(Value::Array{Value(std::string("Wall")), Value(std::string("Bot"))}), true,
-         LayerBit(11) | LayerBit(9)},
+        {Value(Value::Array{Value(std::string("Wall")), Value(std::string("Bot"))}), true, LayerBit(11) | LayerBit(9)},
         {Value(std::string("Wal")), false, 0},
         {Value(int64_t(1) << 40), false, 0},
         {Value(true), false, 0},
@@ -205,10 +203,8 @@ TEST(PhysicsSceneFields, TypesAreRegisteredWithTheirFieldsAndLayerMasksReadNames
         LayerMask mask;
         std::string error;
         EXPECT_EQ(FieldCodec<LayerMask>::Read(c.In, mask, ctx, &error), c.Ok) << c.In.ToText();
-        if (c.Ok)
-            EXPECT_EQ(mask.value, c.Mask) << c.In.ToText();
-        else
-            EXPECT_FALSE(error.empty());
+        if (c.Ok) EXPECT_EQ(mask.value, c.Mask) << c.In.ToText();
+        else EXPECT_FALSE(error.empty());
     }
     std::string error;
     LayerMask mask;

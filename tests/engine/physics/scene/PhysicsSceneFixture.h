@@ -17,12 +17,8 @@ namespace physics_scene_test {
 // Records every trigger call as "enter:Name" / "exit:Name" (the other collider's object).
 struct TriggerLog : engine::Component {
     std::vector<std::string> Calls;
-    void OnTriggerEnter(engine::Collider& other) override {
-        Calls.push_back("enter:" + other.gameObject().name());
-    }
-    void OnTriggerExit(engine::Collider& other) override {
-        Calls.push_back("exit:" + other.gameObject().name());
-    }
+    void OnTriggerEnter(engine::Collider& other) override { Calls.push_back("enter:" + other.gameObject().name()); }
+    void OnTriggerExit(engine::Collider& other) override { Calls.push_back("exit:" + other.gameObject().name()); }
 };
 
 class PhysicsSceneTest : public ::testing::Test {

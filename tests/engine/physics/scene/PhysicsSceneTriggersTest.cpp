@@ -84,10 +84,8 @@ TEST_P(FighterEntersVolume, BothSidesHearTheEnterOnceAndTheFighterSeesTheVolumeT
     auto* volumeLog = volume->AddComponent<TriggerLog>();
 
     for (int i = 0; i < 60; ++i) {
-        if (kinematic)
-            rb->MovePosition(rb->position() + Vec3(0, 0, 0.2f));
-        else
-            rb->SetVelocity({0, 0, 10});
+        if (kinematic) rb->MovePosition(rb->position() + Vec3(0, 0, 0.2f));
+        else rb->SetVelocity({0, 0, 10});
         Step();
     }
     EXPECT_GT(fighter->transform().Position().z, 8.0f) << "the transform follows the body";
@@ -164,10 +162,8 @@ TEST_P(DestroyWhileOverlapping, TheSurvivorHearsOneExitAndNothingCrashes) {
     ASSERT_EQ(bot.Log->Calls, Calls{"enter:Cell"});
 
     Ref<TriggerLog> cellLogRef(cellLog);
-    if (wholeObject)
-        GameObject::Destroy(cell);
-    else
-        GameObject::Destroy(cell->GetComponent<BoxCollider>());
+    if (wholeObject) GameObject::Destroy(cell);
+    else GameObject::Destroy(cell->GetComponent<BoxCollider>());
     Step(3);
     EXPECT_EQ(bot.Log->Calls, (Calls{"enter:Cell", "exit:Cell"}));
     if (!wholeObject) {

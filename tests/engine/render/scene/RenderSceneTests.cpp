@@ -139,7 +139,8 @@ TEST_F(RenderScene, MaterialInstancesArePerRendererAndLeaveTheSharedMaterialAlon
 
 TEST_F(RenderScene, TemplateFieldsBuildRenderersThatShareMaterialsByPath) {
     TempContent content("dm_renderscene_tpl");
-    content.Write("materials/red.json", R"({"kind": "Unlit", "colors": {"_BaseColor": "#FF0000"}, "texture": "tex/a.png"})");
+    content.Write("materials/red.json",
+                  R"({"kind": "Unlit", "colors": {"_BaseColor": "#FF0000"}, "texture": "tex/a.png"})");
     content.Write("templates/pair.json", R"({
       "children": [
         { "name": "A", "components": [ { "type": "MeshRenderer", "Mesh": "Sphere", "Material": "materials/red",
@@ -190,8 +191,10 @@ TEST_F(RenderScene, BadRenderFieldsFailTheTemplateWithTheirPath) {
     };
     const Case cases[] = {
         {R"({"type": "MeshRenderer", "Mesh": "Cub"})", "/components/0/Mesh: mesh 'Cub' is no primitive"},
-        {R"({"type": "MeshRenderer", "Material": "materials/missing"})", "/components/0/Material: material 'materials/missing'"},
-        {R"({"type": "MeshRenderer", "Material": "materials/broken"})", "broken.json: /kind: unknown shader kind 'Shiny'"},
+        {R"({"type": "MeshRenderer", "Material": "materials/missing"})",
+         "/components/0/Material: material 'materials/missing'"},
+        {R"({"type": "MeshRenderer", "Material": "materials/broken"})",
+         "broken.json: /kind: unknown shader kind 'Shiny'"},
         {R"({"type": "MeshRenderer", "Material": "materials/broken"})", "broken.json: /colors/_BaseColor"},
         {R"({"type": "MeshRenderer", "Material": "materials/broken"})", "broken.json: /tex: unknown key 'tex'"},
         {R"({"type": "MeshRenderer", "Material": {"texture": "../secret.png"}})", "/Material/texture: texture path"},
@@ -214,7 +217,8 @@ TEST_F(RenderScene, BadRenderFieldsFailTheTemplateWithTheirPath) {
 
 TEST_F(RenderScene, ShippedMaterialsLoad) {
     Resources::SetRoot(DM_TEST_CONTENT_DIR);
-    for (const char* path : {"materials/default", "materials/unlit_white", "materials/ground", "materials/transparent_white"}) {
+    for (const char* path :
+         {"materials/default", "materials/unlit_white", "materials/ground", "materials/transparent_white"}) {
         std::string error;
         auto asset = MaterialAssets::Load(path, &error);
         ASSERT_TRUE(asset) << path << ": " << error;

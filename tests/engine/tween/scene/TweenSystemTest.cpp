@@ -116,8 +116,7 @@ TEST_P(TweenTimeTest, HonoursTimeScaleUnlessUnscaled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenTimeTest,
-                         ::testing::Values(TimeCase{"Normal", 1.0f, false, 5.0f},
-                                           TimeCase{"Half", 0.5f, false, 2.5f},
+                         ::testing::Values(TimeCase{"Normal", 1.0f, false, 5.0f}, TimeCase{"Half", 0.5f, false, 2.5f},
                                            TimeCase{"Paused", 0.0f, false, 0.0f},
                                            TimeCase{"PausedUnscaled", 0.0f, true, 5.0f},
                                            TimeCase{"HalfUnscaled", 0.5f, true, 5.0f}),

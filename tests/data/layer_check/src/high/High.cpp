@@ -1,2 +1,2 @@
-#include "low/Low.h"
 #include <vector>
+#include "low/Low.h"
