@@ -26,6 +26,15 @@ public:
     static inline const std::string ZONE_CLEANED = "zone_cleaned";
     static inline const std::string SIZE_UP = "size_up";
     static inline const std::string SUPER_POWER = "super_power";
+    // Texts the interface code writes itself (formats fill "{0}").
+    static inline const std::string LEVEL_FORMAT = "level_format";
+    static inline const std::string DAILY_COUNTDOWN_FORMAT = "new_in";
+    static inline const std::string MULTIPLIER_FORMAT = "get_multiplier";
+    static inline const std::string SKIP_LEVEL = "skip_level";
+    static inline const std::string REVIVE = "revive";
+    static inline const std::string PRAISE_AMAZING = "praise_amazing";
+    static inline const std::string PRAISE_PERFECT = "praise_perfect";
+    static inline const std::string PRAISE_GREAT = "praise_great";
 
     // Every key above, in declaration order.
     static const std::vector<std::string>& All() {
@@ -43,7 +52,15 @@ public:
                                                      GDPR_I_UNDERSTAND,
                                                      ZONE_CLEANED,
                                                      SIZE_UP,
-                                                     SUPER_POWER};
+                                                     SUPER_POWER,
+                                                     LEVEL_FORMAT,
+                                                     DAILY_COUNTDOWN_FORMAT,
+                                                     MULTIPLIER_FORMAT,
+                                                     SKIP_LEVEL,
+                                                     REVIVE,
+                                                     PRAISE_AMAZING,
+                                                     PRAISE_PERFECT,
+                                                     PRAISE_GREAT};
         return all;
     }
 };

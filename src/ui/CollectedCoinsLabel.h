@@ -12,8 +12,11 @@ class CollectedCoinsLabel : public engine::Component, public engine::UiBehaviour
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
+    // Table key of the format in the player's language; Format is the English one, used without it.
+    std::string FormatKey = "reward_text_format";
     std::string Format = "REWARD: {0}";  // {0} is the level's collected coins
 
+    void OnStart() override;
     void OnUiTick(float unscaledDtSec) override;
     void Refresh();
 

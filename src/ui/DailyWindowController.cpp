@@ -10,6 +10,7 @@
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
 #include "flow/RewardOnce.h"
+#include "frame/LocalizationKeys.h"
 #include "frame/SdkLogger.h"
 #include "services/QuorlinAdsManager.h"
 #include "skins/RewardFieldNames.h"
@@ -106,7 +107,9 @@ void DailyWindowController::ShowCountdown() {
     // hours-minutes-seconds display would show as 0:00:00; the true remainder is just under a day.
     double shown = TimeLeft;
     if (shown >= DAY_SEC && shown < DAY_SEC + 1) shown = DAY_SEC - 1;
-    if (Counter) Counter->SetText(UiFormat::Apply(COUNTDOWN_FORMAT, ConverToDateTime(shown)));
+    if (Counter)
+        Counter->SetText(UiFormat::Apply(
+            UiFormat::Localized(LocalizationKeys::DAILY_COUNTDOWN_FORMAT, COUNTDOWN_FORMAT), ConverToDateTime(shown)));
 }
 
 void DailyWindowController::OnFrame() {

@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "feedback/AudioManager.h"
 #include "flow/GameManager.h"
+#include "frame/LocalizationKeys.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
 #include "services/QuorlinGDPR.h"
@@ -154,12 +155,16 @@ void GuiController::PrepareWinLoseWindows() {
     switch (_commonGameConfig.LoseAdsMechanic) {
         case LoseAdsMechanicType::None: deactivate(SkipOrRevieveGroup); break;
         case LoseAdsMechanicType::Skip:
-            if (ReviveButtonText) ReviveButtonText->SetText(SKIP_BUTTON_TEXT);
-            break;
-        case LoseAdsMechanicType::Revive:
-            if (ReviveButtonText) ReviveButtonText->SetText(REVIVE_BUTTON_TEXT);
-            break;
+        case LoseAdsMechanicType::Revive: ShowLoseButtonText(); break;
     }
+}
+
+void GuiController::ShowLoseButtonText() {
+    if (!ReviveButtonText) return;
+    if (_commonGameConfig.LoseAdsMechanic == LoseAdsMechanicType::Skip)
+        ReviveButtonText->SetText(UiFormat::Localized(LocalizationKeys::SKIP_LEVEL, SKIP_BUTTON_TEXT));
+    else if (_commonGameConfig.LoseAdsMechanic == LoseAdsMechanicType::Revive)
+        ReviveButtonText->SetText(UiFormat::Localized(LocalizationKeys::REVIVE, REVIVE_BUTTON_TEXT));
 }
 
 // ---- main screen and score panel ----
@@ -211,6 +216,7 @@ void GuiController::StartGame() {
 
 void GuiController::GameOver(bool failed) {
     if (failed) {
+        ShowLoseButtonText();  // in the language of a table that loaded after the level began
         StartRoutine(DelayedLoseShow());
         return;
     }
@@ -257,7 +263,8 @@ engine::Routine GuiController::DelayedWinShow() {
 
 void GuiController::ShowCollectedCoins() {
     GameManager* gm = GameManager::Instance();
-    std::string text = UiFormat::Apply(REWARD_TEXT_FORMAT, gm ? gm->CurrentCoinsCollected : 0);
+    std::string text = UiFormat::Apply(UiFormat::Localized(LocalizationKeys::REWARD_TEXT_FORMAT, REWARD_TEXT_FORMAT),
+                                       gm ? gm->CurrentCoinsCollected : 0);
     if (RewardText) RewardText->SetText(text);
     if (BMRewardText) BMRewardText->SetText(text);
 }

@@ -213,6 +213,8 @@ public:
     void OnNextLevelMultipliedSuccess();
     void OnGetAccumulatedSkinSuccess();
     void OnSkipOrRevive();
+    // The lose window's ad button names what the cohort's lose mechanic gives, in the player's language.
+    void ShowLoseButtonText();
     void OnFreeCoinsSuccess();
     void ShowPrizeMachine();
     void HideWinWindow();

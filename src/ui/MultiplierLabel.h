@@ -12,9 +12,12 @@ class MultiplierLabel : public engine::Component, public engine::UiBehaviour {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
+    // Table key of the format in the player's language; Format is the English one, used without it.
+    std::string FormatKey = "get_multiplier";
     std::string Format = "GET x{0}";  // {0} is the multiplier
 
     // Refreshes while shown, so the label is right however late the cohort's presets arrive.
+    void OnStart() override;
     void OnUiTick(float unscaledDtSec) override;
     void Refresh();
 

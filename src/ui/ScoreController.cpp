@@ -14,6 +14,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "frame/LocalizationKeys.h"
+#include "frame/QuorlinLocalization.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "ui/ScoreIncreaseEffectController.h"
 #include "ui/UiFormat.h"
@@ -42,6 +44,22 @@ void ScoreController::SetBar(float value) {
 }
 
 float ScoreController::BarValue() const { return Progress ? Progress->Value : 0.0f; }
+
+void ScoreController::OnStart() {
+    QuorlinLocalization::OnLocalizationLoaded().AddListener(*this, [this](const std::string&) {
+        ShowLevel();
+        ShowBestScore();
+    });
+}
+
+void ScoreController::ShowLevel() {
+    GameManager* gm = GameManager::Instance();
+    const std::string text =
+        UiFormat::Apply(UiFormat::Localized(LocalizationKeys::LEVEL_FORMAT, LEVEL_FORMAT), gm ? gm->CurrentLevel : 1);
+    SetText(AdditionalCurLevel, text);
+    SetText(MainScreenLevel, text);
+    if (Indicator() == ProgressTypeEnum::Semaphore) SetText(CurLevel2, text);
+}
 
 void ScoreController::InitializePlayerProgressionData(int maxProgressValue) {
     ResetData(maxProgressValue);
@@ -129,8 +147,7 @@ void ScoreController::CentreStageDots(int stages) {
 void ScoreController::ResetProgress(int maxProgressValue) {
     GameManager* gm = GameManager::Instance();
     int level = gm ? gm->CurrentLevel : 1;
-    SetText(AdditionalCurLevel, UiFormat::Apply(LEVEL_FORMAT, level));
-    SetText(MainScreenLevel, UiFormat::Apply(LEVEL_FORMAT, level));
+    ShowLevel();
     switch (Indicator()) {
         case ProgressTypeEnum::ProgressBar:
             SetText(CurLevel, std::to_string(level));
@@ -138,7 +155,6 @@ void ScoreController::ResetProgress(int maxProgressValue) {
             SetBar(0.0f);
             break;
         case ProgressTypeEnum::Semaphore: {
-            SetText(CurLevel2, UiFormat::Apply(LEVEL_FORMAT, level));
             for (const auto& lit : ProgressPointsPassed)
                 if (lit && lit->transform().Parent()) lit->transform().Parent()->gameObject().SetActive(false);
             if (maxProgressValue < 2) break;  // a one-stage level shows no dots
@@ -193,14 +209,19 @@ void ScoreController::SetMaxProgress() { SetBar(1.0f); }
 
 void ScoreController::ShowBestScore() {
     GameManager* gm = GameManager::Instance();
-    SetText(BestScore, UiFormat::Apply(BEST_SCORE_FORMAT, gm ? gm->BestScore : 0));
+    SetText(BestScore, UiFormat::Apply(UiFormat::Localized(LocalizationKeys::BEST_SCORE_FORMAT, BEST_SCORE_FORMAT),
+                                       gm ? gm->BestScore : 0));
 }
 
-void ScoreController::ShowLevelPassed() { SetText(AdditionalInfo, LEVEL_PASSED_FORMAT); }
+void ScoreController::ShowLevelPassed() {
+    SetText(AdditionalInfo, UiFormat::Localized(LocalizationKeys::LEVEL_PASSED_FORMAT, LEVEL_PASSED_FORMAT));
+}
 
 void ScoreController::ShowPercentCompleted() {
     if (Indicator() == ProgressTypeEnum::None) return;
-    SetText(AdditionalInfo, UiFormat::Apply(LEVEL_PERCENT_FORMAT, static_cast<int>(std::lround(BarValue() * 100.0f))));
+    SetText(AdditionalInfo,
+            UiFormat::Apply(UiFormat::Localized(LocalizationKeys::LEVEL_PERCENT_FORMAT, LEVEL_PERCENT_FORMAT),
+                            static_cast<int>(std::lround(BarValue() * 100.0f))));
 }
 
 void ScoreController::ShowHideAdditionalInfo(bool show) {
@@ -237,8 +258,11 @@ engine::Routine ScoreController::PraiseCounter() {
 
 void ScoreController::PraisePlayer() {
     if (!PraiseAnimator || !PraiseAnimator->IsName("PraiseTextIdle")) return;
-    if (PraiseText && !PraisePhrases.empty())
-        PraiseText->SetText(PraisePhrases[engine::Random::Range(0, static_cast<int>(PraisePhrases.size()))]);
+    if (PraiseText && !PraisePhrases.empty()) {
+        const auto pick = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(PraisePhrases.size())));
+        const std::string key = pick < PraisePhraseKeys.size() ? PraisePhraseKeys[pick] : std::string();
+        PraiseText->SetText(UiFormat::Localized(key, PraisePhrases[pick]));
+    }
     PraiseAnimator->Play("PraiseTextShow", 0, 0.0f);
 }
 
@@ -270,6 +294,7 @@ void ScoreController::RegisterType() {
         .Field("PraiseEffectEnabled", &ScoreController::PraiseEffectEnabled)
         .Field("ScoreInSecForPraise", &ScoreController::ScoreInSecForPraise)
         .Field("PraisePhrases", &ScoreController::PraisePhrases)
+        .Field("PraisePhraseKeys", &ScoreController::PraisePhraseKeys)
         .Field("ScoreEffectEnabled", &ScoreController::ScoreEffectEnabled)
         .Field("ScoreEffectRoots", &ScoreController::ScoreEffectRoots)
         .Field("ScoreEffect", &ScoreController::ScoreEffect)

@@ -36,6 +36,8 @@ public:
     bool PraiseEffectEnabled = true;
     int ScoreInSecForPraise = 10;  // score to gather within one praise window
     std::vector<std::string> PraisePhrases{"AMAZING!", "PERFECT!", "GREAT!"};
+    // Table key of each phrase, by position; a phrase without a key (or its text) stays as written.
+    std::vector<std::string> PraisePhraseKeys{"praise_amazing", "praise_perfect", "praise_great"};
     bool ScoreEffectEnabled = false;                                // floating "+N" labels
     std::vector<engine::Ref<engine::GameObject>> ScoreEffectRoots;  // possible parents of a floating label
     engine::TemplateRef ScoreEffect;                     // the floating label (carries a ScoreIncreaseEffectController)
@@ -61,6 +63,9 @@ public:
     int ScoreInRow = 0;                 // score gathered in the open praise window
     bool PraiseRoutineStarted = false;  // a praise window is open
 
+    // Rewrites the level and best-score labels whenever a localization table loads.
+    void OnStart() override;
+
     void InitializePlayerProgressionData(int maxProgressValue);
     void ResetData(int maxProgressValue);
     void SetupProgressView();
@@ -68,6 +73,8 @@ public:
     void UpdateProgress(int progress);
     void UpdateProgress(float progress);
     void ShowBestScore();
+    // The "LEVEL N" labels of the current level, in the player's language.
+    void ShowLevel();
     void ShowLevelPassed();
     void ShowPercentCompleted();
     void SetMaxProgress();

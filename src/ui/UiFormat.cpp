@@ -1,5 +1,9 @@
 #include "ui/UiFormat.h"
 
+#include <optional>
+
+#include "frame/QuorlinLocalization.h"
+
 namespace Quorlin::Casual::SDK {
 
 std::string UiFormat::Apply(const std::string& format, const std::string& value) {
@@ -11,6 +15,12 @@ std::string UiFormat::Apply(const std::string& format, const std::string& value)
         from = at + PLACEHOLDER.size();
     }
     return out.append(format, from, std::string::npos);
+}
+
+std::string UiFormat::Localized(const std::string& key, const std::string& english) {
+    if (key.empty()) return english;
+    std::optional<std::string> text = QuorlinLocalization::GetLocalizationText(key);
+    return text && !text->empty() ? *text : english;
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -1,7 +1,8 @@
 // Every translated label of the shipped interface, in every shipped language, fits its element when
 // laid out with the game's own font at its authored size: no line wider than the element, no word
 // broken in the middle, no lines below its bottom edge. And every key a label names is translated in
-// every table, so no window falls back to English in one language.
+// every table, so no window falls back to English in one language. The labels the interface code writes
+// (a format filled with a number, a phrase picked at run time) are measured with the keys the code reads.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -60,16 +61,42 @@ struct Label {
     float fontSize = 36;
     bool bold = false;
     bool wrap = true;
+    std::string sample = "9999";  // what the code puts in for "{0}"
+};
+
+// A label a controller writes from code: the controller's reference field names the text object.
+struct CodeLabel {
+    std::string file;
+    std::string controller;  // component type holding the reference
+    std::string field;
+    std::string key;
+    std::string sample = "9999";
+};
+const std::vector<CodeLabel> CODE_LABELS = {
+    {"ui/main_screen", "ScoreController", "BestScore", "best"},
+    {"ui/main_screen", "ScoreController", "MainScreenLevel", "level_format"},
+    {"ui/main_screen", "ScoreController", "CurLevel2", "level_format"},
+    {"ui/main_screen", "ScoreController", "AdditionalCurLevel", "level_format"},
+    {"ui/main_screen", "ScoreController", "AdditionalInfo", "cleared"},
+    {"ui/main_screen", "ScoreController", "AdditionalInfo", "percent_completed", "100"},
+    {"ui/main_screen", "ScoreController", "PraiseText", "praise_amazing"},
+    {"ui/main_screen", "ScoreController", "PraiseText", "praise_perfect"},
+    {"ui/main_screen", "ScoreController", "PraiseText", "praise_great"},
+    {"ui/main_screen", "GuiController", "ReviveButtonText", "skip_level"},
+    {"ui/main_screen", "GuiController", "ReviveButtonText", "revive"},
+    {"ui/main_screen", "GuiController", "RewardText", "reward_text_format"},
+    {"ui/main_screen", "GuiController", "BMRewardText", "reward_text_format"},
+    {"ui/daily_window", "DailyWindowController", "Counter", "new_in", "23:59:59"},
 };
 
 // Walks an interface file as the layout places it: a rect's size is its anchors' share of the parent's
 // size plus its size delta (position and pivot do not change whether text fits). A nested template is
 // read from its own file, the outer node's rect fields overriding its root's.
 void Collect(const Value& node, const Value* outerRect, Vec2 parentSize, const std::string& path,
-             std::vector<Label>& out) {
+             std::vector<Label>& out, std::vector<Label>& texts) {
     if (const Value* nested = node.Find("template"); nested && nested->IsString()) {
         Value inner = ReadJson(CONTENT / (nested->AsString() + ".json"));
-        Collect(inner, FindComponent(node, "RectTransform"), parentSize, path, out);
+        Collect(inner, FindComponent(node, "RectTransform"), parentSize, path, out, texts);
         // Children added by the outer node sit in the nested root's rect; rare, so measured there.
         return;
     }
@@ -88,30 +115,70 @@ void Collect(const Value& node, const Value* outerRect, Vec2 parentSize, const s
         size = ReadVec2(canvas, "ReferenceResolution", {1080, 1920});
     const Value* text = FindComponent(node, "Text");
     const Value* entity = FindComponent(node, "LocalizationUIEntity");
-    if (text && entity && !entity->Find("TextBox")) {
-        Label l{here, entity->Find("LocalizationKey")->AsString(), size};
+    if (text) {
+        Label l{here, "", size};
         if (const Value* v = text->Find("FontSize")) l.fontSize = static_cast<float>(v->AsDouble());
         if (const Value* v = text->Find("Bold")) l.bold = v->AsBool();
         if (const Value* v = text->Find("Wrap")) l.wrap = v->AsBool();
-        out.push_back(l);
+        texts.push_back(l);
+        if (entity && !entity->Find("TextBox")) {
+            l.key = entity->Find("LocalizationKey")->AsString();
+            out.push_back(l);
+        }
+        // A label component that fills a localized format ("GET x{0}") names its key in FormatKey.
+        if (const Value* comps = node.Find("components"); comps && comps->IsArray())
+            for (const Value& c : comps->AsArray())
+                if (const Value* k = c.Find("FormatKey"); k && k->IsString()) {
+                    l.key = k->AsString();
+                    out.push_back(l);
+                }
     }
     if (const Value* children = node.Find("children"); children && children->IsArray())
-        for (const Value& c : children->AsArray()) Collect(c, nullptr, size, here, out);
+        for (const Value& c : children->AsArray()) Collect(c, nullptr, size, here, out, texts);
+}
+
+const Value* FindComponentDeep(const Value& node, const std::string& type) {
+    if (const Value* c = FindComponent(node, type)) return c;
+    if (const Value* children = node.Find("children"); children && children->IsArray())
+        for (const Value& child : children->AsArray())
+            if (const Value* c = FindComponentDeep(child, type)) return c;
+    return nullptr;
 }
 
 std::vector<Label> AllLabels() {
     std::vector<Label> labels;
-    for (const std::string& file : INTERFACE)
-        Collect(ReadJson(CONTENT / (file + ".json")), nullptr, {1080, 1920}, file, labels);
+    for (const std::string& file : INTERFACE) {
+        std::vector<Label> texts;
+        const Value root = ReadJson(CONTENT / (file + ".json"));
+        Collect(root, nullptr, {1080, 1920}, file, labels, texts);
+        for (const CodeLabel& code : CODE_LABELS) {
+            if (code.file != file) continue;
+            const Value* controller = FindComponentDeep(root, code.controller);
+            const Value* field = controller ? controller->Find(code.field) : nullptr;
+            const Value* ref = field ? field->Find("$ref") : nullptr;
+            const Label* found = nullptr;
+            if (ref && ref->IsString())
+                for (const Label& t : texts)
+                    if (t.element.ends_with("/" + ref->AsString())) found = &t;
+            if (!found) {
+                ADD_FAILURE() << file << ": " << code.controller << "." << code.field << " names no text object";
+                continue;
+            }
+            Label l = *found;
+            l.key = code.key;
+            l.sample = code.sample;
+            labels.push_back(l);
+        }
+    }
     return labels;
 }
 
-// "{0}" and friends stand for numbers the game fills in; the widest the game shows is four digits.
-std::string WithSampleArguments(std::string text) {
+// "{0}" and friends stand for values the game fills in; numbers are at most four digits wide.
+std::string WithSampleArguments(std::string text, const std::string& sample = "9999") {
     for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
         size_t end = text.find('}', at);
         if (end == std::string::npos) break;
-        text.replace(at, end - at + 1, "9999");
+        text.replace(at, end - at + 1, sample);
     }
     return text;
 }
@@ -170,7 +237,7 @@ TEST_F(LocalizedTextFit, EveryLabelFitsItsElementInEveryLanguage) {
         for (size_t i = 0; i < LANGUAGES.size(); ++i) {
             const Value* text = tables[i].Find(l.key);
             if (!text || !text->IsString()) continue;  // reported by the next test
-            std::string why = Overflow(l.bold ? *bold : *regular, WithSampleArguments(text->AsString()), l);
+            std::string why = Overflow(l.bold ? *bold : *regular, WithSampleArguments(text->AsString(), l.sample), l);
             EXPECT_EQ(why, "") << "key \"" << l.key << "\" in " << LANGUAGES[i] << " overflows " << l.element
                                << " at size " << l.fontSize << ": \"" << text->AsString() << "\"";
         }

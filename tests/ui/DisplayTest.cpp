@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "frame/GamePrefs.h"
+#include "frame/QuorlinLocalization.h"
 #include "services/QuorlinFakeBannerEditorAdsCanvas.h"
 #include "ui/MultiplierLabel.h"
 
@@ -115,6 +116,44 @@ TEST_F(WindowFixture, MultiplyButtonsNameTheCohortsMultiplier) {
         label->Refresh();
         EXPECT_EQ(label->GetComponent<engine::UiText>()->Text, "GET x4");
     }
+}
+
+// The labels the interface code fills in follow the table that loads, even one loading after the scene
+// wrote them in English, and keep the value they show.
+TEST_F(WindowFixture, CodeWrittenLabelsFollowTheLoadedLanguage) {
+    config->GameProgressIndicator = ProgressTypeEnum::ProgressBar;
+    config->CoinsForAdsMultiplier = 4;
+    config->LoseAdsMechanic = LoseAdsMechanicType::Skip;
+    UseAds();
+    QuorlinLocalization::Reset();
+    Start();
+    EXPECT_EQ(score->MainScreenLevel->Text, "LEVEL 1");
+    auto multipliers = eng.FindObjectsOfType<MultiplierLabel>(true);
+    ASSERT_FALSE(multipliers.empty());
+    multipliers[0]->Refresh();
+
+    QuorlinLocalization::LoadLocalization("localization_ukrainian", [](const std::string&) {});
+    EXPECT_EQ(score->MainScreenLevel->Text, "РІВЕНЬ 1");
+    EXPECT_EQ(score->BestScore->Text, "РЕКОРД: 0");
+    EXPECT_EQ(multipliers[0]->GetComponent<engine::UiText>()->Text, "ОТРИМАТИ x4");
+    gui->StartGame();
+    gm->UpdateLevelProgress(50);
+    gm->LevelCompleted(true, false);
+    Run(1.6f);
+    EXPECT_EQ(score->AdditionalInfo->Text, "ПРОЙДЕНО 50%");
+    EXPECT_EQ(gui->ReviveButtonText->Text, "ПРОПУСТИТИ РІВЕНЬ");
+    // A phrase without a key, or a key the table lacks, is shown as written.
+    score->PraisePhrases = {"WOW!"};
+    score->PraisePhraseKeys = {"no_such_key"};
+    score->PraiseAnimator->Play("PraiseTextIdle", 0, 0.0f);
+    score->PraisePlayer();
+    EXPECT_EQ(score->PraiseText->Text, "WOW!");
+    score->PraisePhrases = {"AMAZING!"};
+    score->PraisePhraseKeys = {"praise_amazing"};
+    score->PraiseAnimator->Play("PraiseTextIdle", 0, 0.0f);
+    score->PraisePlayer();
+    EXPECT_EQ(score->PraiseText->Text, "СУПЕР!");
+    QuorlinLocalization::Reset();
 }
 
 // A configured provider switches the banner strip's object on; its image shows only with a banner up.

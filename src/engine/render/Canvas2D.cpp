@@ -119,16 +119,25 @@ void Canvas2D::DrawText(Font& font, std::string_view utf8, const Vec2& topLeft, 
                         const TextStyle& style) {
     if (utf8.empty() || style.Size <= 0) return;
     std::vector<TextLine> lines = font.WrapLines(utf8, style.Size, style.Wrap ? boxSize.x : 0);
-    float lineHeight = font.LineHeight(style.Size) * style.LineSpacing;
-    float total = lineHeight * float(lines.size());
+    BeginBatch(NO_TEXTURE, &font);
+    if (style.OutlineWidth > 0.0f && style.OutlineColor[3] > 0.0f) {
+        const float w = style.OutlineWidth;
+        const Vec2 rim[] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
+        for (const Vec2& shift : rim) PushTextQuads(font, lines, topLeft + shift, boxSize, style, style.OutlineColor);
+    }
+    PushTextQuads(font, lines, topLeft, boxSize, style, style.TextColor);
+}
+
+void Canvas2D::PushTextQuads(Font& font, const std::vector<TextLine>& lines, const Vec2& topLeft, const Vec2& boxSize,
+                             const TextStyle& style, const Color& color) {
+    const float lineHeight = font.LineHeight(style.Size) * style.LineSpacing;
+    const float total = lineHeight * float(lines.size());
     float y = topLeft.y;
     if (style.AlignV == TextAlignV::Middle) y += (boxSize.y - total) * 0.5f;
     if (style.AlignV == TextAlignV::Bottom) y += boxSize.y - total;
     // Glyphs are cached at whole pixel sizes; scale their quads to the exact size asked for.
-    float px = std::max(1.0f, std::round(style.Size));
-    float k = style.Size / px;
-
-    BeginBatch(NO_TEXTURE, &font);
+    const float px = std::max(1.0f, std::round(style.Size));
+    const float k = style.Size / px;
     for (const TextLine& line : lines) {
         float x = topLeft.x;
         if (style.AlignH == TextAlignH::Center) x += (boxSize.x - line.Width) * 0.5f;
@@ -143,8 +152,8 @@ void Canvas2D::DrawText(Font& font, std::string_view utf8, const Vec2& topLeft, 
                 Vec2 p1 = p0 + g.Size * k;
                 Vec2 uv0{float(g.AtlasX), float(g.AtlasY)};
                 Vec2 uv1 = uv0 + g.Size;
-                CanvasVertex a{p0, uv0, style.TextColor}, b{{p1.x, p0.y}, {uv1.x, uv0.y}, style.TextColor},
-                    cc{p1, uv1, style.TextColor}, d{{p0.x, p1.y}, {uv0.x, uv1.y}, style.TextColor};
+                CanvasVertex a{p0, uv0, color}, b{{p1.x, p0.y}, {uv1.x, uv0.y}, color}, cc{p1, uv1, color},
+                    d{{p0.x, p1.y}, {uv0.x, uv1.y}, color};
                 PushTriangle(a, b, cc);
                 PushTriangle(a, cc, d);
             }

@@ -33,6 +33,10 @@ struct TextStyle {
     TextAlignV AlignV = TextAlignV::Top;
     bool Wrap = true;          // wrap at the box width
     float LineSpacing = 1.0f;  // multiplies the font's line height
+    // A dark rim keeps light text readable on a light background: the glyphs drawn first in this
+    // colour, shifted this many pixels in eight directions. Off at zero width or zero alpha.
+    float OutlineWidth = 0.0f;
+    Color OutlineColor{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 struct CanvasVertex {
@@ -69,6 +73,9 @@ public:
 private:
     void BeginBatch(TextureId texture, Font* font);
     void PushTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
+    // One colour's quads of laid-out lines, the box's top-left at `topLeft`.
+    void PushTextQuads(Font& font, const std::vector<TextLine>& lines, const Vec2& topLeft, const Vec2& boxSize,
+                       const TextStyle& style, const Color& color);
 
     std::vector<CanvasVertex> _vertices;
     std::vector<CanvasBatch> _batches;

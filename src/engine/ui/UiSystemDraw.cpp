@@ -59,6 +59,9 @@ void UiSystem::DrawElement(const Element& e) {
         style.Size = text->FontSize * e.ScaleFactor * elementScale;
         style.TextColor = text->TextColor;
         style.TextColor[3] *= e.Alpha;
+        style.OutlineWidth = text->Outline * e.ScaleFactor * elementScale;
+        style.OutlineColor = text->OutlineColor;
+        style.OutlineColor[3] *= e.Alpha;
         style.AlignH = text->AlignH();
         style.AlignV = text->AlignV();
         style.Wrap = text->Wrap;

@@ -28,6 +28,10 @@ public:
     bool Wrap = true;
     bool Bold = false;           // drawn with the bold font when one is given
     bool RaycastTarget = false;  // labels rarely should swallow presses
+    // A rim around the glyphs, canvas units wide (0: none), for labels over the 3D scene, whose floor
+    // may be as light as the text.
+    float Outline = 0.0f;
+    Color OutlineColor{0.0f, 0.0f, 0.0f, 0.6f};
 
     void SetText(const std::string& text) { Text = text; }
     TextAlignH AlignH() const { return static_cast<TextAlignH>(static_cast<int>(Alignment) % 3); }

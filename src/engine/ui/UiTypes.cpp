@@ -88,6 +88,8 @@ void RegisterUiTypes() {
             .Field("Wrap", &UiText::Wrap)
             .Field("Bold", &UiText::Bold)
             .Field("RaycastTarget", &UiText::RaycastTarget)
+            .Field("Outline", &UiText::Outline)
+            .Field("OutlineColor", &UiText::OutlineColor)
             .Method("SetText", &UiText::SetText);
         Register<Button>("Button")
             .Base<Component>()

@@ -171,5 +171,44 @@ TEST(Canvas2D, TextIsAlignedInsideItsBox) {
     }
 }
 
+// The outline is the same glyphs in its colour, shifted in eight directions and drawn before the text,
+// which lands where it would without one; a transparent outline costs nothing.
+TEST(Canvas2D, TextOutlineIsDrawnUnderTheGlyphs) {
+    std::unique_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (!font) GTEST_SKIP() << "DejaVu font missing";
+    TextStyle style;
+    style.Size = 30;
+    style.TextColor = Color(1, 1, 1, 1);
+    Canvas2D plain;
+    plain.DrawText(*font, "Ab", {10, 10}, {200, 50}, style);
+    const size_t glyphVerts = plain.Vertices().size();
+    ASSERT_EQ(glyphVerts, 12u);
+
+    style.OutlineWidth = 3;
+    style.OutlineColor = Color(0, 0, 0, 0.5f);
+    Canvas2D outlined;
+    outlined.DrawText(*font, "Ab", {10, 10}, {200, 50}, style);
+    const auto& v = outlined.Vertices();
+    ASSERT_EQ(v.size(), glyphVerts * 9);
+    ASSERT_EQ(outlined.Batches().size(), 1u);
+    for (size_t i = 0; i < glyphVerts * 8; ++i) ASSERT_EQ(v[i].VertexColor, style.OutlineColor) << i;
+    Vec2 lo = v[0].Position, hi = v[0].Position;
+    for (size_t i = 0; i < glyphVerts * 8; ++i) {
+        lo = glm::min(lo, v[i].Position);
+        hi = glm::max(hi, v[i].Position);
+    }
+    EXPECT_NEAR(lo.x, Min(plain).x - 3, 1e-3f);
+    EXPECT_NEAR(hi.y, Max(plain).y + 3, 1e-3f);
+    for (size_t i = 0; i < glyphVerts; ++i) {
+        EXPECT_EQ(v[glyphVerts * 8 + i].Position, plain.Vertices()[i].Position) << i;
+        EXPECT_EQ(v[glyphVerts * 8 + i].VertexColor, style.TextColor) << i;
+    }
+
+    style.OutlineColor[3] = 0;
+    Canvas2D invisible;
+    invisible.DrawText(*font, "Ab", {10, 10}, {200, 50}, style);
+    EXPECT_EQ(invisible.Vertices().size(), glyphVerts);
+}
+
 }  // namespace
 }  // namespace engine
