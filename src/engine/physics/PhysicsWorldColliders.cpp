@@ -117,11 +117,13 @@ void PhysicsWorld::Impl::UpdateTriggerObject(uint32_t colliderSlot) {
     ColliderSlot& c = Colliders[colliderSlot];
     if (c.TriggerObject && c.TriggerObject->getBroadphaseHandle()) World->removeCollisionObject(c.TriggerObject.get());
     if (!c.Alive || !c.Enabled || !c.IsTrigger) {
+        if (c.TriggerObject) std::erase(TriggerSlots, colliderSlot);
         c.TriggerObject.reset();
         return;
     }
     if (!c.TriggerObject) {
         c.TriggerObject = std::make_unique<btCollisionObject>();
+        TriggerSlots.push_back(colliderSlot);
         // Static-flagged so that it never joins a simulation island; no contact response so nothing is
         // pushed. Bullet still computes its contact points, which is how overlaps are found.
         c.TriggerObject->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |

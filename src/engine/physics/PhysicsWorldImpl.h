@@ -160,6 +160,8 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> Events;
     std::vector<physics_detail::Grave> Graves;
     std::vector<uint32_t> MovingKinematics;  // body slots of kinematic bodies that are not resting
+    // Collider slots that have a trigger object: a field of solid cells need not be walked to place them.
+    std::vector<uint32_t> TriggerSlots;
     uint64_t StepCount = 0;
 
     // Lookups; null for stale handles.

@@ -10,8 +10,8 @@ namespace engine {
 using namespace physics_detail;
 
 void PhysicsWorld::Impl::SyncMovingTriggers() {
-    for (ColliderSlot& c : Colliders) {
-        if (!c.TriggerObject) continue;
+    for (uint32_t slot : TriggerSlots) {
+        ColliderSlot& c = Colliders[slot];
         const BodySlot& body = Bodies[c.Body];
         if (body.Type == BodyType::Static) continue;
         // Kinematic: the target of this step's move; dynamic: where the last step left the body.

@@ -158,6 +158,38 @@ TEST_F(Triggers, DestroyedWhileOverlappingDeliversExitWithUserData) {
     EXPECT_EQ(events[1].Other.UserData, 7u);
 }
 
+// Moving triggers are placed from a list of the colliders that are triggers now: slots that stop being
+// triggers (destroyed and reused by a solid, switched solid, disabled) leave it, and a trigger made, or
+// turned back into one, later joins it and follows its body.
+TEST_F(Triggers, MovingTriggerFollowsItsBodyAfterTriggerSlotsAreReused) {
+    Box(BodyType::Static, {5, 0, 0}, {1, 1, 1});
+    Made first = Sphere(BodyType::Kinematic, {0, 0, 0}, 0.5f, true);
+    Made toggled = Sphere(BodyType::Kinematic, {0, 3, 0}, 0.5f, true);
+    World.SetTrigger(toggled.Collider, false);
+    World.DestroyCollider(first.Collider);
+    ColliderDesc solid;
+    solid.Geometry = ColliderGeometry::Sphere({0, 0, 0}, 0.5f);
+    ColliderId reused = World.CreateCollider(first.Body, solid);
+    ASSERT_EQ(reused.Index, first.Collider.Index);
+    Made mover = Sphere(BodyType::Kinematic, {0, -3, 0}, 0.5f, true);
+    World.SetTrigger(toggled.Collider, true);
+
+    for (BodyId body : {first.Body, toggled.Body, mover.Body}) {
+        const Vec3 start = World.GetPosition(body);
+        int enters = 0;
+        int exits = 0;
+        for (const Vec3& at : {Vec3(5, 0, 0), Vec3(5, 0, 0), start}) {
+            MoveTo(body, at);
+            auto events = Step();
+            enters += CountEvents(events, TriggerEventType::Enter);
+            exits += CountEvents(events, TriggerEventType::Exit);
+        }
+        const bool isTrigger = body != first.Body;  // the reused slot now holds a solid
+        EXPECT_EQ(enters, isTrigger ? 1 : 0);
+        EXPECT_EQ(exits, isTrigger ? 1 : 0);
+    }
+}
+
 TEST_F(Triggers, DestroyingEitherBodyWhileOverlappingDeliversOneExit) {
     for (bool destroyTrigger : {false, true}) {
         Made trigger = Box(BodyType::Static, {0, 0, 0}, {2, 2, 2}, true);

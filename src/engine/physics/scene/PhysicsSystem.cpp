@@ -53,7 +53,7 @@ PhysicsSystem* PhysicsSystem::Find() {
 
 size_t PhysicsSystem::BodyCount() const {
     return static_cast<size_t>(
-        std::count_if(_bodies.begin(), _bodies.end(), [](const Ref<Rigidbody>& r) { return r && r->InWorld(); }));
+        std::count_if(_bodies.begin(), _bodies.end(), [this](const Ref<Rigidbody>& r) { return r && InWorld(*r); }));
 }
 
 Collider* PhysicsSystem::ColliderOf(ColliderId id) const {
@@ -83,8 +83,10 @@ void PhysicsSystem::PushSceneChanges() {
     MakeJoints();
 }
 
+bool PhysicsSystem::InWorld(const Rigidbody& body) const { return !body._body.IsNull() && _world->IsValid(body._body); }
+
 void PhysicsSystem::PushBody(Rigidbody& rb) {
-    if (!rb.InWorld()) return;
+    if (!InWorld(rb)) return;
     BodyId id = rb._body;
     PhysicsWorld& w = *_world;
     if (rb.IsKinematic != w.IsKinematic(id)) w.SetKinematic(id, rb.IsKinematic);
@@ -120,7 +122,7 @@ void PhysicsSystem::PushCollider(Collider& c) {
     const GameObject& o = c.gameObject();
     Rigidbody* home = c._attached.Get();
     if (c._ownBody.IsNull()) {
-        if (!home || !home->InWorld() || !w.IsValid(c._id)) {
+        if (!home || !InWorld(*home) || !w.IsValid(c._id)) {
             // The body went without telling us (should not happen): rebuild where the collider now belongs.
             Release(c);
             Build(c);
@@ -167,7 +169,7 @@ void PhysicsSystem::MakeJoints() {
         j._joint = {};
         Rigidbody* a = j.GetComponent<Rigidbody>();
         Rigidbody* b = j.ConnectedBody.Get();
-        if (!a || !b || a == b || !a->InWorld() || !b->InWorld()) continue;
+        if (!a || !b || a == b || !InWorld(*a) || !InWorld(*b)) continue;
         JointDesc d;
         d.Type = JointType::ConeTwist;
         d.BodyA = a->_body;
@@ -186,11 +188,11 @@ void PhysicsSystem::MakeJoints() {
 void PhysicsSystem::PullPoses() {
     // Parents first: writing a parent's transform carries its children along, so each child is written
     // after its parent and lands on its own body's pose.
-    std::vector<std::pair<int, Rigidbody*>> order;
-    order.reserve(_bodies.size());
+    std::vector<std::pair<int, Rigidbody*>>& order = _pullOrder;
+    order.clear();
     for (const Ref<Rigidbody>& ref : _bodies) {
         Rigidbody* rb = ref.Get();
-        if (!rb || !rb->InWorld()) continue;
+        if (!rb || !InWorld(*rb)) continue;
         bool follows = !_world->IsKinematic(rb->_body) || rb->_movedPosition || rb->_movedRotation;
         if (follows) order.emplace_back(Depth(rb->transform()), rb);
         else rb->_movedPosition = rb->_movedRotation = false;
@@ -333,7 +335,7 @@ void PhysicsSystem::ApplyTrigger(Collider& c) {
 Rigidbody* PhysicsSystem::FindHome(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->Parent())
         for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>())
-            if (rb->InWorld()) return rb;
+            if (InWorld(*rb)) return rb;
     return nullptr;
 }
 

@@ -77,6 +77,8 @@ private:
 
     void PushSceneChanges();
     void PushBody(Rigidbody& body);
+    // Rigidbody::InWorld without finding the current engine's system: every body here is in this world.
+    bool InWorld(const Rigidbody& body) const;
     void PushCollider(Collider& collider);
     void MakeJoints();
     void PullPoses();
@@ -94,6 +96,7 @@ private:
     uint64_t _nextKey = 1;
     std::unordered_map<uint64_t, Ref<Collider>> _colliders;  // by key
     std::vector<Ref<Rigidbody>> _bodies;
+    std::vector<std::pair<int, Rigidbody*>> _pullOrder;  // PullPoses' followers by depth, kept between steps
     std::vector<Ref<CharacterJoint>> _joints;
     std::set<Pair> _pairs;              // collider pairs overlapping as last delivered
     std::vector<TriggerEvent> _events;  // this step's events, copied: delivery may reach the world
