@@ -12,6 +12,7 @@
 #include "frame/FrameTypes.h"
 #include "frame/SceneLoaderCanvas.h"
 #include "frame/ServicesInitializer.h"
+#include "gameplay/LevelWiringTypes.h"
 #include "gameplay/bots/BotTypes.h"
 #include "gameplay/fighter/FighterTypes.h"
 #include "services/ServicesTypes.h"
@@ -31,6 +32,8 @@ void RegisterGameTypes() {
     RegisterDeformTypes();
     AppSDK::RegisterFrameTypes();
     RegisterFlowTypes();
+    // The zones, bridges and buildings the level controller wires live above the flow.
+    Dunmarrow::RegisterLevelWiringTypes();
     Dunmarrow::RegisterFighterTypes();
     Dunmarrow::RegisterBotTypes();
     RegisterSkinsTypes();

@@ -12,9 +12,6 @@
 #include "flow/GameStartHelper.h"
 #include "flow/LevelController.h"
 #include "frame/ConfigEnumNames.h"
-#include "gameplay/LevelWiringTypes.h"
-#include "gameplay/zones/LevelBridge.h"
-#include "gameplay/zones/LevelZone.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -24,7 +21,6 @@ void RegisterFlowTypes() {
         "DailyRewardEntity", engine::Field("isSkin", &DailyRewardEntity::isSkin),
         engine::Field("Value", &DailyRewardEntity::Value),
         engine::Field("AlternativeValue", &DailyRewardEntity::AlternativeValue));
-    Dunmarrow::RegisterLevelWiringTypes();
     // What scene and template events may bind on the manager: the score and coin sources that content
     // wires, the flow entry points and the switches.
     GameManager::RegisterType();

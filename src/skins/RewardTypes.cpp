@@ -14,8 +14,6 @@
 #include "skins/PrizeMachineController.h"
 #include "skins/PrizeMachineWindowController.h"
 #include "skins/RewardFieldNames.h"
-#include "ui/DailyDayController.h"
-#include "ui/DailyWindowController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -37,17 +35,11 @@ void RegisterAdsChests() {
     AdsChestsWindowController::RegisterType();
 }
 
-void RegisterDailies() {
-    DailyDayController::RegisterType();
-    DailyWindowController::RegisterType();
-}
-
 }  // namespace
 
 void RegisterRewardTypes() {
     RegisterPrizeMachine();
     RegisterAdsChests();
-    RegisterDailies();
 }
 
 }  // namespace Quorlin::Casual::SDK

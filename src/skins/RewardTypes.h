@@ -2,8 +2,8 @@
 
 namespace Quorlin::Casual::SDK {
 
-// The reward windows' component types (prize machine, ads chests, daily rewards), so content can place
-// them and bind their buttons.
+// The reward windows' component types (prize machine, ads chests), so content can place them and bind
+// their buttons. The daily reward windows are interface types and register with the other windows.
 void RegisterRewardTypes();
 
 }  // namespace Quorlin::Casual::SDK

@@ -9,17 +9,18 @@
 #include "engine/render/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "skins/CustomizeWindowView.h"
 #include "skins/SkinsController.h"
 #include "skins/SkinsPresetField.h"
-#include "ui/CustomizeWindowController.h"
 
 namespace Quorlin::Casual::SDK {
 
 engine::RectTransform* SkinPreviewCamera::Area() const {
     if (PreviewArea) return PreviewArea.Get();
     SkinsController* skins = SkinsController::Instance();
-    CustomizeWindowController* window = skins ? skins->CustomizeUiController.Get() : nullptr;
-    return window && window->PreviewObj ? window->PreviewObj->GetComponent<engine::RectTransform>() : nullptr;
+    CustomizeWindowView* window = skins ? skins->CustomizeUiController.Get() : nullptr;
+    engine::GameObject* preview = window ? window->PreviewArea() : nullptr;
+    return preview ? preview->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 void SkinPreviewCamera::OnAfterFrame() {

@@ -10,8 +10,8 @@
 #include "frame/RunningGame.h"
 #include "frame/SdkLogger.h"
 #include "gameplay/fighter/PlayerController.h"
+#include "skins/CustomizeWindowView.h"
 #include "skins/SkinsPresetField.h"
-#include "ui/CustomizeWindowController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -48,7 +48,7 @@ void SkinsController::OnStart() {
 
 void SkinsController::BindCustomizeWindow() {
     if (!engine::Engine::HasCurrent()) return;
-    CustomizeUiController = engine::Engine::Current().FindObjectOfType<CustomizeWindowController>(true);
+    CustomizeUiController = engine::Engine::Current().FindObjectOfType<CustomizeWindowView>(true);
     if (CustomizeUiController) CustomizeUiController->InitializeFromPreset(SkinsPreset);
 }
 
@@ -89,7 +89,7 @@ void SkinsController::PreparePreview(int skinIndex) {
     RemovePreviewObj();
     if (skin->SkinPreviewTemplate && PreviewRootObj)
         engine::Instantiate(skin->SkinPreviewTemplate, &PreviewRootObj->transform());
-    if (CustomizeUiController) CustomizeUiController->CurrentSelectedSkin = skinIndex;
+    if (CustomizeUiController) CustomizeUiController->SelectSkin(skinIndex);
 }
 
 void SkinsController::RemovePreviewObj() {

@@ -15,7 +15,7 @@
 
 namespace Quorlin::Casual::SDK {
 
-class CustomizeWindowController;
+class CustomizeWindowView;
 
 class SkinsController : public AppSDK::Core::GenericMBSingletone<SkinsController> {
 public:
@@ -26,8 +26,8 @@ public:
     engine::Ref<engine::GameObject> PlayerRootObj;     // parent of the playable character
     engine::Ref<engine::GameObject> PreviewRootObj;    // parent of the preview model; its parent is the garage
     engine::Ref<engine::GameObject> PreviewCameraObj;  // renders the preview corner
-    std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;                // the catalogue
-    engine::Ref<Casual::SDK::CustomizeWindowController> CustomizeUiController;  // also found at start
+    std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;          // the catalogue
+    engine::Ref<Casual::SDK::CustomizeWindowView> CustomizeUiController;  // also found at start
 
     // Tells the particles, below the catalogue, where the garage stands (RunningGame::GarageRoot).
     void OnAwake() override;

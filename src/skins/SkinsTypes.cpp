@@ -6,7 +6,6 @@
 #include "skins/SkinPreviewCamera.h"
 #include "skins/SkinsController.h"
 #include "skins/SkinsPresetField.h"
-#include "ui/CustomizeWindowController.h"
 
 namespace Quorlin::Casual::SDK {
 

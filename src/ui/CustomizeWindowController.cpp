@@ -210,6 +210,8 @@ void CustomizeWindowController::OnSkinRevealed(int skinIndex) {
 
 void CustomizeWindowController::SelectSkin(int skinIndex) { CurrentSelectedSkin = skinIndex; }
 
+engine::GameObject* CustomizeWindowController::PreviewArea() const { return PreviewObj.Get(); }
+
 void CustomizeWindowController::SelectSkin(int skinIndex, const engine::Color& firstColor,
                                            const engine::Color& secondColor, const engine::Color& thirdColor,
                                            bool firstColorUnlocked, bool secondColorUnlocked, bool thirdColorUnlocked) {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "services/SkinUniqueness.h"
+#include "skins/CustomizeWindowView.h"
 
 namespace engine {
 class Animator;
@@ -32,7 +32,7 @@ namespace Quorlin::Casual::SDK {
 class SkinButton;
 struct SkinsConfigurationPreset;
 
-class CustomizeWindowController : public engine::Component {
+class CustomizeWindowController : public CustomizeWindowView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -68,11 +68,11 @@ public:
     void OnCreate() override;
 
     // Every catalogued cell takes its icons and uniqueness from the catalogue.
-    void InitializeFromPreset(std::shared_ptr<const SkinsConfigurationPreset> preset);
+    void InitializeFromPreset(std::shared_ptr<const SkinsConfigurationPreset> preset) override;
     // Once, when the interface starts: cells learn their window, the free-coins label its reward.
     void InitializeSkinsPages();
     void ShowHideDetails(bool show);
-    void UpdateAllButtons();
+    void UpdateAllButtons() override;
     // The page of the first locked common skin, else the page of the selected skin.
     void OpenStartPage();
     // Price, per-kind panel and buttons for `page` (-1: the page view's current page).
@@ -83,8 +83,9 @@ public:
     SkinUniqueness GetPageUniqueness(int page) const;
     bool IsEliteSkinsPage(int page) const;
     // A uniformly drawn locked prize-machine cell's skin id, or none.
-    std::optional<int> GenerateRandomSkinIndexForChest() const;
-    void SelectSkin(int skinIndex);
+    std::optional<int> GenerateRandomSkinIndexForChest() const override;
+    void SelectSkin(int skinIndex) override;
+    engine::GameObject* PreviewArea() const override;
     // Fills the colour panel: swatch colours and which of them are unlocked.
     void SelectSkin(int skinIndex, const engine::Color& firstColor, const engine::Color& secondColor,
                     const engine::Color& thirdColor, bool firstColorUnlocked, bool secondColorUnlocked,

@@ -15,6 +15,7 @@
 #include "ui/CollectedCoinsLabel.h"
 #include "ui/CustomizeTypes.h"
 #include "ui/CustomizeWindowController.h"
+#include "ui/DailyDayController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/FullScreenController.h"
 #include "ui/GuiController.h"
@@ -36,6 +37,11 @@ void RegisterScoreTypes() {
     ScoreController::RegisterType();
     ScoreIncreaseEffectController::RegisterType();
     AccumulationHelper::RegisterType();
+}
+
+void RegisterDailies() {
+    DailyDayController::RegisterType();
+    DailyWindowController::RegisterType();
 }
 
 void RegisterSmallTypes() {
@@ -66,6 +72,7 @@ void RegisterWindowTypes() {
     RegisterScoreTypes();
     RegisterSmallTypes();
     RegisterRewardTypes();
+    RegisterDailies();
 }
 
 }  // namespace Quorlin::Casual::SDK
