@@ -11,14 +11,14 @@
 #include "feedback/VibrationController.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GamesPlayedHelper.h"
+#include "flow/PathEffectView.h"
+#include "flow/PrizeMachineView.h"
 #include "frame/ConfigEnumNames.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/RunningGame.h"
-#include "gameplay/attacks/EffectorWithPathAttack.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
-#include "skins/PrizeMachineController.h"
 #include "skins/SkinsController.h"
 #include "ui/DailyWindowController.h"
 #include "ui/GuiController.h"
@@ -73,7 +73,7 @@ void GameManager::OnStart() {
         NoticeUnsavedProgress();
         if (AudioManager* audio = AudioManager::Instance()) audio->InitializeAudio();
         VibrationController::Instance().Initialize(GameCurrentProfile().VibrationConfig);
-        if (auto* prize = Mechanics::PrizeMachineController::Instance())
+        if (auto* prize = PrizeMachineView::Installed())
             prize->Initialize(_activeCohort ? _activeCohort->PrizeMachinePreset : nullptr);
         if (DailyRewardActive && Gui) {
             if (Gui->DailiesWindow) Gui->DailiesWindow->InitializeDailies(DailyRewards);
@@ -161,8 +161,7 @@ void GameManager::StartGame() {
 // ---- level flow ----
 
 void GameManager::LevelCompleted(bool failed, bool skipOrRevive) {
-    if (auto* effector = engine::Engine::Current().FindObjectOfType<Dunmarrow::EffectorWithPathAttack>())
-        effector->ResetEffect();
+    if (auto* effector = engine::Engine::Current().FindObjectOfType<PathEffectView>()) effector->ResetEffect();
     // A level ends once: a second finish or fail trigger is ignored unless it carries a granted ad.
     if (GameOver && !skipOrRevive) return;
     if (!skipOrRevive) {

@@ -8,14 +8,14 @@
 #include "feedback/AudioManager.h"
 #include "feedback/ParticleController.h"
 #include "feedback/VibrationController.h"
+#include "flow/AdsChestsView.h"
 #include "flow/GameManager.h"
+#include "flow/PrizeMachineView.h"
 #include "flow/RewardOnce.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
-#include "skins/AdsChestsController.h"
-#include "skins/PrizeMachineController.h"
 #include "ui/GuiController.h"
 #include "ui/ScoreController.h"
 
@@ -260,7 +260,7 @@ void GameManager::ShowKeysRewarded() {
 void GameManager::OnKeysRewardedSuccess() {
     CurrentKeysCollected = 0;
     AdsKeysCount = ActivePrizeMachinePreset().MaxKeysCount;
-    if (auto* prize = Mechanics::PrizeMachineController::Instance()) prize->OnRewardedSuccess();
+    if (auto* prize = PrizeMachineView::Installed()) prize->OnRewardedSuccess();
     QuorlinAnalytics::AdShow(AdsType::rewarded, AdsPlacement::keys, "undefined");
 }
 
@@ -282,7 +282,7 @@ void GameManager::ShowAdsChestsRewarded() {
 }
 
 void GameManager::OnAdsChestsRewardedSuccess() {
-    if (auto* chests = Mechanics::AdsChestsController::Instance()) chests->OnRewardedSuccess();
+    if (auto* chests = AdsChestsView::Installed()) chests->OnRewardedSuccess();
     QuorlinAnalytics::AdShow(AdsType::rewarded, AdsPlacement::ads_chests, "undefined");
 }
 

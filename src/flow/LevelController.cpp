@@ -13,11 +13,7 @@
 #include "frame/ConfigEnumNames.h"
 #include "frame/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
-#include "gameplay/bots/GroupMover.h"
 #include "gameplay/fighter/PlayerController.h"
-#include "gameplay/zones/Building.h"
-#include "gameplay/zones/LevelBridge.h"
-#include "gameplay/zones/LevelZone.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -38,19 +34,19 @@ void LevelController::OnStart() {
     if (StartBridge) StartBridge->SwitchVisual(env);
 
     if (Zones.empty()) return;  // a level without arena zones ends through its end triggers only
-    if (Zones[0] && Zones[0]->ZoneProxy) Zones[0]->ZoneProxy->SetActive(true);
+    if (Zones[0] && Zones[0]->ZoneProxyObject()) Zones[0]->ZoneProxyObject()->SetActive(true);
 
     const int last = static_cast<int>(Zones.size()) - 1;
     engine::Ref<LevelController> self(this);
     for (int i = 0; i <= last; ++i) {
-        Dunmarrow::LevelZone* zone = Zones[i].Get();
+        LevelZoneView* zone = Zones[i].Get();
         if (!zone) {
             engine::Log::Error("Level '" + level + "': Zones[" + std::to_string(i) + "] names no LevelZone; skipped");
             continue;
         }
-        if (zone->Building) zone->Building->Construct(env);
+        if (BuildingView* building = zone->ZoneBuilding()) building->Construct(env);
         zone->DressField(env);
-        Dunmarrow::GroupMover* bots = zone->Bots.Get();
+        BotGroupView* bots = zone->ZoneBots();
         if (bots && i < static_cast<int>(Bridges.size())) {
             bots->SetCleanZoneCallback([self, i] {
                 if (self) self->OnZoneCleaned(i);
@@ -58,11 +54,11 @@ void LevelController::OnStart() {
         }
         if (bots) {
             if (i < static_cast<int>(EnemiesPowerPercentForGroup.size())) {
-                bots->PercentPowerForGroup = EnemiesPowerPercentForGroup[i];
+                bots->SetGroupPowerPercent(EnemiesPowerPercentForGroup[i]);
             } else {
                 engine::Log::Warning("Level '" + level + "': no EnemiesPowerPercentForGroup entry for zone " +
                                      std::to_string(i) + "; its group keeps " +
-                                     std::to_string(bots->PercentPowerForGroup));
+                                     std::to_string(bots->GroupPowerPercent()));
             }
         }
         if (i == 0) zone->SetIsFirst();

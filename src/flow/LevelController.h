@@ -8,12 +8,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "flow/LevelPieces.h"
 #include "frame/GraphicsSettingsConfig.h"
-
-namespace Quorlin::Dunmarrow {
-class LevelBridge;
-class LevelZone;
-}  // namespace Quorlin::Dunmarrow
 
 namespace Quorlin::Casual::SDK {
 
@@ -27,12 +23,12 @@ public:
     int NeededProgression = 1;  // stages to win (each cleaned zone, then the finish); the progress maximum shown
     std::vector<engine::Ref<engine::GameObject>> SecondarySkinsTransforms;  // where secondary-skin copies go
     std::string EnvironmentTemplate = DEFAULT_ENVIRONMENT;                  // resource path
-    std::vector<engine::Ref<Dunmarrow::LevelZone>> Zones;                   // in play order
+    std::vector<engine::Ref<LevelZoneView>> Zones;                          // in play order
     std::vector<float> EnemiesPowerPercentForGroup;                         // per zone, its group's power share
-    std::vector<engine::Ref<Dunmarrow::LevelBridge>> Bridges;               // bridge i leads out of zone i
+    std::vector<engine::Ref<LevelBridgeView>> Bridges;                      // bridge i leads out of zone i
     engine::Ref<engine::GameObject> NextZoneArrow;                          // first-level hint, optional
     engine::Ref<engine::GameObject> Tutor;                                  // first-level hint, optional
-    engine::Ref<Dunmarrow::LevelBridge> StartBridge;                        // the fighter starts on it, optional
+    engine::Ref<LevelBridgeView> StartBridge;                               // the fighter starts on it, optional
 
     void OnStart() override;
 

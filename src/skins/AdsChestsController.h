@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "flow/AdsChestsView.h"
 #include "frame/GenericMBSingletone.h"
 #include "skins/AdsChestReward.h"
 
@@ -13,7 +14,7 @@ namespace Quorlin::Casual::SDK::Mechanics {
 
 class AdsChestsWindowController;
 
-class AdsChestsController : public AppSDK::Core::GenericMBSingletone<AdsChestsController> {
+class AdsChestsController : public AppSDK::Core::GenericMBSingletone<AdsChestsController>, public AdsChestsView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -22,10 +23,14 @@ public:
     // Where the controller reaches the skins catalogue; empty uses SkinsController.
     std::function<std::string(int skinIndex)> GetIconForSkinSeam;
 
+    // The scene's one chests controller is the one the game flow reaches (a duplicate is destroyed).
+    void OnAwake() override {
+        if (Instance() == this) Install(Life());
+    }
     void ShowWindow();
     void InitializeChances();
     void GenerateReward();
-    void OnRewardedSuccess();
+    void OnRewardedSuccess() override;
     void OnRewardedFailure();
 
     int LastDraw() const { return _lastDraw; }  // -1 before the first draw

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "flow/PrizeMachineView.h"
 #include "frame/GenericMBSingletone.h"
 #include "frame/PrizeMachinePreset.h"
 
@@ -19,7 +20,8 @@ namespace Quorlin::Casual::SDK::Mechanics {
 class PrizeComponent;
 class PrizeMachineWindowController;
 
-class PrizeMachineController : public AppSDK::Core::GenericMBSingletone<PrizeMachineController> {
+class PrizeMachineController : public AppSDK::Core::GenericMBSingletone<PrizeMachineController>,
+                               public PrizeMachineView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -29,11 +31,15 @@ public:
         std::function<std::string(int skinIndex)> GetIconForSkin;
     } Seams;
 
-    void Initialize(std::shared_ptr<const PrizeMachinePreset> preset);
+    // The scene's one machine is the one the game flow reaches (a duplicate is destroyed).
+    void OnAwake() override {
+        if (Instance() == this) Install(Life());
+    }
+    void Initialize(std::shared_ptr<const PrizeMachinePreset> preset) override;
 
     void ShowPrizeMachine();
     void UseKeyForReward(PrizeComponent& box);
-    void OnRewardedSuccess();
+    void OnRewardedSuccess() override;
     void OnRewardedFailure();
     bool RewardedAdsIsAvailable() const;
 

@@ -80,13 +80,14 @@ protected:
         zone->OutTrigger = Volume(z, "Out", {0, 0, 30}, InOutTrigger::TAG)->AddComponent<InOutTrigger>();
         if (jumper) zone->Jumper = Volume(z, "Jumper", {10, 0, 15}, LevelJumper::TAG)->AddComponent<LevelJumper>();
         controller->Zones.emplace_back(zone);
+        zones.push_back(zone);
         return zone;
     }
     // Numbers the zones as the level set-up does.
     void NumberZones() {
         const int n = static_cast<int>(controller->Zones.size());
         for (int i = 0; i < n; ++i) {
-            auto& zone = *controller->Zones[i];
+            auto& zone = *zones[i];
             if (i == 0) zone.SetIsFirst();
             if (i == n - 1) zone.SetIsLast();
             zone.SetThisZoneId(i);
@@ -122,6 +123,8 @@ protected:
     void Frames(int n) { eng.RunFrames(n, DT); }
 
     engine::Engine eng;
+    // The zones AddZone built, as themselves (the controller holds them through its view of a zone).
+    std::vector<LevelZone*> zones;
     Quorlin::Casual::SDK::GameManager* gm = nullptr;
     engine::GameObject* level = nullptr;
     Quorlin::Casual::SDK::LevelController* controller = nullptr;

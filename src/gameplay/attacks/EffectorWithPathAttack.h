@@ -7,13 +7,14 @@
 // DurationForMinDistance for paths shorter than MinDistance.
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
+#include "flow/PathEffectView.h"
 #include "gameplay/attacks/BaseAttack.h"
 
 namespace Quorlin::Dunmarrow {
 
 class RayPredictor;
 
-class EffectorWithPathAttack : public BaseAttack {
+class EffectorWithPathAttack : public BaseAttack, public Casual::SDK::PathEffectView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -29,7 +30,7 @@ public:
 
     void Attack(engine::Transform& attackTransform, engine::Vec3 direction) override;
     // Re-parents the effector under this component's own transform (a level ended; its root goes away).
-    void ResetEffect();
+    void ResetEffect() override;
     // The travel time for a path of `length` world units.
     float TravelTime(float length) const;
     bool IsRunning() const { return _tween.IsActive(); }

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "flow/GameManager.h"
+#include "flow/LevelPieces.h"
 
 namespace Quorlin::Dunmarrow {
 
@@ -30,7 +31,7 @@ class PlayerController;
 
 namespace Quorlin::Dunmarrow {
 
-class GroupMover : public engine::Component {
+class GroupMover : public Casual::SDK::BotGroupView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -41,12 +42,14 @@ public:
     ~GroupMover() override;
 
     // Called once when the group's last counted bot dies (after the banner delay).
-    void SetCleanZoneCallback(std::function<void()> callback) { _zoneCleadeCallback = std::move(callback); }
+    void SetCleanZoneCallback(std::function<void()> callback) override { _zoneCleadeCallback = std::move(callback); }
+    float GroupPowerPercent() const override { return PercentPowerForGroup; }
+    void SetGroupPowerPercent(float percent) override { PercentPowerForGroup = percent; }
     const std::function<void()>& CleanZoneCallback() const { return _zoneCleadeCallback; }
 
     // Collects the bots of the active subtree, shares the power among their damage handlers and, unless
     // waitTriggerForActivation, sets them chasing at once (such bots are not counted for cleaning).
-    void Initialize(bool waitTriggerForActivation);
+    void Initialize(bool waitTriggerForActivation) override;
     // Zone entry (true): every live bot chases and is counted once; zone exit (false): every bot pauses.
     void Activate(bool activate);
     void OnGameStateChanged(Casual::SDK::GameManager::GameState gameState);

@@ -9,8 +9,8 @@ namespace Quorlin::Dunmarrow {
 
 using Casual::SDK::GameManager;
 
-const std::vector<engine::Ref<LevelZone>>& ArenaLevel::Zones() {
-    static const std::vector<engine::Ref<LevelZone>> NONE;
+const std::vector<engine::Ref<Casual::SDK::LevelZoneView>>& ArenaLevel::Zones() {
+    static const std::vector<engine::Ref<Casual::SDK::LevelZoneView>> NONE;
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->CurrentLevelController) return NONE;
     return gm->CurrentLevelController->Zones;
@@ -19,7 +19,7 @@ const std::vector<engine::Ref<LevelZone>>& ArenaLevel::Zones() {
 LevelZone* ArenaLevel::Zone(int index) {
     const auto& zones = Zones();
     if (index < 0 || index >= static_cast<int>(zones.size())) return nullptr;
-    return zones[index].Get();
+    return dynamic_cast<LevelZone*>(zones[index].Get());
 }
 
 engine::Transform* ArenaLevel::Root() {

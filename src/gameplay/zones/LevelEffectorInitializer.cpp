@@ -19,7 +19,7 @@ void LevelEffectorInitializer::Initialize() {
     if (engine::Transform* root = ArenaLevel::Root()) Effector->transform().SetParent(root);
     const auto& zones = ArenaLevel::Zones();
     for (size_t i = 0; i < zones.size(); ++i) {
-        LevelZone* zone = zones[i].Get();
+        auto* zone = dynamic_cast<LevelZone*>(zones[i].Get());
         if (!zone || !zone->CellsRoot) continue;
         auto* deformer = zone->CellsRoot->AddComponent<ObjectTransformEffectorDeformer>();
         zone->ObjectTransformEffectorDeformer = deformer;

@@ -14,6 +14,10 @@
 
 namespace Quorlin::Dunmarrow {
 
+Casual::SDK::BuildingView* LevelZone::ZoneBuilding() const { return Building.Get(); }
+
+Casual::SDK::BotGroupView* LevelZone::ZoneBots() const { return Bots.Get(); }
+
 void LevelZone::SetIsLast() {
     if (Jumper) Jumper->gameObject().SetActive(false);
     if (OutTrigger) {

@@ -2,8 +2,8 @@
 // One arena zone of a level: its content root, landing point, cells and their deformers, volumes, bot
 // group and building. The level set-up numbers its volumes; the fighter's bridge handler and jumper
 // switch it on and off.
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "flow/LevelPieces.h"
 
 class ObjectTransformEffectorDeformer;
 class ObjectRippleDeformer;
@@ -19,7 +19,7 @@ class GroupMover;
 class InOutTrigger;
 class LevelJumper;
 
-class LevelZone : public engine::Component {
+class LevelZone : public Casual::SDK::LevelZoneView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -41,15 +41,18 @@ public:
     engine::Ref<::ObjectTransformEffectorDeformer> ObjectTransformEffectorDeformer;
 
     // The first zone keeps its volumes as authored.
-    void SetIsFirst() {}
+    void SetIsFirst() override {}
     // No jumper and no exit out of the last zone; its exit marks the end of the row.
-    void SetIsLast();
-    void SetThisZoneId(int index);
-    void SetNextZoneId(int index);
+    void SetIsLast() override;
+    void SetThisZoneId(int index) override;
+    void SetNextZoneId(int index) override;
 
     // Gives the field the environment's cell palette (when it names one) through the cells' colour by
     // height; without environment data, or one that keeps the field as built, nothing changes.
-    void DressField(const Casual::SDK::EnvironmentData* environmentData);
+    void DressField(const Casual::SDK::EnvironmentData* environmentData) override;
+    engine::GameObject* ZoneProxyObject() const override { return ZoneProxy.Get(); }
+    Casual::SDK::BuildingView* ZoneBuilding() const override;
+    Casual::SDK::BotGroupView* ZoneBots() const override;
 
     // Plays a blocker (see InBlocker); nothing for a missing one.
     static void PlayBlocker(const engine::Ref<engine::GameObject>& blocker);

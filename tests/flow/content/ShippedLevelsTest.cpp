@@ -139,7 +139,7 @@ TEST_F(ShippedLevels, EveryLevelIsAWellFormedRowOfZones) {
         float lastFieldEndZ = 0.0f;
         for (size_t i = 0; i < zones.size(); ++i) {
             SCOPED_TRACE("zone " + std::to_string(i));
-            LevelZone* zone = zones[i].Get();
+            auto* zone = dynamic_cast<LevelZone*>(zones[i].Get());
             ASSERT_TRUE(zone);
             GameObject& zo = zone->gameObject();
             EXPECT_EQ(zo.name(), "Zone" + std::to_string(i));
@@ -264,7 +264,7 @@ TEST_F(ShippedLevels, EveryZoneHasAGroupOfBotsWorthItsShareOfPower) {
         std::set<GroupMover*> groups;
         for (size_t i = 0; i < zones.size(); ++i) {
             SCOPED_TRACE("zone " + std::to_string(i));
-            LevelZone* zone = zones[i].Get();
+            auto* zone = dynamic_cast<LevelZone*>(zones[i].Get());
             ASSERT_TRUE(zone);
             GroupMover* group = zone->Bots.Get();
             ASSERT_TRUE(group) << "the zone's Bots names a live GroupMover";
@@ -312,7 +312,7 @@ TEST_F(ShippedLevels, EveryGroupTakesItsBotsAtLevelSetUp) {
         ASSERT_TRUE(controller);
         for (size_t i = 0; i < controller->Zones.size(); ++i) {
             SCOPED_TRACE("zone " + std::to_string(i));
-            GroupMover* group = controller->Zones[i]->Bots.Get();
+            GroupMover* group = dynamic_cast<LevelZone&>(*controller->Zones[i]).Bots.Get();
             ASSERT_TRUE(group);
             auto handlers = group->GetComponentsInChildren<CellImpactDamageHandler>(true);
             EXPECT_EQ(group->Bots().size(), group->GetComponentsInChildren<CharacterMover>(true).size());
@@ -341,13 +341,13 @@ TEST_F(ShippedLevels, EachZoneOpensTheLaneToItsWayOutWhenCleaned) {
         ASSERT_TRUE(finish);
 
         auto wayOut = [&](size_t i) -> Vec3 {
-            LevelZone& zone = *zones[i];
+            auto& zone = dynamic_cast<LevelZone&>(*zones[i]);
             if (i + 1 == zones.size()) return finish->transform().Position();
             if (zone.Jumper) return zone.Jumper->transform().Position() + Vec3(0, 1, 0);
             return zone.OutTrigger->transform().Position();
         };
         auto laneBlocked = [&](size_t i, std::string* by) {
-            Vec3 from = zones[i]->Spawner->transform().Position() + Vec3(0, 1, 0);
+            Vec3 from = dynamic_cast<LevelZone&>(*zones[i]).Spawner->transform().Position() + Vec3(0, 1, 0);
             Vec3 to = wayOut(i);
             to.y = from.y;
             engine::Physics::RaycastHit hit;
@@ -358,13 +358,14 @@ TEST_F(ShippedLevels, EachZoneOpensTheLaneToItsWayOutWhenCleaned) {
         };
         eng.RunFrames(1, DT);
         for (size_t i = 0; i < zones.size(); ++i)
-            EXPECT_TRUE(laneBlocked(i, nullptr) || zones[i]->Jumper)
+            EXPECT_TRUE(laneBlocked(i, nullptr) || dynamic_cast<LevelZone&>(*zones[i]).Jumper)
                 << "zone " << i << " lets the fighter out uncleaned";
         for (size_t i = 0; i < zones.size(); ++i) {
             ASSERT_LT(i, controller->Bridges.size()) << "zone " << i << " has nothing to open";
             controller->Bridges[i]->Activate();
-            if (zones[i]->Jumper) {
-                EXPECT_TRUE(zones[i]->Jumper->gameObject().activeSelf()) << "cleaning zone " << i << " arms its jumper";
+            if (dynamic_cast<LevelZone&>(*zones[i]).Jumper) {
+                EXPECT_TRUE(dynamic_cast<LevelZone&>(*zones[i]).Jumper->gameObject().activeSelf())
+                    << "cleaning zone " << i << " arms its jumper";
             }
         }
         eng.RunFrames(1, DT);

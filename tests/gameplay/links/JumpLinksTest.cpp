@@ -20,7 +20,7 @@ protected:
         AddZone(true);
         AddZone();
         NumberZones();
-        for (auto& z : controller->Zones) {
+        for (LevelZone* z : zones) {
             z->ObjectTransformEffectorDeformer = z->CellsRoot->AddComponent<ObjectTransformEffectorDeformer>();
             z->SineDeformer = z->CellsRoot->AddComponent<ObjectRippleDeformer>();
             z->SineDeformer->SetEnabled(false);
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(JumpLinksTest, AJumpFilmsInJumpModeAndHidesTheFeverUntilControlReturns) {
-    fighter->transform().SetPosition(controller->Zones[0]->Jumper->transform().Position());
+    fighter->transform().SetPosition(zones[0]->Jumper->transform().Position());
     Frames(2);  // the touch
     const float t0 = engine::Time::time();
     ASSERT_TRUE(jumper->IsJumping());
@@ -74,7 +74,7 @@ TEST_F(JumpLinksTest, ZoneVolumesShowAndHideTheFever) {
     fighter->AddComponent<CharacterBridgeHandler>()->CharacterAttack = attack;
     Frames(2);
     group->Alpha = 0.0f;
-    LevelZone& z0 = *controller->Zones[0];
+    LevelZone& z0 = *zones[0];
     fighter->transform().SetPosition(z0.InTrigger->transform().Position());
     Frames(20);
     EXPECT_NEAR(group->Alpha, 1.0f, 1e-3f);
@@ -87,13 +87,13 @@ TEST_F(ArenaFixture, AJumpWithoutCameraRigOrFeverStillFlies) {
     AddZone(true);
     AddZone();
     NumberZones();
-    auto* fighter = MakeFighter(controller->Zones[0]->Jumper->transform().Position() + Vec3(0, 0, 5));
+    auto* fighter = MakeFighter(zones[0]->Jumper->transform().Position() + Vec3(0, 0, 5));
     auto* jumper = fighter->AddComponent<CharacterJumper>();
     int cameraEvents = 0;
     jumper->OnCameraJumpStart.AddListener([&] { ++cameraEvents; });
     jumper->OnCameraJumpEnd.AddListener([&] { ++cameraEvents; });
     Frames(2);
-    fighter->transform().SetPosition(controller->Zones[0]->Jumper->transform().Position());
+    fighter->transform().SetPosition(zones[0]->Jumper->transform().Position());
     Frames(2);
     ASSERT_TRUE(jumper->IsJumping());
     eng.RunFrames(600, DT);

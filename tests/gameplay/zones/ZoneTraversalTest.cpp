@@ -19,12 +19,12 @@ TEST_F(ArenaFixture, NumberingLinksZonesAndClosesTheLast) {
     AddZone(true);
     LevelZone* last = AddZone(true);
     NumberZones();
-    auto& z0 = *controller->Zones[0];
+    auto& z0 = *zones[0];
     EXPECT_EQ(z0.InTrigger->ZoneID, 0);
     EXPECT_EQ(z0.OutTrigger->NextZoneID, 1);
     EXPECT_EQ(z0.Jumper->ToZoneId, 1);
-    EXPECT_EQ(controller->Zones[1]->OutTrigger->ZoneID, 1);
-    EXPECT_EQ(controller->Zones[1]->Jumper->ToZoneId, 2);
+    EXPECT_EQ(zones[1]->OutTrigger->ZoneID, 1);
+    EXPECT_EQ(zones[1]->Jumper->ToZoneId, 2);
     EXPECT_EQ(last->OutTrigger->NextZoneID, INT_MAX);
     EXPECT_FALSE(last->OutTrigger->gameObject().activeSelf());
     EXPECT_FALSE(last->Jumper->gameObject().activeSelf());
@@ -37,7 +37,7 @@ protected:
         AddZone();
         AddZone();
         NumberZones();
-        for (auto& z : controller->Zones) {
+        for (LevelZone* z : zones) {
             auto* d = z->CellsRoot->AddComponent<ObjectTransformEffectorDeformer>();
             z->ObjectTransformEffectorDeformer = d;
         }
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(VolumeTest, EntrySwitchesTheZoneOnAndActsOnce) {
-    LevelZone& z0 = *controller->Zones[0];
+    LevelZone& z0 = *zones[0];
     attack->SetActive(false);
     Cross(z0.InTrigger.Get());
     EXPECT_TRUE(z0.ObjectTransformEffectorDeformer->IsActive());
@@ -80,8 +80,8 @@ TEST_F(VolumeTest, EntrySwitchesTheZoneOnAndActsOnce) {
 }
 
 TEST_F(VolumeTest, ExitSwitchesOffAndOpensTheNextZone) {
-    LevelZone& z0 = *controller->Zones[0];
-    LevelZone& z1 = *controller->Zones[1];
+    LevelZone& z0 = *zones[0];
+    LevelZone& z1 = *zones[1];
     Cross(z0.InTrigger.Get());
     Cross(z0.OutTrigger.Get());
     EXPECT_FALSE(z0.ObjectTransformEffectorDeformer->IsActive());
@@ -93,7 +93,7 @@ TEST_F(VolumeTest, ExitSwitchesOffAndOpensTheNextZone) {
 }
 
 TEST_F(VolumeTest, LastExitSwitchesOffButOpensNothing) {
-    LevelZone& z1 = *controller->Zones[1];
+    LevelZone& z1 = *zones[1];
     z1.OutTrigger->gameObject().SetActive(true);  // authored active despite being last
     Cross(z1.InTrigger.Get());
     Cross(z1.OutTrigger.Get());
@@ -110,7 +110,7 @@ protected:
         AddZone(true);
         AddZone();
         NumberZones();
-        for (auto& z : controller->Zones) {
+        for (LevelZone* z : zones) {
             z->ObjectTransformEffectorDeformer = z->CellsRoot->AddComponent<ObjectTransformEffectorDeformer>();
             z->SineDeformer = z->CellsRoot->AddComponent<ObjectRippleDeformer>();
             z->SineDeformer->SetEnabled(false);
@@ -131,8 +131,8 @@ protected:
 };
 
 TEST_F(JumpTest, FlightFollowsTheTimeline) {
-    LevelZone& z0 = *controller->Zones[0];
-    LevelZone& z1 = *controller->Zones[1];
+    LevelZone& z0 = *zones[0];
+    LevelZone& z1 = *zones[1];
     const Vec3 start = z0.Jumper->transform().Position();
     const Vec3 target = z1.Spawner->transform().Position();
     fighter->transform().SetPosition(start);
@@ -183,8 +183,8 @@ TEST_F(ArenaFixture, InitializerGivesEveryZoneADeformerAgainOnEachStart) {
     init->Effector = effector;
     init->Initialize();
     EXPECT_EQ(effector->transform().Parent(), &level->transform());
-    LevelZone& z0 = *controller->Zones[0];
-    LevelZone& z1 = *controller->Zones[1];
+    LevelZone& z0 = *zones[0];
+    LevelZone& z1 = *zones[1];
     EXPECT_TRUE(z0.ObjectTransformEffectorDeformer->IsActive());
     EXPECT_FALSE(z1.ObjectTransformEffectorDeformer->IsActive());
     EXPECT_EQ(z0.ObjectTransformEffectorDeformer->TranslateY, 10.0f);
