@@ -203,9 +203,38 @@ void Autoplayer::Feed(engine::Engine& engine) {
     if (!_down) {
         Press(input, _anchor);
         _pressedAt = now;
+        _blockedSince = -1;
         return;
     }
+    if (!goal->isBot) d = DetourIfBlocked(now, from, d);
     Drag(input, d);
+}
+
+Vec3 Autoplayer::DetourIfBlocked(double now, const Vec3& from, const Vec3& heading) {
+    // On the way to a crossing a wall may stand in the line (a pen between the fighter and the exit): a
+    // player who stops against it steps along it sideways, towards the goal's side, then heads on.
+    const bool moved = FlatDistance(from, _lastFighter) > 0.02f;
+    _lastFighter = from;
+    if (now < _detourUntil) {
+        if (moved || now - _detourSince < 0.3) return _detour;
+        // That way is closed too: along the other axis, towards the goal.
+        _detour = _detour.x != 0.0f ? Vec3(0.0f, 0.0f, heading.z < 0.0f ? -1.0f : 1.0f)
+                                    : Vec3(heading.x < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+        _detourUntil = now + DetourSec;
+        _detourSince = now;
+        return _detour;
+    }
+    if (moved || now - _pressedAt < 0.15) {
+        _blockedSince = -1;
+        return heading;
+    }
+    if (_blockedSince < 0) _blockedSince = now;
+    if (now - _blockedSince < PenStallSec) return heading;
+    _blockedSince = -1;
+    _detour = Vec3(heading.x < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+    _detourSince = now;
+    _detourUntil = now + DetourSec;
+    return _detour;
 }
 
 void Autoplayer::ApproachPen(engine::Engine& engine, double now, const Vec3& from, const Goal& pen) {

@@ -38,6 +38,7 @@ public:
     float PenStandOff = 3.0f;       // pens face -z: the power attack goes off this far short of the bots' centre
     float PenLineUp = 0.25f;        // how far off the bots' centre line the fighter may push at the wall
     float PenStallSec = 0.3f;       // release once the front wall has stopped the fighter this long
+    float DetourSec = 1.0f;         // a sidestep along a wall that blocks the way to a crossing
 
 private:
     struct Goal {
@@ -52,6 +53,8 @@ private:
     engine::Vec3 SteerClearOfPits(engine::Engine& engine, const engine::Vec3& from, const engine::Vec3& toGoal) const;
     // Heads for the pen's front and lets go against its wall.
     void ApproachPen(engine::Engine& engine, double now, const engine::Vec3& from, const Goal& pen);
+    // The heading to a crossing, or a sidestep along the wall that has stopped the fighter.
+    engine::Vec3 DetourIfBlocked(double now, const engine::Vec3& from, const engine::Vec3& heading);
     void Press(engine::Input& input, engine::Vec2 at);
     void Drag(engine::Input& input, const engine::Vec3& worldDirection);
     void Release(engine::Input& input);
@@ -74,6 +77,10 @@ private:
     double _rewardWindowSince = -1;  // when the current reward window was first seen up (its show plays first)
     engine::Vec3 _lastFighter{0.0f};
     double _stalledSince = -1;  // when the fighter, pushing at a pen, last stopped moving
+    double _blockedSince = -1;  // when the fighter, on its way to a crossing, stopped moving
+    engine::Vec3 _detour{0.0f};
+    double _detourSince = 0;
+    double _detourUntil = -1;
 };
 
 }  // namespace dunmarrow
