@@ -56,10 +56,15 @@ TEST_F(BotArmourTest, CellsGlanceOffUntilThePowerAttackPlaysThenTheKillCountsOnc
     HeaveUnder(0.3f);
     EXPECT_FALSE(handler->IsKilled());
 
+    engine::Transform* plates = sentry->transform().Find("Armour");
+    ASSERT_TRUE(plates);
+    EXPECT_TRUE(plates->gameObject().activeInHierarchy());
+
     attack->Attack();  // the release at full power: the power attack plays
     ASSERT_TRUE(attack->IsPowerAttackRunning());
     HeaveUnder(-0.3f);
     EXPECT_TRUE(handler->IsKilled());
+    EXPECT_FALSE(plates->gameObject().activeInHierarchy()) << "the armour stays standing over the body";
     EXPECT_EQ(armour->Deflected(), 2);
     EXPECT_EQ(group->AliveCount(), 0);
     Seconds(1.5f);
