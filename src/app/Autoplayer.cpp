@@ -8,6 +8,9 @@
 #include "engine/core/Reflection.h"
 #include "flow/GameEndHelper.h"
 #include "flow/GameManager.h"
+#include "gameplay/attacks/CharacterAttack.h"
+#include "gameplay/bots/BotArmour.h"
+#include "gameplay/bots/CellImpactDamageHandler.h"
 
 namespace dunmarrow {
 
@@ -28,7 +31,8 @@ float FlatDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, 
 
 }  // namespace
 
-std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, const Vec3& fighter) const {
+std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, const Vec3& fighter,
+                                                     bool powerFull) const {
     std::optional<Goal> best;
     float bestDist = std::numeric_limits<float>::max();
     auto consider = [&](const Vec3& p, bool isBot) {
@@ -38,13 +42,27 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
             best = Goal{p, isBot};
         }
     };
-    // Live bots of the stretch ahead (a bot that fell behind still counts: it is chasing us).
+    // Live bots of the stretch ahead (a bot that fell behind still counts: it is chasing us). Armoured
+    // bots (they stand in pens) are gathered apart: the ordinary attack glances off them.
+    Vec3 penSum(0.0f);
+    int penned = 0;
     for (engine::Component* c : engine.FindObjectsOfType<engine::Component>()) {
         if (c->TypeName() != "EnemyBehaviour") continue;
         Vec3 p = c->transform().Position();
         if (p.z > fighter.z + SightAheadZ || p.y < -5.0f) continue;
+        if (c->GetComponent<Quorlin::Dunmarrow::BotArmour>()) {
+            // A knocked-out bot shows as a fallen body; only the standing ones are left to clear.
+            auto* damage = c->GetComponent<Quorlin::Dunmarrow::CellImpactDamageHandler>();
+            if (damage && damage->IsKilled()) continue;
+            penSum += p;
+            ++penned;
+            continue;
+        }
         consider(p, true);
     }
+    // The pen waits until the gauge is full and then comes first; with nothing else left it is the goal
+    // anyway (striking it is all an ordinary attack can do there).
+    if (penned > 0 && (powerFull || !best)) return Goal{penSum / static_cast<float>(penned), true, true};
     if (best) return best;
     // No bots: the nearest crossing ahead, else the finish.
     for (engine::GameObject* o : engine.FindGameObjectsWithTag("Jumper")) {
@@ -155,11 +173,19 @@ void Autoplayer::Feed(engine::Engine& engine) {
     if (now < _waitUntil) return;
 
     Vec3 from = fighter->transform().Position();
-    auto goal = PickGoal(engine, from);
+    // The full gauge (and the super-power banner) says the next release is the power attack.
+    auto* attack = fighter->GetComponent<Quorlin::Dunmarrow::CharacterAttack>();
+    const bool powerFull = attack && attack->NextAttack() == attack->PowerAttackID;
+    auto goal = PickGoal(engine, from, powerFull);
     if (!goal) {
         if (_down) Release(input);
         return;
     }
+    if (goal->isPen) {
+        ApproachPen(engine, now, from, *goal);
+        return;
+    }
+    _stalledSince = -1;
     if (goal->isBot && FlatDistance(goal->position, from) < StrikeRange) {
         if (!_down) {
             // Turn towards the bots with a short press, then strike on the next frames.
@@ -173,17 +199,81 @@ void Autoplayer::Feed(engine::Engine& engine) {
             return;
         }
     }
-    // The joystick follows the drag from where the thumb went down; the camera looks along +z, so
-    // screen right is world +x and screen up is world +z.
     Vec3 d = SteerClearOfPits(engine, from, goal->position - from);
-    Vec2 dir(d.x, -d.z);
-    float len = std::hypot(dir.x, dir.y);
-    if (len > 1e-3f) dir /= len;
     if (!_down) {
         Press(input, _anchor);
         _pressedAt = now;
+        _blockedSince = -1;
         return;
     }
+    if (!goal->isBot) d = DetourIfBlocked(now, from, d);
+    Drag(input, d);
+}
+
+Vec3 Autoplayer::DetourIfBlocked(double now, const Vec3& from, const Vec3& heading) {
+    // On the way to a crossing a wall may stand in the line (a pen between the fighter and the exit): a
+    // player who stops against it steps along it sideways, towards the goal's side, then heads on.
+    const bool moved = FlatDistance(from, _lastFighter) > 0.02f;
+    _lastFighter = from;
+    if (now < _detourUntil) {
+        if (moved || now - _detourSince < 0.3) return _detour;
+        // That way is closed too: along the other axis, towards the goal.
+        _detour = _detour.x != 0.0f ? Vec3(0.0f, 0.0f, heading.z < 0.0f ? -1.0f : 1.0f)
+                                    : Vec3(heading.x < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+        _detourUntil = now + DetourSec;
+        _detourSince = now;
+        return _detour;
+    }
+    if (moved || now - _pressedAt < 0.15) {
+        _blockedSince = -1;
+        return heading;
+    }
+    if (_blockedSince < 0) _blockedSince = now;
+    if (now - _blockedSince < PenStallSec) return heading;
+    _blockedSince = -1;
+    _detour = Vec3(heading.x < 0.0f ? -1.0f : 1.0f, 0.0f, 0.0f);
+    _detourSince = now;
+    _detourUntil = now + DetourSec;
+    return _detour;
+}
+
+void Autoplayer::ApproachPen(engine::Engine& engine, double now, const Vec3& from, const Goal& pen) {
+    engine::Input& input = engine.Input();
+    // Line up in front of the pen first, then push straight at its front wall: the power attack lands
+    // just ahead of the fighter and reaches about four units round, so it has to go off at the wall
+    // facing the bots' middle.
+    const Vec3 stand(pen.position.x, from.y, pen.position.z - PenStandOff);
+    const bool lined = std::abs(from.x - stand.x) < PenLineUp && from.z > stand.z - 1.0f;
+    const Vec3 heading = lined ? Vec3(0.0f, 0.0f, 1.0f) : SteerClearOfPits(engine, from, stand - from);
+    const bool moved = FlatDistance(from, _lastFighter) > 0.02f;
+    _lastFighter = from;
+    if (!_down) {
+        Press(input, _anchor);
+        _pressedAt = now;
+        _stalledSince = -1;
+        return;
+    }
+    if (lined && !moved && now - _pressedAt > 0.15) {
+        if (_stalledSince < 0) _stalledSince = now;
+    } else {
+        _stalledSince = -1;
+    }
+    const bool atWall = _stalledSince >= 0 && now - _stalledSince >= PenStallSec;
+    if (lined && atWall) {
+        Release(input);  // the power attack when the gauge is full; a hopeless strike otherwise
+        _waitUntil = now + StrikeRecoverSec;
+        _stalledSince = -1;
+        return;
+    }
+    Drag(input, heading);
+}
+
+void Autoplayer::Drag(engine::Input& input, const Vec3& worldDirection) {
+    // The joystick follows the drag from where the thumb went down; the camera looks along +z, so
+    // screen right is world +x and screen up is world +z.
+    Vec2 dir(worldDirection.x, -worldDirection.z);
+    float len = std::hypot(dir.x, dir.y);
+    if (len > 1e-3f) dir /= len;
     Vec2 at = _anchor + dir * 0.12f;
     at.x = std::fmin(std::fmax(at.x, 0.02f), 0.98f);
     at.y = std::fmin(std::fmax(at.y, 0.02f), 0.98f);

@@ -6,7 +6,11 @@
 // Each frame it picks a goal: the nearest live bot ahead while the current stretch of the level has
 // bots, otherwise the nearest crossing ahead (a jumper or an exit volume), otherwise the finish. It holds
 // the thumb down and drags towards the goal, around any pit in the way; close to bots it lifts the thumb to strike and
-// waits for the strike to play out before pressing again. After a level it presses the window's way on (continue,
+// waits for the strike to play out before pressing again.
+//
+// Armoured bots, which stand in walled pens, fall only to the power attack: it leaves them for last
+// and keeps its release back until the fever gauge is full, then walks up to the pen's front wall and
+// lets go there, so the power attack goes off against the pen. After a level it presses the window's way on (continue,
 // no-thanks, retry) like a player would, and deals with the reward windows between levels.
 #include <functional>
 #include <optional>
@@ -31,17 +35,28 @@ public:
     float SightAheadZ = 45.0f;      // bots farther ahead than this are not yet "in this stretch"
     float PitLookAhead = 2.0f;      // how far ahead a step is checked against the pits
     float PitMargin = 0.8f;         // clearance kept from a pit's edge
+    float PenStandOff = 3.0f;       // pens face -z: the power attack goes off this far short of the bots' centre
+    float PenLineUp = 0.25f;        // how far off the bots' centre line the fighter may push at the wall
+    float PenStallSec = 0.3f;       // release once the front wall has stopped the fighter this long
+    float DetourSec = 1.0f;         // a sidestep along a wall that blocks the way to a crossing
 
 private:
     struct Goal {
         engine::Vec3 position;
         bool isBot = false;
+        bool isPen = false;  // the centre of the live armoured bots in a pen
     };
-    std::optional<Goal> PickGoal(engine::Engine& engine, const engine::Vec3& fighter) const;
+    // powerFull: the fever gauge is full, so the next release is the power attack.
+    std::optional<Goal> PickGoal(engine::Engine& engine, const engine::Vec3& fighter, bool powerFull) const;
     // The heading to take towards the goal: the straight one unless its next stretch runs into a pit
     // (a failing volume for the fighter), else the nearest heading that keeps clear; zero when none does.
     engine::Vec3 SteerClearOfPits(engine::Engine& engine, const engine::Vec3& from, const engine::Vec3& toGoal) const;
+    // Heads for the pen's front and lets go against its wall.
+    void ApproachPen(engine::Engine& engine, double now, const engine::Vec3& from, const Goal& pen);
+    // The heading to a crossing, or a sidestep along the wall that has stopped the fighter.
+    engine::Vec3 DetourIfBlocked(double now, const engine::Vec3& from, const engine::Vec3& heading);
     void Press(engine::Input& input, engine::Vec2 at);
+    void Drag(engine::Input& input, const engine::Vec3& worldDirection);
     void Release(engine::Input& input);
 
     // After a level: presses the window button a player would press to go on.
@@ -60,6 +75,12 @@ private:
     double _windowSeenAt = -1;  // when a way on first showed; the press comes a reading pause later
     double _pressedAt = 0;
     double _rewardWindowSince = -1;  // when the current reward window was first seen up (its show plays first)
+    engine::Vec3 _lastFighter{0.0f};
+    double _stalledSince = -1;  // when the fighter, pushing at a pen, last stopped moving
+    double _blockedSince = -1;  // when the fighter, on its way to a crossing, stopped moving
+    engine::Vec3 _detour{0.0f};
+    double _detourSince = 0;
+    double _detourUntil = -1;
 };
 
 }  // namespace dunmarrow

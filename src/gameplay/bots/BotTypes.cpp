@@ -8,6 +8,7 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "feedback/FeedbackTypes.h"
 #include "gameplay/bots/BonesData.h"
+#include "gameplay/bots/BotArmour.h"
 #include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/bots/DamageMaterialActivator.h"
@@ -43,6 +44,7 @@ void RegisterBotTypes() {
     GroupMover::RegisterType();
 
     CellImpactDamageHandler::RegisterType();
+    BotArmour::RegisterType();
 
     DamageMaterialActivator::RegisterType();
 

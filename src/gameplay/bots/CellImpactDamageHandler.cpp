@@ -5,6 +5,7 @@
 #include "engine/physics/scene/Collider.h"
 #include "engine/physics/scene/PhysicsFields.h"
 #include "flow/GameManager.h"
+#include "gameplay/bots/BotArmour.h"
 #include "gameplay/bots/BotFieldNames.h"
 #include "gameplay/fighter/PlayerController.h"
 
@@ -12,12 +13,21 @@ namespace Quorlin::Dunmarrow {
 
 void CellImpactDamageHandler::OnTriggerEnter(engine::Collider& other) {
     if (_isKilled || other.tag() != Tag) return;
+    if (auto* armour = GetComponent<BotArmour>(); armour && !armour->Yields()) {
+        armour->Deflect();
+        return;
+    }
+    Kill(other.transform().Position());
+}
+
+void CellImpactDamageHandler::Kill(const engine::Vec3& hitFrom) {
+    if (_isKilled) return;
     _isKilled = true;
     // The body lies where it fell until it is cleared away; it must not still count as a bot touching
     // the fighter, or walking over a kill would lose the level.
     for (engine::Collider* own : gameObject().GetComponents<engine::Collider>())
         if (own->isTrigger) own->SetEnabled(false);
-    _onDamage.Invoke(other.transform().Position());
+    _onDamage.Invoke(hitFrom);
     OnDamageDelayedEvent.Invoke();
     Casual::SDK::GameManager* gm = Casual::SDK::GameManager::Instance();
     if (gm && gm->CurrentPlayerController) gm->CurrentPlayerController->IncrementPower(FillPlayerFeverValue);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "gameplay/fighter/IDamageHandler.h"
 
 namespace Quorlin::Dunmarrow {
@@ -23,6 +24,8 @@ public:
     bool IsKilled() const { return _isKilled; }
 
     void OnTriggerEnter(engine::Collider& other) override;
+    // The kill itself, as from a hit at hitFrom (world); nothing once killed.
+    void Kill(const engine::Vec3& hitFrom);
 
 private:
     DamageEvent _onDamage;

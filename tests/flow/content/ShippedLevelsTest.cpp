@@ -26,6 +26,7 @@
 #include "flow/LevelController.h"
 #include "frame/GameSystems.h"
 #include "frame/LevelSetupServices.h"
+#include "gameplay/bots/BotArmour.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/bots/GroupMover.h"
 #include "gameplay/collectibles/CollectibleItemTrigger.h"
@@ -243,7 +244,10 @@ TEST_F(ShippedLevels, EveryLevelIsAWellFormedRowOfZones) {
 
 // Each zone's bots: its LevelZone points at a group of its own, inside the zone, with bots that can be
 // killed by heaved cells; the level's shares fill the power gauge about once, and every bot of a group
-// carries its even part of the group's share.
+// carries its even part of the group's share. A level with pens of armoured bots, which only the power
+// attack kills, fills the gauge once per pen instead: the ordinary bots since the previous pen fill it
+// exactly on the last of them (short of full the pen cannot be cleared; past full the gauge fills early
+// and the next strike spends the power attack on an ordinary bot).
 TEST_F(ShippedLevels, EveryZoneHasAGroupOfBotsWorthItsShareOfPower) {
     for (const std::string& name : LevelNames()) {
         SCOPED_TRACE(name);
@@ -258,8 +262,8 @@ TEST_F(ShippedLevels, EveryZoneHasAGroupOfBotsWorthItsShareOfPower) {
             EXPECT_GT(share, 0.0f);
             sum += share;
         }
-        EXPECT_GE(sum, FULL_POWER - POWER_SUM_SLACK);
-        EXPECT_LE(sum, FULL_POWER + POWER_SUM_SLACK);
+        int pens = 0;
+        float sinceLastPen = 0.0f;  // power of the ordinary bots met since the last pen
 
         std::set<GroupMover*> groups;
         for (size_t i = 0; i < zones.size(); ++i) {
@@ -286,6 +290,14 @@ TEST_F(ShippedLevels, EveryZoneHasAGroupOfBotsWorthItsShareOfPower) {
             auto handlers = group->GetComponentsInChildren<CellImpactDamageHandler>(false);
             ASSERT_GE(movers.size(), 1u);
             EXPECT_EQ(handlers.size(), movers.size()) << "every bot can be killed";
+            const size_t armoured = group->GetComponentsInChildren<BotArmour>(false).size();
+            sinceLastPen += controller->EnemiesPowerPercentForGroup[i] *
+                            static_cast<float>(handlers.size() - armoured) / static_cast<float>(handlers.size());
+            if (armoured > 0) {
+                EXPECT_NEAR(sinceLastPen, FULL_POWER, 0.01f) << "the gauge is full for the pen, and only then";
+                sinceLastPen = 0.0f;
+                ++pens;
+            }
 
             for (CharacterMover* bot : movers) {
                 EXPECT_EQ(bot->gameObject().layer(), LAYER_BOT) << bot->gameObject().name();
@@ -293,6 +305,12 @@ TEST_F(ShippedLevels, EveryZoneHasAGroupOfBotsWorthItsShareOfPower) {
                 EXPECT_TRUE(std::abs(p.x) < 15.0f && p.z > 0.0f && p.z < 30.0f)
                     << bot->gameObject().name() << " stands on the field";
             }
+        }
+        if (pens == 0) {
+            EXPECT_GE(sum, FULL_POWER - POWER_SUM_SLACK);
+            EXPECT_LE(sum, FULL_POWER + POWER_SUM_SLACK);
+        } else {
+            EXPECT_LT(sinceLastPen, FULL_POWER) << "after the last pen the gauge fills no more";
         }
         GameObject::Destroy(root);
         eng.RunFrames(1, DT);
