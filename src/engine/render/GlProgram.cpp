@@ -73,19 +73,10 @@ GLint GlProgram::Uniform(const char* name) {
 // The scene shaders are built once per combination of LIT, TEXTURED, FOG and SHADOW_MODE (0 none, 1 hard,
 // 2 soft) that a frame uses (see SceneVariant): a software rasterizer runs both sides of a branch on a
 // uniform, so every feature a pixel does not use is compiled out rather than skipped at run time.
-//
-// PULLED 1 draws many copies of a small mesh in one plain draw: each vertex carries the number of its copy
-// and reads its instance (7 texels: model columns, colour, emission, uv) from the instance buffer seen as
-// a buffer texture. A software rasterizer pays per instance of an instanced draw; this way it does not.
 const char* GlSources::SCENE_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-#if PULLED
-layout(location = 10) in float aCopy;
-uniform samplerBuffer uInstances;
-uniform int uFirstInstance;
-#else
 layout(location = 3) in vec4 iM0;
 layout(location = 4) in vec4 iM1;
 layout(location = 5) in vec4 iM2;
@@ -93,7 +84,6 @@ layout(location = 6) in vec4 iM3;
 layout(location = 7) in vec4 iColor;
 layout(location = 8) in vec4 iEmission;
 layout(location = 9) in vec4 iUvST;
-#endif
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform mat4 uLightViewProj;
@@ -112,13 +102,6 @@ out vec4 vLightPos;
 out float vViewDist;
 #endif
 void main() {
-#if PULLED
-    int at = (uFirstInstance + int(aCopy)) * 7;
-    vec4 iM0 = texelFetch(uInstances, at), iM1 = texelFetch(uInstances, at + 1);
-    vec4 iM2 = texelFetch(uInstances, at + 2), iM3 = texelFetch(uInstances, at + 3);
-    vec4 iColor = texelFetch(uInstances, at + 4), iEmission = texelFetch(uInstances, at + 5);
-    vec4 iUvST = texelFetch(uInstances, at + 6);
-#endif
     mat4 model = mat4(iM0, iM1, iM2, iM3);
     vec4 world = model * vec4(aPos, 1.0);
     vColor = iColor;
@@ -208,25 +191,12 @@ void main() {
 
 const char* GlSources::SHADOW_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-#if PULLED
-layout(location = 10) in float aCopy;
-uniform samplerBuffer uInstances;
-uniform int uFirstInstance;
-#else
 layout(location = 3) in vec4 iM0;
 layout(location = 4) in vec4 iM1;
 layout(location = 5) in vec4 iM2;
 layout(location = 6) in vec4 iM3;
-#endif
 uniform mat4 uLightViewProj;
-void main() {
-#if PULLED
-    int at = (uFirstInstance + int(aCopy)) * 7;
-    vec4 iM0 = texelFetch(uInstances, at), iM1 = texelFetch(uInstances, at + 1);
-    vec4 iM2 = texelFetch(uInstances, at + 2), iM3 = texelFetch(uInstances, at + 3);
-#endif
-    gl_Position = uLightViewProj * mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0);
-}
+void main() { gl_Position = uLightViewProj * mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0); }
 )";
 
 const char* GlSources::SHADOW_FS = R"(#version 330 core

@@ -19,11 +19,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
     std::string why;
     // The fullest and the plainest scene variants are built now, so a shader that does not compile shows
     // at start-up; the rest are built when first drawn.
-    if (!impl->SceneVariant(true, true, true, 2, false, &why) ||
-        !impl->SceneVariant(false, false, false, 0, false, &why) ||
-        !impl->SceneVariant(true, true, true, 2, true, &why) ||
-        !impl->Shadow.Build(GlSources::SHADOW_VS, GlSources::SHADOW_FS, &why, "#define PULLED 0\n") ||
-        !impl->ShadowPulled.Build(GlSources::SHADOW_VS, GlSources::SHADOW_FS, &why, "#define PULLED 1\n") ||
+    if (!impl->SceneVariant(true, true, true, 2, &why) || !impl->SceneVariant(false, false, false, 0, &why) ||
+        !impl->Shadow.Build(GlSources::SHADOW_VS, GlSources::SHADOW_FS, &why) ||
         !impl->Effect.Build(GlSources::EFFECT_VS, GlSources::EFFECT_FS, &why) ||
         !impl->CanvasPrograms[0].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 0\n") ||
         !impl->CanvasPrograms[1].Build(GlSources::CANVAS_VS, GlSources::CANVAS_FS, &why, "#define MODE 1\n") ||
@@ -32,12 +29,6 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
         return nullptr;
     }
     glGenBuffers(1, &impl->InstanceVbo);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->InstanceVbo);  // the buffer exists from its first binding
-    glGenTextures(1, &impl->InstanceTex);
-    glBindTexture(GL_TEXTURE_BUFFER, impl->InstanceTex);
-    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, impl->InstanceVbo);
-    glBindTexture(GL_TEXTURE_BUFFER, 0);
-    glGetIntegerv(GL_MAX_TEXTURE_BUFFER_SIZE, &impl->MaxInstanceTexels);
 
     glGenVertexArrays(1, &impl->EffectVao);
     glGenBuffers(1, &impl->EffectVbo);
@@ -115,49 +106,12 @@ MeshId Renderer::CreateMesh(const MeshData& mesh) {
     return id;
 }
 
-void Renderer::Impl::AddPulledCopies(GpuMesh& g, const MeshData& mesh) {
-    const size_t n = mesh.VertexCount();
-    std::vector<float> vertices;
-    vertices.reserve(PULL_COPIES * n * 9);
-    std::vector<uint32_t> indices;
-    indices.reserve(PULL_COPIES * mesh.Indices.size());
-    for (size_t copy = 0; copy < PULL_COPIES; ++copy) {
-        for (size_t i = 0; i < n; ++i) {
-            const Vec3& p = mesh.Positions[i];
-            const Vec3& nr = mesh.Normals[i];
-            Vec2 uv = mesh.Uvs.empty() ? Vec2(0) : mesh.Uvs[i];
-            vertices.insert(vertices.end(), {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, float(copy)});
-        }
-        for (uint32_t index : mesh.Indices) indices.push_back(uint32_t(copy * n) + index);
-    }
-    glGenVertexArrays(1, &g.PulledVao);
-    glGenBuffers(1, &g.PulledVbo);
-    glGenBuffers(1, &g.PulledIbo);
-    glBindVertexArray(g.PulledVao);
-    glBindBuffer(GL_ARRAY_BUFFER, g.PulledVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 9 * sizeof(float);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)(3 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, (void*)(6 * sizeof(float)));
-    glEnableVertexAttribArray(PULLED_COPY_ATTRIB);
-    glVertexAttribPointer(PULLED_COPY_ATTRIB, 1, GL_FLOAT, GL_FALSE, stride, (void*)(8 * sizeof(float)));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.PulledIbo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
-    glBindVertexArray(0);
-}
-
 void Renderer::DestroyMesh(MeshId mesh) {
     auto it = _impl->Meshes.find(mesh);
     if (it == _impl->Meshes.end()) return;
-    const GpuMesh& m = it->second;
-    GLuint vaos[] = {m.Vao, m.PulledVao}, bufs[] = {m.Vbo, m.Ibo, m.PulledVbo, m.PulledIbo};
-    glDeleteVertexArrays(2, vaos);
-    glDeleteBuffers(4, bufs);
+    glDeleteVertexArrays(1, &it->second.Vao);
+    glDeleteBuffers(1, &it->second.Vbo);
+    glDeleteBuffers(1, &it->second.Ibo);
     _impl->Meshes.erase(it);
 }
 
@@ -165,13 +119,7 @@ MeshId Renderer::Primitive(PrimitiveType type) {
     MeshId& slot = _impl->PrimitiveIds[int(type)];
     if (slot != NO_MESH) return slot;
     switch (type) {
-        case PrimitiveType::Cube: {
-            // The cells of the arena: thousands of them, so they draw as pulled copies.
-            const MeshData cube = Primitives::Cube();
-            slot = CreateMesh(cube);
-            if (auto m = _impl->Meshes.find(slot); m != _impl->Meshes.end()) _impl->AddPulledCopies(m->second, cube);
-            break;
-        }
+        case PrimitiveType::Cube: slot = CreateMesh(Primitives::Cube()); break;
         case PrimitiveType::Sphere: slot = CreateMesh(Primitives::Sphere()); break;
         case PrimitiveType::Capsule: slot = CreateMesh(Primitives::Capsule()); break;
         case PrimitiveType::Cylinder: slot = CreateMesh(Primitives::Cylinder()); break;
@@ -294,15 +242,11 @@ FrameStats Renderer::EndFrame() {
                    r.EnsureShadowMap(ShadowMapSize(light.Shadows));
     // All instances of the frame that reach a pixel or a shadow texel go up in one buffer.
     r.StageInstances(batches, shadows, stats);
-    r.PullThisFrame = r.Staging.size() * INSTANCE_TEXELS <= size_t(std::max(r.MaxInstanceTexels, 0));
     glBindBuffer(GL_ARRAY_BUFFER, r.InstanceVbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), nullptr, GL_STREAM_DRAW);
     if (!r.Staging.empty())
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), r.Staging.data());
 
-    glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_BUFFER, r.InstanceTex);
-    glActiveTexture(GL_TEXTURE0);
     Mat4 lightViewProj = r.ShadowBox.ViewProjection();
     if (shadows) r.DrawShadowPass(batches, lightViewProj, stats);
     r.DrawScenePass(batches, lightViewProj, shadows, stats);

@@ -9,7 +9,7 @@
 // Items with the same mesh, shader kind, texture and shadow flag become one instanced draw call; instances
 // outside the camera's view are left out of it, and out of the shadow pass unless they cast into the view.
 // Spheres, capsules and cylinders small on screen draw through lighter copies whose outline differs from
-// the full mesh's by under half a pixel; cubes (the cells) draw as pulled copies, 1,024 to a call.
+// the full mesh's by under half a pixel.
 // Needs a current OpenGL 3.3 context (see Window); GL stays inside the sources.
 #include <memory>
 #include <string>

@@ -18,9 +18,8 @@ namespace render_detail {
 // their edges show texels; soft ones four taps on a coarser map, which their filter hides.
 inline int ShadowMapSize(ShadowType type) { return type == ShadowType::Soft ? 512 : 768; }
 
-constexpr int SCENE_VARIANTS = 2 * 2 * 2 * 3 * 2;  // lit, textured, fog, shadow mode, pulled
-constexpr GLuint INSTANCE_ATTRIB_FIRST = 3;        // model columns 3..6, colour 7, emission 8, uv 9
-constexpr GLuint PULLED_COPY_ATTRIB = 10;          // a pulled copy's number (see SCENE_VS)
+constexpr int SCENE_VARIANTS = 2 * 2 * 2 * 3;  // lit, textured, fog, shadow mode
+constexpr GLuint INSTANCE_ATTRIB_FIRST = 3;    // model columns 3..6, colour 7, emission 8, uv 9
 
 struct GpuMesh {
     GLuint Vao = 0, Vbo = 0, Ibo = 0;
@@ -32,13 +31,7 @@ struct GpuMesh {
     GLsizei ShadowIndexCount = 0;
     GLuint LodVao = 0;  // a lighter copy drawn for instances too small on screen to show the difference
     GLsizei LodIndexCount = 0;
-    // PULL_COPIES copies of the mesh in one buffer, each vertex with its copy's number (see SCENE_VS):
-    // a batch of many small instances draws in one plain call per PULL_COPIES of them.
-    GLuint PulledVao = 0, PulledVbo = 0, PulledIbo = 0;
 };
-
-constexpr size_t PULL_COPIES = 1024;
-constexpr int INSTANCE_TEXELS = int(sizeof(InstanceData) / sizeof(Vec4));
 
 // The light copies of the curved primitives have 12 segments around: their outline strays from the
 // full one by r (1 - cos 15 degrees), under half a pixel while the bounding radius covers at most this
@@ -82,7 +75,7 @@ struct Renderer::Impl {
     using BatchRun = render_detail::BatchRun;
 
     std::unique_ptr<GlProgram> SceneVariants[render_detail::SCENE_VARIANTS];
-    GlProgram Shadow, ShadowPulled, Effect;
+    GlProgram Shadow, Effect;
     GlProgram CanvasPrograms[3];  // solid, textured, glyph atlas
     std::unordered_map<MeshId, GpuMesh> Meshes;
     MeshId NextMesh = 1;
@@ -91,9 +84,6 @@ struct Renderer::Impl {
     MeshId PrimitiveIds[6] = {};
     std::unordered_map<uint64_t, FontTexture> FontTextures;  // by Font::Serial()
 
-    GLuint InstanceTex = 0;       // the instance buffer as a buffer texture, for pulled draws
-    GLint MaxInstanceTexels = 0;  // what the buffer texture can address
-    bool PullThisFrame = false;   // the frame's instances fit in it
     GLuint InstanceVbo = 0, EffectVao = 0, EffectVbo = 0, CanvasVao = 0, CanvasVbo = 0;
     GLuint Fbo = 0, ColorRb = 0, DepthRb = 0;
     int FbWidth = 0, FbHeight = 0;
@@ -115,11 +105,10 @@ struct Renderer::Impl {
 
     ~Impl() {
         for (auto& [id, m] : Meshes) {
-            GLuint vaos[] = {m.Vao, m.PulledVao}, bufs[] = {m.Vbo, m.Ibo, m.PulledVbo, m.PulledIbo};
-            glDeleteVertexArrays(2, vaos);
-            glDeleteBuffers(4, bufs);
+            glDeleteVertexArrays(1, &m.Vao);
+            glDeleteBuffers(1, &m.Vbo);
+            glDeleteBuffers(1, &m.Ibo);
         }
-        if (InstanceTex) glDeleteTextures(1, &InstanceTex);
         for (auto& [id, t] : Textures) glDeleteTextures(1, &t);
         for (auto& [id, f] : FontTextures) glDeleteTextures(1, &f.Tex);
         GLuint buffers[] = {InstanceVbo, EffectVbo, CanvasVbo};
@@ -146,13 +135,7 @@ struct Renderer::Impl {
     void SetFogUniforms(GlProgram& program);
     // The scene program for one combination of features, built the first time a frame needs it;
     // nullptr (with the reason) if it does not compile.
-    GlProgram* SceneVariant(bool lit, bool textured, bool fog, int shadowMode, bool pulled,
-                            std::string* error = nullptr);
-    void AddPulledCopies(GpuMesh& mesh, const MeshData& data);
-    // Draws instances [first, end) of the frame's buffer with the program in use (the pulled variant when
-    // `pulled`): pulled copies, PULL_COPIES a call, or one instanced call. Returns the number of calls.
-    int DrawInstances(const GpuMesh& mesh, GLuint vao, GLsizei indexCount, size_t first, size_t end, bool full,
-                      bool pulled, GlProgram& program);
+    GlProgram* SceneVariant(bool lit, bool textured, bool fog, int shadowMode, std::string* error = nullptr);
     void SetSceneFrameUniforms(GlProgram& program, const Mat4& lightViewProj, bool shadows);
 };
 

@@ -172,25 +172,6 @@ void Renderer::Impl::BindInstances(size_t firstInstance, bool full) {
     }
 }
 
-int Renderer::Impl::DrawInstances(const GpuMesh& mesh, GLuint vao, GLsizei indexCount, size_t first, size_t end,
-                                  bool full, bool pulled, GlProgram& program) {
-    if (end <= first) return 0;
-    if (!pulled) {
-        glBindVertexArray(vao);
-        BindInstances(first, full);
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - first));
-        return 1;
-    }
-    glBindVertexArray(mesh.PulledVao);
-    int calls = 0;
-    for (size_t at = first; at < end; at += PULL_COPIES, ++calls) {
-        program.Set("uFirstInstance", int(at));
-        glDrawElements(GL_TRIANGLES, GLsizei(std::min(PULL_COPIES, end - at)) * mesh.IndexCount, GL_UNSIGNED_INT,
-                       nullptr);
-    }
-    return calls;
-}
-
 void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
                                     FrameStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
@@ -204,25 +185,19 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
     glEnable(GL_DEPTH_CLAMP);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    for (GlProgram* program : {&ShadowPulled, &Shadow}) {
-        program->Use();
-        program->Set("uLightViewProj", lightViewProj);
-        program->Set("uInstances", 2);
-    }
-    GlProgram* current = &Shadow;
+    Shadow.Use();
+    Shadow.Set("uLightViewProj", lightViewProj);
     for (size_t i = 0; i < batches.size(); ++i) {
         const InstanceBatch& b = *batches[i];
         if (!b.Key.CastShadows || b.Key.Kind == ShaderKind::Transparent || Runs[i].ShadowCount == 0) continue;
         auto mesh = Meshes.find(b.Key.Mesh);
         if (mesh == Meshes.end()) continue;
         const GpuMesh& m = mesh->second;
-        const bool pulled = m.PulledVao && !m.ShadowVao && PullThisFrame;
-        GlProgram& program = pulled ? ShadowPulled : Shadow;
-        if (&program != current) program.Use();
-        current = &program;
-        stats.ShadowDrawCalls +=
-            DrawInstances(m, m.ShadowVao ? m.ShadowVao : m.Vao, m.ShadowVao ? m.ShadowIndexCount : m.IndexCount,
-                          Runs[i].ShadowFirst, Runs[i].ShadowFirst + Runs[i].ShadowCount, false, pulled, program);
+        glBindVertexArray(m.ShadowVao ? m.ShadowVao : m.Vao);
+        BindInstances(Runs[i].ShadowFirst, false);
+        glDrawElementsInstanced(GL_TRIANGLES, m.ShadowVao ? m.ShadowIndexCount : m.IndexCount, GL_UNSIGNED_INT, nullptr,
+                                GLsizei(Runs[i].ShadowCount));
+        ++stats.ShadowDrawCalls;
         stats.ShadowInstances += int(Runs[i].ShadowCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -236,18 +211,15 @@ void Renderer::Impl::SetFogUniforms(GlProgram& program) {
     program.Set("uFogRange", Vec2(fog.StartDistance, fog.EndDistance));
 }
 
-GlProgram* Renderer::Impl::SceneVariant(bool lit, bool textured, bool fog, int shadowMode, bool pulled,
-                                        std::string* error) {
+GlProgram* Renderer::Impl::SceneVariant(bool lit, bool textured, bool fog, int shadowMode, std::string* error) {
     if (!lit) shadowMode = 0;
-    const int index =
-        (((shadowMode * 2 + (fog ? 1 : 0)) * 2 + (textured ? 1 : 0)) * 2 + (lit ? 1 : 0)) * 2 + (pulled ? 1 : 0);
+    const int index = ((shadowMode * 2 + (fog ? 1 : 0)) * 2 + (textured ? 1 : 0)) * 2 + (lit ? 1 : 0);
     std::unique_ptr<GlProgram>& slot = SceneVariants[index];
     if (slot) return slot->Built() ? slot.get() : nullptr;
     slot = std::make_unique<GlProgram>();
     const std::string defines = std::string("#define LIT ") + (lit ? "1" : "0") + "\n#define TEXTURED " +
                                 (textured ? "1" : "0") + "\n#define FOG " + (fog ? "1" : "0") +
-                                "\n#define SHADOW_MODE " + std::to_string(shadowMode) + "\n#define PULLED " +
-                                (pulled ? "1" : "0") + "\n";
+                                "\n#define SHADOW_MODE " + std::to_string(shadowMode) + "\n";
     std::string why;
     if (!slot->Build(GlSources::SCENE_VS, GlSources::SCENE_FS, &why, defines)) {
         if (error) *error = why;
@@ -267,7 +239,6 @@ void Renderer::Impl::SetSceneFrameUniforms(GlProgram& program, const Mat4& light
     program.Set("uLightColor", light.Enabled ? Vec3(light.LightColor) * light.Intensity : Vec3(0));
     program.Set("uAmbient", Vec3(Settings.Ambient));
     program.Set("uTex", 0);
-    program.Set("uInstances", 2);
     program.Set("uFogColor", Vec3(Settings.Fog.FogColor));
     program.Set("uFogRange", Vec2(Settings.Fog.StartDistance, Settings.Fog.EndDistance));
     if (!shadows) return;
@@ -309,9 +280,7 @@ void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, c
         if (mesh == Meshes.end()) continue;
         auto tex = Textures.find(b.Key.Texture);
         const bool textured = tex != Textures.end();
-        const bool pulled = mesh->second.PulledVao && PullThisFrame;
-        GlProgram* program =
-            SceneVariant(b.Key.Kind != ShaderKind::Unlit, textured, Settings.Fog.Enabled, shadowMode, pulled);
+        GlProgram* program = SceneVariant(b.Key.Kind != ShaderKind::Unlit, textured, Settings.Fog.Enabled, shadowMode);
         if (!program) continue;
         if (program != current) {
             program->Use();
@@ -331,7 +300,11 @@ void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, c
         const BatchRun& run = Runs[i];
         const size_t lodEnd = run.LodFirst + run.LodCount, mainEnd = run.MainFirst + run.MainCount;
         auto draw = [&](GLuint vao, GLsizei indexCount, size_t first, size_t end) {
-            stats.DrawCalls += DrawInstances(m, vao, indexCount, first, end, true, pulled, *program);
+            if (end <= first) return;
+            glBindVertexArray(vao);
+            BindInstances(first, true);
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - first));
+            ++stats.DrawCalls;
         };
         if (run.LodCount == 0) {
             draw(m.Vao, m.IndexCount, run.MainFirst, mainEnd);

@@ -192,32 +192,6 @@ TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
     ExpectPixel(img, int(right.x * W), int(right.y * H), 0, 255, 0);
 }
 
-TEST_F(RendererGl, CellsBeyondOneCallOfCopiesKeepTheirOwnColours) {
-    // 2,100 cells in 70 rows of 30 draw in calls of 1,024: each row band shows the colour of its call.
-    auto cellMaterial = std::make_shared<Material>(ShaderKind::Unlit);
-    std::vector<MaterialSlot> slots(2100, MaterialSlot(cellMaterial));
-    const Color bands[] = {math::Rgba(1, 0, 0), math::Rgba(0, 1, 0), math::Rgba(0, 0, 1)};
-    settings.Camera.Position = {0, 64, 0};
-    settings.Camera.Rotation = math::Euler({90, 0, 0});
-    renderer->BeginFrame(W, H, settings);
-    MeshId cube = renderer->Primitive(PrimitiveType::Cube);
-    for (int i = 0; i < 2100; ++i) {
-        slots[size_t(i)].Instance().SetColor(Material::BASE_COLOR, bands[i / 1024]);
-        Vec3 p(float(i % 30) - 14.5f, 0, float(i / 30) - 34.5f);
-        renderer->Submit({cube, glm::translate(Mat4(1.0f), p), Color(1.0f), 0, true}, slots[size_t(i)].Current());
-    }
-    FrameStats stats = renderer->EndFrame();
-    EXPECT_EQ(stats.Instances, 2100);
-    EXPECT_EQ(stats.DrawCalls, 3);
-    Image img = renderer->CaptureFrame();
-    const float aspect = float(W) / float(H);
-    const struct { int Row, R, G, B; } probes[] = {{10, 255, 0, 0}, {50, 0, 255, 0}, {69, 0, 0, 255}};
-    for (const auto& probe : probes) {
-        Vec3 v = CameraMath::WorldToViewport(settings.Camera, aspect, {0.5f, 0.5f, float(probe.Row) - 34.5f});
-        ExpectPixel(img, int(v.x * W), int(v.y * H), probe.R, probe.G, probe.B);
-    }
-}
-
 TEST_F(RendererGl, SpheresSmallOnScreenDrawThroughTheLighterCopy) {
     Material red(ShaderKind::Unlit), glass(ShaderKind::Transparent);
     red.SetColor(Material::BASE_COLOR, math::Rgba(1, 0, 0));
