@@ -136,11 +136,22 @@ MeshId Renderer::Primitive(PrimitiveType type) {
         case PrimitiveType::Plane: coarse = CreateMesh(Primitives::Plane(1)); break;
         default: break;
     }
+    MeshId light = NO_MESH;  // see LOD_MAX_RADIUS_PX
+    switch (type) {
+        case PrimitiveType::Sphere: light = CreateMesh(Primitives::Sphere(12, 8)); break;
+        case PrimitiveType::Capsule: light = CreateMesh(Primitives::Capsule(12, 3)); break;
+        case PrimitiveType::Cylinder: light = CreateMesh(Primitives::Cylinder(12)); break;
+        default: break;
+    }
     auto mesh = _impl->Meshes.find(slot);
-    auto shadow = _impl->Meshes.find(coarse);
-    if (mesh != _impl->Meshes.end() && shadow != _impl->Meshes.end()) {
+    if (mesh == _impl->Meshes.end()) return slot;
+    if (auto shadow = _impl->Meshes.find(coarse); shadow != _impl->Meshes.end()) {
         mesh->second.ShadowVao = shadow->second.Vao;
         mesh->second.ShadowIndexCount = shadow->second.IndexCount;
+    }
+    if (auto lod = _impl->Meshes.find(light); lod != _impl->Meshes.end()) {
+        mesh->second.LodVao = lod->second.Vao;
+        mesh->second.LodIndexCount = lod->second.IndexCount;
     }
     return slot;
 }

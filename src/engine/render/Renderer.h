@@ -8,6 +8,8 @@
 // that framebuffer to the window; SaveScreenshot() reads it back, so hidden windows capture too.
 // Items with the same mesh, shader kind, texture and shadow flag become one instanced draw call; instances
 // outside the camera's view are left out of it, and out of the shadow pass unless they cast into the view.
+// Spheres, capsules and cylinders small on screen draw through lighter copies whose outline differs from
+// the full mesh's by under half a pixel.
 // Needs a current OpenGL 3.3 context (see Window); GL stays inside the sources.
 #include <memory>
 #include <string>
@@ -34,6 +36,7 @@ struct FrameStats {
     int Instances = 0;        // mesh instances drawn
     int CulledInstances = 0;  // submitted instances left out of the main pass: outside the camera's view
     int ShadowInstances = 0;  // instances drawn into the shadow map
+    int LodInstances = 0;     // main-pass instances drawn through their mesh's lighter copy
     int Batches = 0;          // instanced mesh batches
     int EffectVertices = 0;   // line and particle vertices
 };

@@ -29,13 +29,22 @@ struct GpuMesh {
     Vec3 BoundsHalf{0};    // half size of the mesh-space box around BoundsCentre
     GLuint ShadowVao = 0;  // a coarser copy drawn into the shadow map instead, when there is one
     GLsizei ShadowIndexCount = 0;
+    GLuint LodVao = 0;  // a lighter copy drawn for instances too small on screen to show the difference
+    GLsizei LodIndexCount = 0;
 };
+
+// The light copies of the curved primitives have 12 segments around: their outline strays from the
+// full one by r (1 - cos 15 degrees), under half a pixel while the bounding radius covers at most this
+// many pixels. A software rasterizer sets up every triangle on one thread, so small characters made of
+// capsules and spheres cost far less through them.
+constexpr float LOD_MAX_RADIUS_PX = 14.0f;
 
 // Where one batch's instances sit in the frame's instance buffer: the shadow pass draws the first
 // ShadowCount of them, the main pass the MainCount that start at MainFirst (the runs overlap where an
 // instance is both seen and casting).
+// Inside the main run, the LodCount instances from LodFirst draw through the mesh's light copy.
 struct BatchRun {
-    size_t ShadowFirst = 0, ShadowCount = 0, MainFirst = 0, MainCount = 0;
+    size_t ShadowFirst = 0, ShadowCount = 0, MainFirst = 0, MainCount = 0, LodFirst = 0, LodCount = 0;
 };
 
 struct FontTexture {
@@ -87,8 +96,9 @@ struct Renderer::Impl {
     DrawBatcher Batcher;
     std::vector<InstanceData> Staging;
     std::vector<BatchRun> Runs;
-    std::vector<Vec4> Spheres;        // per instance of the frame: world bounding sphere (xyz centre, w radius)
-    std::vector<uint8_t> Visibility;  // per instance of the frame: 1 seen, 2 casts into the shadow box
+    std::vector<Vec4> Spheres;  // per instance of the frame: world bounding sphere (xyz centre, w radius)
+    // Per instance of the frame: 1 seen, 2 casts into the shadow box, 4 small enough for the light copy.
+    std::vector<uint8_t> Visibility;
     std::vector<EffectVertex> EffectVertices;
     std::vector<EffectDraw> EffectDraws;
     Canvas2D Canvas;

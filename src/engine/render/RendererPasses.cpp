@@ -1,5 +1,6 @@
 // The GL passes of one frame: shadow map, scene batches, effects and the 2D canvas.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -75,6 +76,10 @@ void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, 
     const float aspect = float(FbWidth) / float(FbHeight);
     const ViewVolume view = ViewVolume::FromMatrix(CameraMath::ViewProjection(cam, aspect));
     if (shadows) ShadowBox.Fit(cam, aspect, Settings.Light.Rotation, Settings.Light.ShadowDistance);
+    // A bounding radius r at depth z covers r * pixelsPerUnit / z pixels of the frame's height.
+    const Vec3 forward = cam.Rotation * Vec3(0, 0, 1);
+    const float pixelsPerUnit =
+        float(FbHeight) / (2.0f * std::tan(glm::radians(std::max(cam.FieldOfViewDeg, 1.0f)) * 0.5f));
     // First what the camera sees (which also bounds the shadow box), then what casts into that box.
     Spheres.clear();
     Visibility.clear();
@@ -84,6 +89,7 @@ void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, 
         const float radius = mesh == Meshes.end() ? 0.0f : mesh->second.BoundsRadius;
         const Vec3 half = mesh == Meshes.end() ? Vec3(0) : mesh->second.BoundsHalf;
         const bool receives = shadows && b->Key.Kind != ShaderKind::Unlit;
+        const bool hasLod = mesh != Meshes.end() && mesh->second.LodVao != 0;
         for (const InstanceData& d : b->Instances) {
             const Mat4& m = d.Model;
             Vec4 sphere(Vec3(m * Vec4(centre, 1.0f)), 0.0f);
@@ -94,8 +100,11 @@ void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, 
                 ShadowBox.AddReceiver(
                     Vec3(sphere), sphere.w,
                     std::abs(m[0][1]) * half.x + std::abs(m[1][1]) * half.y + std::abs(m[2][1]) * half.z);
+            // The nearest point of the sphere sets its size on screen (conservative towards the edges).
+            const float depth = glm::dot(Vec3(sphere) - cam.Position, forward) - sphere.w;
+            const bool small = hasLod && seen && depth > 0 && sphere.w * pixelsPerUnit < LOD_MAX_RADIUS_PX * depth;
             Spheres.push_back(sphere);
-            Visibility.push_back(seen ? 1 : 0);
+            Visibility.push_back(uint8_t((seen ? 1 : 0) | (small ? 4 : 0)));
         }
     }
     if (shadows) ShadowBox.Finish(ShadowSize);
@@ -110,18 +119,41 @@ void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, 
         if (shadows && b->Key.CastShadows && b->Key.Kind != ShaderKind::Transparent)
             for (size_t i = 0; i < n; ++i)
                 if (ShadowBox.CastsInto(Vec3(Spheres[at + i]), Spheres[at + i].w)) Visibility[at + i] |= 2;
-        if (Meshes.count(b->Key.Mesh)) {
-            // Shadow-only instances, then those both seen and casting, then those only seen: each pass
-            // draws one contiguous run. Transparent batches are all "only seen", so their order stays.
-            for (uint8_t want : {uint8_t(2), uint8_t(3), uint8_t(1)}) {
-                if (want == 3) run.MainFirst = Staging.size();
-                for (size_t i = 0; i < n; ++i)
-                    if (Visibility[at + i] == want) Staging.push_back(b->Instances[i]);
-                if (want == 3) run.ShadowCount = Staging.size() - run.ShadowFirst;
+        if (!Meshes.count(b->Key.Mesh)) {
+            // Nothing to draw it with: counted as left out.
+        } else if (b->Key.Kind == ShaderKind::Transparent) {
+            // Blending needs the far-to-near order kept: only the leading run of small (far) instances
+            // takes the light copy.
+            run.LodFirst = Staging.size();
+            bool leading = true;
+            for (size_t i = 0; i < n; ++i) {
+                if (!(Visibility[at + i] & 1)) continue;
+                leading = leading && (Visibility[at + i] & 4);
+                if (leading) ++run.LodCount;
+                Staging.push_back(b->Instances[i]);
             }
+        } else {
+            // Shadow-only instances, then those both seen and casting, then those only seen: each pass
+            // draws one contiguous run. The small ones among the seen gather in the middle of the main run
+            // (last of the casting, first of the rest), so the light copy draws them in one call too.
+            auto stage = [&](uint8_t want, bool small) {
+                for (size_t i = 0; i < n; ++i)
+                    if ((Visibility[at + i] & 3) == want && bool(Visibility[at + i] & 4) == small)
+                        Staging.push_back(b->Instances[i]);
+            };
+            stage(2, false);
+            run.MainFirst = Staging.size();
+            stage(3, false);
+            run.LodFirst = Staging.size();
+            stage(3, true);
+            run.ShadowCount = Staging.size() - run.ShadowFirst;
+            stage(1, true);
+            run.LodCount = Staging.size() - run.LodFirst;
+            stage(1, false);
         }
         run.MainCount = Staging.size() - run.MainFirst;
         stats.CulledInstances += int(n - run.MainCount);
+        stats.LodInstances += int(run.LodCount);
         at += n;
     }
 }
@@ -263,11 +295,24 @@ void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, c
             blending = true;
         }
         glBindTexture(GL_TEXTURE_2D, textured ? tex->second : 0);
-        glBindVertexArray(mesh->second.Vao);
-        BindInstances(Runs[i].MainFirst, true);
-        glDrawElementsInstanced(GL_TRIANGLES, mesh->second.IndexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(Runs[i].MainCount));
-        ++stats.DrawCalls;
+        // In staging order: the full mesh before the light run, the light run, the full mesh after it.
+        const GpuMesh& m = mesh->second;
+        const BatchRun& run = Runs[i];
+        const size_t lodEnd = run.LodFirst + run.LodCount, mainEnd = run.MainFirst + run.MainCount;
+        auto draw = [&](GLuint vao, GLsizei indexCount, size_t first, size_t end) {
+            if (end <= first) return;
+            glBindVertexArray(vao);
+            BindInstances(first, true);
+            glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - first));
+            ++stats.DrawCalls;
+        };
+        if (run.LodCount == 0) {
+            draw(m.Vao, m.IndexCount, run.MainFirst, mainEnd);
+        } else {
+            draw(m.Vao, m.IndexCount, run.MainFirst, run.LodFirst);
+            draw(m.LodVao, m.LodIndexCount, run.LodFirst, lodEnd);
+            draw(m.Vao, m.IndexCount, lodEnd, mainEnd);
+        }
         ++stats.Batches;
         stats.Instances += int(Runs[i].MainCount);
     }

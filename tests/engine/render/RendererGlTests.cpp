@@ -192,6 +192,34 @@ TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
     ExpectPixel(img, int(right.x * W), int(right.y * H), 0, 255, 0);
 }
 
+TEST_F(RendererGl, SpheresSmallOnScreenDrawThroughTheLighterCopy) {
+    Material red(ShaderKind::Unlit), glass(ShaderKind::Transparent);
+    red.SetColor(Material::BASE_COLOR, math::Rgba(1, 0, 0));
+    MeshId sphere = renderer->Primitive(PrimitiveType::Sphere);
+    auto at = [](Vec3 p, float scale) { return glm::translate(Mat4(1.0f), p) * glm::scale(Mat4(1.0f), Vec3(scale)); };
+    // About 19 pixels of radius near the camera, 6 far off: only the far one is light, in a call of its own.
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({sphere, at({0, 0, 0}, 1), Color(1.0f), 0, true}, red);
+    renderer->Submit({sphere, at({3, 0, 10}, 1), Color(1.0f), 0, true}, red);
+    FrameStats stats = renderer->EndFrame();
+    EXPECT_EQ(stats.LodInstances, 1);
+    EXPECT_EQ(stats.DrawCalls, 2);
+    Image img = renderer->CaptureFrame();
+    const float aspect = float(W) / float(H);
+    for (Vec3 centre : {Vec3(0, 0, 0), Vec3(3, 0, 10)}) {
+        Vec3 v = CameraMath::WorldToViewport(settings.Camera, aspect, centre);
+        ExpectPixel(img, int(v.x * W), int(v.y * H), 255, 0, 0);
+    }
+    // Blending keeps far to near: a tiny sphere in front of a big one stays with the full mesh, behind it.
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({sphere, at({0, 0, -3}, 0.05f), Color(1.0f), 0, true}, glass);
+    renderer->Submit({sphere, at({0, 0, 0}, 1), Color(1.0f), 0, true}, glass);
+    renderer->Submit({sphere, at({0, 0, 10}, 1), Color(1.0f), 0, true}, glass);
+    stats = renderer->EndFrame();
+    EXPECT_EQ(stats.LodInstances, 1);
+    EXPECT_EQ(stats.DrawCalls, 2);
+}
+
 TEST_F(RendererGl, CanvasTextAndRectsDrawOverTheSceneAndSaveToPng) {
     std::unique_ptr<Font> font = Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
     ASSERT_TRUE(font);
