@@ -4,13 +4,12 @@ cmake_policy(VERSION 3.25)
 # after it. This scans every .h/.cpp under ROOT/<folder> for `#include "<folder>/..."` and stops with a
 # message naming each file and include that reaches up the stack. ALLOWED lists known back edges still to
 # be cut, one `src/<file> <include>` a line (# starts a comment); an edge not on it fails. OUT_FILES gets
-# the scanned files, so that the caller can re-run the configure step when one of them changes;
-# ALLOWED_EDGES gets the allowed back edges still found, as `src/<file> <include>` items.
+# the scanned files, so that the caller can re-run the configure step when one of them changes.
 #
 # Also runs as a script, for the test and for a quick check without a build directory:
 #   cmake -DROOT=$PWD/src -DLAYERS=frame,services,... [-DALLOWED=file] -P cmake/CheckLayers.cmake
 function(dm_check_layers)
-  cmake_parse_arguments(A "" "ROOT;ALLOWED;OUT_FILES;ALLOWED_EDGES" "LAYERS" ${ARGN})
+  cmake_parse_arguments(A "" "ROOT;ALLOWED;OUT_FILES" "LAYERS" ${ARGN})
   set(allowed "")
   if(A_ALLOWED)
     file(STRINGS "${A_ALLOWED}" allowed_lines REGEX "^[^#]")
@@ -62,14 +61,13 @@ function(dm_check_layers)
     endif()
   endforeach()
   if(errors)
-    message(FATAL_ERROR "Include reaches up the game's folder order (${A_LAYERS}):\n${errors}"
-                        "Move the type to the lower folder, raise an event, or pass a narrow interface.")
+    list(JOIN A_LAYERS " <- " order)
+    message(FATAL_ERROR "Include reaches up the game's folder order (${order}):\n${errors}"
+                        "Move the type to the lower folder, raise an event, or pass a narrow view that the "
+                        "upper folder implements (as flow/GuiView.h does for ui).")
   endif()
   if(A_OUT_FILES)
     set(${A_OUT_FILES} ${scanned} PARENT_SCOPE)
-  endif()
-  if(A_ALLOWED_EDGES)
-    set(${A_ALLOWED_EDGES} ${seen_allowed} PARENT_SCOPE)
   endif()
 endfunction()
 

@@ -36,10 +36,9 @@ bool Autoplayer::TapElement(engine::Input& input, double now, const std::string&
 bool Autoplayer::HandleRewardWindows(engine::Engine& engine, engine::Input& input, double now) {
     using namespace Quorlin::Casual::SDK;
     using namespace Quorlin::Casual::SDK::Mechanics;
-    GameManager* gm = GameManager::Instance();
     std::string up;  // the window in front, if any
 
-    GuiController* gui = gm ? gm->Gui.Get() : nullptr;
+    GuiController* gui = GuiController::Current();
     auto* chest = engine.FindObjectOfType<AdsChestsWindowController>();
     auto* prize = engine.FindObjectOfType<PrizeMachineWindowController>();
     if (chest && StateOf(chest->_animator) == AdsChestsWindowController::SHOW_WINDOW_STATE) up = "chest";

@@ -11,6 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameStartHelper.h"
 #include "flow/LevelController.h"
+#include "flow/LevelPieces.h"
 #include "frame/ConfigEnumNames.h"
 
 namespace Quorlin::Casual::SDK {
@@ -30,6 +31,10 @@ void RegisterFlowTypes() {
     GameEndHelper::RegisterType();
     AfterLevelDisabler::RegisterType();
     LevelController::RegisterType();
+    // The views a level's template fields hold, by name: an error about a reference that lacks one
+    // names the view, not the compiler's spelling of the type. Abstract: a template cannot add one.
+    engine::Register<LevelZoneView>("LevelZoneView");
+    engine::Register<LevelBridgeView>("LevelBridgeView");
     engine::Register<EnvironmentData>("EnvironmentData")
         .Field("UseBorder", &EnvironmentData::UseBorder)
         .Field("BuildingMaterial", &EnvironmentData::BuildingMaterial)

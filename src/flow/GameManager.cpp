@@ -11,18 +11,16 @@
 #include "feedback/VibrationController.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GamesPlayedHelper.h"
+#include "flow/GuiView.h"
 #include "flow/PathEffectView.h"
+#include "flow/PlayerView.h"
 #include "flow/PrizeMachineView.h"
+#include "flow/SkinsView.h"
 #include "frame/ConfigEnumNames.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/RunningGame.h"
-#include "gameplay/fighter/PlayerController.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
-#include "skins/SkinsController.h"
-#include "ui/DailyWindowController.h"
-#include "ui/GuiController.h"
-#include "ui/ScoreController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -63,11 +61,11 @@ const Mechanics::PrizeMachinePreset& GameManager::ActivePrizeMachinePreset() con
 
 void GameManager::OnStart() {
     GameOver = true;
-    Gui = engine::Engine::Current().FindObjectOfType<GuiController>();
+    Gui = engine::Engine::Current().FindObjectOfType<GuiView>();
     InitializeGameProfile([this] {
         InitializeGameSettings();
         InitializePlayerSettings();
-        if (SkinsController* skins = SkinsController::Instance()) skins->ChangeSkin(CurrentSkin, false);
+        if (SkinsView* skins = SkinsView::Installed()) skins->ChangeSkin(CurrentSkin, false);
         int progression = NextLevel(false, true, false);
         if (Gui) Gui->InitializeGui(ActiveConfig(), progression);
         NoticeUnsavedProgress();
@@ -76,7 +74,7 @@ void GameManager::OnStart() {
         if (auto* prize = PrizeMachineView::Installed())
             prize->Initialize(_activeCohort ? _activeCohort->PrizeMachinePreset : nullptr);
         if (DailyRewardActive && Gui) {
-            if (Gui->DailiesWindow) Gui->DailiesWindow->InitializeDailies(DailyRewards);
+            Gui->InitializeDailies(DailyRewards);
             if (IsDailyRewardAvailable()) Gui->ShowHideDailies(true);
         }
         const CommonGameConfig& config = ActiveConfig();
@@ -142,7 +140,7 @@ void GameManager::OnAwake() {
     };
     RunningGame::Player = []() -> engine::GameObject* {
         GameManager* gm = Instance();
-        PlayerController* player = gm ? gm->CurrentPlayerController.Get() : nullptr;
+        PlayerView* player = gm ? gm->CurrentPlayerController.Get() : nullptr;
         return player ? &player->gameObject() : nullptr;
     };
 }
@@ -230,7 +228,7 @@ int GameManager::NextLevel(bool retry, bool initialization, bool skipOrReviveAds
             index = SelectNextLevel();
         }
         progression = InstantiateLevel(index);
-        if (Gui && Gui->ScoreController) Gui->ScoreController->InitializePlayerProgressionData(progression);
+        if (Gui) Gui->ResetProgressionData(progression);
     }
     GuiUpdateCoins(false);
     GuiUpdateKeys();
@@ -242,12 +240,12 @@ void GameManager::ResetPlayer() {
     // template-bound listeners of the scene stay.
     OnGameStateChanged.RemoveAllListeners();
     if (ActiveConfig().ResetPlayerInstance) {
-        if (SkinsController* skins = SkinsController::Instance()) skins->ChangeSkin(CurrentSkin, false);
+        if (SkinsView* skins = SkinsView::Installed()) skins->ChangeSkin(CurrentSkin, false);
     } else if (CurrentPlayerController) {
         CurrentPlayerController->ResetPlayer();
     }
     if (CurrentPlayerController) {
-        PlayerController* player = CurrentPlayerController.Get();
+        PlayerView* player = CurrentPlayerController.Get();
         OnGameStateChanged.AddListener(*player, [player](GameState state) { player->OnStartGameHandler(state); });
     }
     if (_forceDefaultCamOnStart) SetCamsActivations();
@@ -255,7 +253,7 @@ void GameManager::ResetPlayer() {
 
 void GameManager::UpdateLevelProgress(int progress) {
     _levelProgress = progress;
-    if (Gui && Gui->ScoreController) Gui->ScoreController->UpdateProgress(progress);
+    if (Gui) Gui->UpdateProgress(progress);
 }
 
 int GameManager::GetLevelTime() const { return static_cast<int>(engine::Time::time() - _startLevelTime); }

@@ -40,9 +40,9 @@ class VirtualCameraComponent;
 
 namespace Quorlin::Casual::SDK {
 
-class GuiController;
+class GuiView;
 class LevelController;
-class PlayerController;
+class PlayerView;
 class EnvironmentData;
 
 class GameManager : public AppSDK::Core::GenericMBSingletone<GameManager> {
@@ -111,13 +111,16 @@ public:
     int CurrentKeysCollected = 0;
 
     // ---- references ----
-    engine::Ref<GuiController> Gui;
+    // The interface and the fighter as far as the flow drives them (flow/GuiView.h, flow/PlayerView.h);
+    // the interface and the fighter reach their full classes through GuiController::Current() and
+    // PlayerController::Current().
+    engine::Ref<GuiView> Gui;
     // The interface root's object, or null without one: what the fighter and its attacks need of the
     // windows (they sit below ui and cannot include it).
     engine::GameObject* GuiObject() const;
     engine::Ref<engine::GameObject> CurrentLevelGO;
     engine::Ref<Casual::SDK::LevelController> CurrentLevelController;
-    engine::Ref<Casual::SDK::PlayerController> CurrentPlayerController;
+    engine::Ref<Casual::SDK::PlayerView> CurrentPlayerController;
 
     int CurrentAccumulationProgress = 0;  // percent
     bool DailyRewardActive = false;
@@ -230,7 +233,7 @@ public:
     int GetCurrentSkinCost(bool elite) const;
     bool BuySkin(bool elite);
     void UnlockSkin(int skinIndex, bool needApply);
-    void SwitchCurrentSkin(int newSkinIndex, PlayerController* newController);
+    void SwitchCurrentSkin(int newSkinIndex, PlayerView* newController);
     // false when the write failed (logged by the store).
     bool SaveSkinsList();
 

@@ -9,7 +9,7 @@
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
 #include "flow/LevelController.h"
-#include "gameplay/fighter/PlayerController.h"
+#include "flow/PlayerView.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -174,7 +174,7 @@ Casual::SDK::EnvironmentData* GameManager::InitializeEnvironment(const std::stri
 void GameManager::AddPlayerTransformToCam() {
     if (!_isTracking || VirtualCameras.empty()) return;
     // Without a fighter there is nothing to follow; the cameras keep their targets.
-    PlayerController* player = CurrentPlayerController.Get();
+    PlayerView* player = CurrentPlayerController.Get();
     if (!player) return;
     for (auto& cam : VirtualCameras)
         if (cam) cam->SetFollow(&player->transform());

@@ -10,14 +10,13 @@
 #include "feedback/VibrationController.h"
 #include "flow/AdsChestsView.h"
 #include "flow/GameManager.h"
+#include "flow/GuiView.h"
 #include "flow/PrizeMachineView.h"
 #include "flow/RewardOnce.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
-#include "ui/GuiController.h"
-#include "ui/ScoreController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -46,9 +45,10 @@ void GameManager::GuiUpdateKeys() {
 void GameManager::NoticeUnsavedProgress() {
     if (!GamePrefs::Store().ReadOnly()) return;
     engine::Log::Warning("Preferences: the saved game can only be read; progress of this run will not be saved");
-    if (!Gui || !Gui->ErrorAnimator) return;
+    engine::Transform* errorWindow = Gui ? Gui->ErrorWindow() : nullptr;
+    if (!errorWindow) return;
     // The error window's own words are about the connection; these say what the player needs to know.
-    engine::Transform& window = Gui->ErrorAnimator->transform();
+    engine::Transform& window = *errorWindow;
     auto say = [&](const char* path, const char* text) {
         if (engine::Transform* t = window.Find(path))
             if (auto* label = t->gameObject().GetComponent<engine::UiText>()) label->Text = text;
@@ -120,7 +120,7 @@ void GameManager::IncreaseScore(bool SpecialAction) {
 void GameManager::IncreaseScore(int income) {
     if (GameOver) return;
     CurrentScore += income;
-    if (Gui && Gui->ScoreController) Gui->ScoreController->UpdateScore(income);
+    if (Gui) Gui->UpdateScore(income);
 }
 
 // ---- coins ----

@@ -6,12 +6,11 @@
 #include "engine/core/Log.h"
 #include "feedback/ParticleController.h"
 #include "flow/GameManager.h"
+#include "flow/PlayerView.h"
+#include "flow/SkinsView.h"
 #include "frame/GamePrefs.h"
 #include "frame/SdkLogger.h"
-#include "gameplay/fighter/PlayerController.h"
 #include "services/QuorlinAnalytics.h"
-#include "skins/SkinsController.h"
-#include "ui/GuiController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -114,23 +113,23 @@ bool GameManager::IsSkinUnlocked(int skinIndex) const {
 }
 
 int GameManager::GetCountUnlockedCommonSkins() const {
-    SkinsController* skins = SkinsController::Instance();
+    SkinsView* skins = SkinsView::Installed();
     if (!skins) {
         SdkLogger::Exception("GetCountUnlockedCommonSkins critical error. Counted: 1",
                              std::runtime_error("no skins controller in the scene"));
         return 1;
     }
     int count = 0;
-    for (const Skin& s : skins->GetSkins(SkinUniqueness::Common))
-        if (IsSkinUnlocked(s.Index)) ++count;
+    for (int id : skins->GetSkinIndices(SkinUniqueness::Common))
+        if (IsSkinUnlocked(id)) ++count;
     return std::max(count, 1);
 }
 
 std::vector<int> GameManager::GetLockedCommonSkins() const {
     std::vector<int> out;
-    if (SkinsController* skins = SkinsController::Instance())
-        for (const Skin& s : skins->GetSkins(SkinUniqueness::Common))
-            if (!IsSkinUnlocked(s.Index)) out.push_back(s.Index);
+    if (SkinsView* skins = SkinsView::Installed())
+        for (int id : skins->GetSkinIndices(SkinUniqueness::Common))
+            if (!IsSkinUnlocked(id)) out.push_back(id);
     return out;
 }
 
@@ -161,7 +160,7 @@ void GameManager::UnlockSkin(int skinIndex, bool needApply) {
     if (ParticleController* particles = ParticleController::Instance()) particles->PlaySkinUnlocked();
     UnlockedSkins.push_back(skinIndex);
     SaveSkinsList();
-    SkinsController* skins = SkinsController::Instance();
+    SkinsView* skins = SkinsView::Installed();
     if (needApply && skins) skins->ChangeSkin(skinIndex, false);
     if (skins) {
         auto [found, info] = skins->GetSkinInfo(skinIndex);
@@ -169,7 +168,7 @@ void GameManager::UnlockSkin(int skinIndex, bool needApply) {
     }
 }
 
-void GameManager::SwitchCurrentSkin(int newSkinIndex, PlayerController* newController) {
+void GameManager::SwitchCurrentSkin(int newSkinIndex, PlayerView* newController) {
     // Start-up puts on the skin that was read; writing it back then would replace a stored value that
     // could not be read with its default before the player ever chose a skin.
     const bool changed = newSkinIndex != CurrentSkin;
@@ -216,7 +215,7 @@ bool GameManager::BuySkin(bool elite, int skinIndex) {
 
 void GameManager::AnnounceSkinUnlock(int skinIndex) {
     if (ParticleController* particles = ParticleController::Instance()) particles->PlaySkinUnlocked();
-    if (SkinsController* skins = SkinsController::Instance()) {
+    if (SkinsView* skins = SkinsView::Installed()) {
         auto [found, info] = skins->GetSkinInfo(skinIndex);
         if (found) AppSDK::Services::QuorlinAnalytics::SkinUnlock(info);
     }

@@ -10,10 +10,10 @@
 #include "feedback/AudioManager.h"
 #include "flow/EnvironmentData.h"
 #include "flow/GameManager.h"
+#include "flow/PlayerView.h"
 #include "frame/ConfigEnumNames.h"
 #include "frame/LevelSetupServices.h"
 #include "frame/SdkLogger.h"
-#include "gameplay/fighter/PlayerController.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -101,7 +101,7 @@ void LevelController::StageCleared() {
 void LevelController::CheckWin() {
     GameManager* gm = GameManager::Instance();
     if (!gm || !gm->CurrentPlayerController) return;
-    if (gm->CurrentPlayerController->CurrentProgressionPoints >= NeededProgression) gm->LevelCompleted(false, false);
+    if (gm->CurrentPlayerController->ProgressionPoints() >= NeededProgression) gm->LevelCompleted(false, false);
 }
 
 void LevelController::RegisterType() {

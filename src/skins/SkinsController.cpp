@@ -30,6 +30,7 @@ void DestroyChildren(engine::GameObject& parent, bool markReplaced) {
 }  // namespace
 
 void SkinsController::OnAwake() {
+    if (Instance() == this) Install(Life());
     Casual::SDK::RunningGame::GarageRoot = []() -> engine::GameObject* {
         SkinsController* skins = SkinsController::Instance();
         return skins ? skins->GetGarageRoot() : nullptr;
@@ -128,6 +129,12 @@ std::vector<Skin> SkinsController::GetSkins(SkinUniqueness uniqueness) const {
     if (!SkinsPreset) return out;
     for (const Skin& s : SkinsPreset->Skins)
         if (s.Uniqueness == uniqueness) out.push_back(s);
+    return out;
+}
+
+std::vector<int> SkinsController::GetSkinIndices(SkinUniqueness uniqueness) const {
+    std::vector<int> out;
+    for (const Skin& s : GetSkins(uniqueness)) out.push_back(s.Index);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "flow/SkinsView.h"
 #include "frame/GenericMBSingletone.h"
 #include "skins/SkinsConfigurationPreset.h"
 
@@ -17,7 +18,7 @@ namespace Quorlin::Casual::SDK {
 
 class CustomizeWindowView;
 
-class SkinsController : public AppSDK::Core::GenericMBSingletone<SkinsController> {
+class SkinsController : public AppSDK::Core::GenericMBSingletone<SkinsController>, public SkinsView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -29,13 +30,14 @@ public:
     std::shared_ptr<const SkinsConfigurationPreset> SkinsPreset;          // the catalogue
     engine::Ref<Casual::SDK::CustomizeWindowView> CustomizeUiController;  // also found at start
 
-    // Tells the particles, below the catalogue, where the garage stands (RunningGame::GarageRoot).
+    // Tells the particles, below the catalogue, where the garage stands (RunningGame::GarageRoot), and
+    // the game flow which catalogue to ask (the scene's one; a duplicate is destroyed).
     void OnAwake() override;
     void OnStart() override;
 
     // Makes skinIndex current: replaces the character under PlayerRootObj by the skin's template and
     // reports the new controller to GameManager. Ownership is the caller's concern.
-    void ChangeSkin(int skinIndex, bool needShowPreview);
+    void ChangeSkin(int skinIndex, bool needShowPreview) override;
     void PreparePreview(int skinIndex);
     void RemovePreviewObj();
     void ShowHidePreviewCamera(bool show);
@@ -46,13 +48,14 @@ public:
     engine::TemplateRef GetPlayerSkinTemplate(bool getSecondarySkin) const;
     // Entries of that uniqueness in catalogue order (empty without a catalogue).
     std::vector<Skin> GetSkins(SkinUniqueness uniqueness) const;
+    std::vector<int> GetSkinIndices(SkinUniqueness uniqueness) const override;
     // A locked accumulation skin drawn uniformly, or -1.
     int GetRandomSkinForAccumulation() const;
     // A locked prize-machine skin offered by the customize window's cells, or none.
     std::optional<int> RequestRandomSkinIndexForChest();
     // Colour variants do not change a character yet.
     void ChangeColor(int skinIndex, int color, bool needChangePreview);
-    std::pair<bool, AppSDK::Services::SkinInfo> GetSkinInfo(int skinIndex) const;
+    std::pair<bool, AppSDK::Services::SkinInfo> GetSkinInfo(int skinIndex) const override;
 
 private:
     std::optional<Skin> Find(int skinIndex) const;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/RectTransform.h"
+#include "skins/CustomizeWindowView.h"
 #include "skins/SkinAppearance.h"
 #include "skins/SkinPreviewCamera.h"
 #include "skins/SkinsController.h"
@@ -15,6 +16,8 @@ void RegisterSkinsTypes() {
     done = true;
     SkinsConfigurationPreset::RegisterAsset();
     SkinsController::RegisterType();
+    // Named for the error about a CustomizeUiController reference that lacks the window (abstract).
+    engine::Register<CustomizeWindowView>("CustomizeWindowView");
     SkinAppearance::RegisterType();
     SkinPreviewCamera::RegisterType();
 }

@@ -34,14 +34,13 @@ engine::Routine AccumulationHelper::BeginFill() {
     co_await engine::Wait{FILL_START_DELAY_SEC};
     CurrentProgress = LocalStartProgress;
     AccumulationStarted = true;
-    GameManager* gm = GameManager::Instance();
-    if (!NeedUnlockSkin && gm && gm->Gui) gm->Gui->UnlockAccumulationScreen();
+    GuiController* gui = GuiController::Current();
+    if (!NeedUnlockSkin && gui) gui->UnlockAccumulationScreen();
 }
 
 engine::Routine AccumulationHelper::ReportGoal() {
     co_await engine::Wait{GOAL_REACHED_DELAY_SEC};
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Gui) gm->Gui->AccumulationGoalReached();
+    if (GuiController* gui = GuiController::Current()) gui->AccumulationGoalReached();
 }
 
 void AccumulationHelper::OnFrame() {

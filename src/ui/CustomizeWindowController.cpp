@@ -277,13 +277,11 @@ void CustomizeWindowController::OnUnlockNextColorSuccess() {
 // ---- window buttons ----
 
 void CustomizeWindowController::Close_GUIAction() {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Gui) gm->Gui->ShowHideSkins(false);
+    if (GuiController* gui = GuiController::Current()) gui->ShowHideSkins(false);
 }
 
 void CustomizeWindowController::GetFreeCoins_GUIAction() {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Gui) gm->Gui->GetFreeCoins(&transform());
+    if (GuiController* gui = GuiController::Current()) gui->GetFreeCoins(&transform());
 }
 
 void CustomizeWindowController::RegisterType() {

@@ -94,9 +94,8 @@ void DailyWindowController::OnAddCoinsShownSuccess() {
 }
 
 void DailyWindowController::Close_GUIAction() {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Gui) {
-        gm->Gui->ShowHideDailies(false);
+    if (GuiController* gui = GuiController::Current()) {
+        gui->ShowHideDailies(false);
         return;
     }
     StartStopTimer(false);

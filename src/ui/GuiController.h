@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/device/UrlOpener.h"
 #include "flow/DailyRewardEntity.h"
+#include "flow/GuiView.h"
 #include "frame/CommonGameConfig.h"
 #include "services/AdsPlacement.h"
 #include "ui/GuiControllerSeams.h"
@@ -40,8 +40,10 @@ class CustomizeWindowController;
 class DailyWindowController;
 class ScoreController;
 
-class GuiController : public engine::Component {
+class GuiController : public GuiView {
 public:
+    // The game's interface (GameManager::Gui), or null.
+    static GuiController* Current();
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
     static inline const std::string SHOW_WINDOW_STATE = WindowRule::SHOW_WINDOW_STATE;
@@ -146,19 +148,19 @@ public:
     GuiControllerSeams Seams;
 
     // ---- called by other parts ----
-    void InitializeGui(const CommonGameConfig& activeConfig, int progressionPoints);
-    void GameOver(bool failed);
+    void InitializeGui(const CommonGameConfig& activeConfig, int progressionPoints) override;
+    void GameOver(bool failed) override;
     void StartGame();
     void AccumulationGoalReached();
     void UnlockAccumulationScreen();
-    void ShowPrizeMachineOrDone();
+    void ShowPrizeMachineOrDone() override;
     // The ads chests when GameManager allows them, else ShowPrizeMachineOrDone.
     void ShowAdsChestsOrPrizeMachine();
-    void ActionsAfterComplete();
-    void UpdateScore(int income);
-    void UpdateProgress(int progress);
+    void ActionsAfterComplete() override;
+    void UpdateScore(int income) override;
+    void UpdateProgress(int progress) override;
     void UpdateProgress(float progress);
-    void ResetProgressionData(int maxProgress);
+    void ResetProgressionData(int maxProgress) override;
     void SkipOrReviveCountdownFailed();
 
     // ---- win and lose buttons ----
@@ -178,23 +180,24 @@ public:
     void UpdateVibrationButtonState();
     void UpdateSoundsButtonState();
     void UpdateMusicButtonState();
-    void UpdateCoins(bool updateCustomizeBuyButton);
-    void UpdateKeys();
+    void UpdateCoins(bool updateCustomizeBuyButton) override;
+    void UpdateKeys() override;
     void ShowHideCurrency(bool show);
-    void ShowCoinsForced(bool show, bool hideKeys);
-    void PlayCoinsEffect(const engine::Vec3& position);
+    void ShowCoinsForced(bool show, bool hideKeys) override;
+    void PlayCoinsEffect(const engine::Vec3& position) override;
     void PlayCoinsEffect(engine::Transform* pos);
-    float SummaryDelayForIncreaseCoins() const;  // seconds from the first coin's arrival to the last
-    float DelayBeforeIncreaseCoins() const;      // seconds before the first coin arrives
+    float SummaryDelayForIncreaseCoins() const override;  // seconds from the first coin's arrival to the last
+    float DelayBeforeIncreaseCoins() const override;      // seconds before the first coin arrives
     void GetFreeCoins(engine::Transform* pos);
     // The free-coins button's binding: the burst starts at the button.
     void GetFreeCoins_GUIAction();
-    void ShowHideRateApp(bool show);
+    void ShowHideRateApp(bool show) override;
     void RateAppOpenStore();
-    void ShowHideError(bool show);
+    void ShowHideError(bool show) override;
+    engine::Transform* ErrorWindow() const override;
     void ShowHideSkins(bool show);
-    void InitializeDailies(const std::vector<DailyRewardEntity>& rewards);
-    void ShowHideDailies(bool show);
+    void InitializeDailies(const std::vector<DailyRewardEntity>& rewards) override;
+    void ShowHideDailies(bool show) override;
     void ShowHideLoader(bool show);
     void ShowHideBannersBg(bool show);
     void WithdrawConsentClick_GUIAction();

@@ -171,6 +171,13 @@ void GuiController::RateAppOpenStore() {
     ShowHideRateApp(false);
 }
 
+// ---- the game's interface ----
+
+GuiController* GuiController::Current() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? dynamic_cast<GuiController*>(gm->Gui.Get()) : nullptr;
+}
+
 // ---- error window ----
 
 void GuiController::ShowHideError(bool show) {
@@ -182,6 +189,8 @@ void GuiController::ShowHideError(bool show) {
     ShowHideScore(true);
     WindowRule::Hide(ErrorAnimator.Get(), Kind::IdleHidden);
 }
+
+engine::Transform* GuiController::ErrorWindow() const { return ErrorAnimator ? &ErrorAnimator->transform() : nullptr; }
 
 // ---- skins window ----
 

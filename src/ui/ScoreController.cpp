@@ -14,9 +14,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
+#include "flow/PlayerView.h"
 #include "frame/LocalizationKeys.h"
 #include "frame/QuorlinLocalization.h"
-#include "gameplay/fighter/PlayerController.h"
 #include "ui/ScoreIncreaseEffectController.h"
 #include "ui/UiFormat.h"
 
@@ -183,7 +183,7 @@ void ScoreController::UpdateProgress(int progress) {
         case ProgressTypeEnum::ProgressBar: SetBar(static_cast<float>(progress) / 100.0f); break;
         case ProgressTypeEnum::Semaphore: {
             GameManager* gm = GameManager::Instance();
-            int cleared = gm && gm->CurrentPlayerController ? gm->CurrentPlayerController->CurrentProgressionPoints : 0;
+            int cleared = gm && gm->CurrentPlayerController ? gm->CurrentPlayerController->ProgressionPoints() : 0;
             int last = std::min<int>(cleared, static_cast<int>(ProgressPointsPassed.size()) - 1);
             for (int i = 0; i <= last; ++i) {
                 SetActive(ProgressPointsPassed[i], true);

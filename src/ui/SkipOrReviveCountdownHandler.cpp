@@ -7,8 +7,7 @@
 namespace Quorlin::Casual::SDK {
 
 void SkipOrReviveCountdownHandler::CountdownEnded() {
-    GameManager* gm = GameManager::Instance();
-    if (gm && gm->Gui) gm->Gui->SkipOrReviveCountdownFailed();
+    if (GuiController* gui = GuiController::Current()) gui->SkipOrReviveCountdownFailed();
 }
 
 void SkipOrReviveCountdownHandler::RegisterType() {

@@ -297,4 +297,19 @@ TEST_F(LevelFixture, EnvironmentDressesBuildingsAndTheFieldGradient) {
         }
     }
 }
+
+TEST_F(LevelFixture, AReferenceLackingAViewNamesTheView) {
+    // Zones and bridges are fields of abstract views; the error must name the view a developer can
+    // look up, not the compiler's spelling of the type.
+    WriteLevel("wrong", "\"Zones\": [" + Ref("Plain") + "], \"StartBridge\": " + Ref("Plain"),
+               "[ { \"name\": \"Plain\" } ]");
+    std::vector<std::string> errors;
+    EXPECT_FALSE(engine::Resources::Load("levels/wrong", &errors));
+    std::string all;
+    for (const std::string& e : errors) all += e + "\n";
+    EXPECT_NE(all.find("/components/0/Zones/0: 'Plain' has no LevelZoneView component"), std::string::npos) << all;
+    EXPECT_NE(all.find("/components/0/StartBridge: 'Plain' has no LevelBridgeView component"), std::string::npos)
+        << all;
+}
+
 }  // namespace flowtest

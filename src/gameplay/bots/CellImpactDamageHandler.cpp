@@ -29,8 +29,7 @@ void CellImpactDamageHandler::Kill(const engine::Vec3& hitFrom) {
         if (own->isTrigger) own->SetEnabled(false);
     _onDamage.Invoke(hitFrom);
     OnDamageDelayedEvent.Invoke();
-    Casual::SDK::GameManager* gm = Casual::SDK::GameManager::Instance();
-    if (gm && gm->CurrentPlayerController) gm->CurrentPlayerController->IncrementPower(FillPlayerFeverValue);
+    if (auto* player = Casual::SDK::PlayerController::Current()) player->IncrementPower(FillPlayerFeverValue);
 }
 
 void CellImpactDamageHandler::RegisterType() {

@@ -97,8 +97,7 @@ void GroupMover::EnsureInputReader() {
     // A reader made before the fighter existed (or for a fighter since replaced) would point at nothing
     // for the rest of the level.
     if (_inputReader && _readerPlayer) return;
-    GameManager* gm = GameManager::Instance();
-    engine::Ref<Casual::SDK::PlayerController> player = gm ? gm->CurrentPlayerController : nullptr;
+    engine::Ref<Casual::SDK::PlayerController> player(Casual::SDK::PlayerController::Current());
     if (_inputReader && !player) return;
     _readerPlayer = player;
     _inputReader = std::make_shared<ToPlayerInputReader>(player);

@@ -23,7 +23,7 @@ void CollectibleItemTrigger::OnTriggerEnter(engine::Collider& other) {
 void CollectibleItemTrigger::OnFrame() {
     if (!_running) return;
     GameManager* gm = GameManager::Instance();
-    PlayerController* player = gm ? gm->CurrentPlayerController.Get() : nullptr;
+    PlayerController* player = PlayerController::Current();
     if (!player) return;  // waits for a fighter rather than flying nowhere
     const engine::Vec3 target = player->transform().Position();
     const engine::Vec3 position = transform().Position();

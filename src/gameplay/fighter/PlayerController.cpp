@@ -82,6 +82,11 @@ void PlayerController::OnStep() {
         if (l.Alive.Alive()) l.Target->OnFixedUpdate();
 }
 
+PlayerController* PlayerController::Current() {
+    GameManager* gm = GameManager::Instance();
+    return gm ? dynamic_cast<PlayerController*>(gm->CurrentPlayerController.Get()) : nullptr;
+}
+
 void PlayerController::OnStartGameHandler(GameManager::GameState gameState) {
     using GameState = GameManager::GameState;
     switch (gameState) {

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "flow/GameManager.h"
+#include "flow/PlayerView.h"
 
 namespace engine {
 class FloatingJoystick;
@@ -26,7 +27,7 @@ namespace Quorlin::Casual::SDK {
 
 class GameEndHelper;
 
-class PlayerController : public engine::Component {
+class PlayerController : public PlayerView {
 public:
     // Registers the type with the type registry: its fields and the methods scene events may call.
     static void RegisterType();
@@ -46,12 +47,16 @@ public:
     void OnFrame() override;
     void OnStep() override;
 
+    // The game's current fighter (GameManager::CurrentPlayerController), or null.
+    static PlayerController* Current();
+
     // Listener of GameManager::OnGameStateChanged, registered at every player reset.
-    void OnStartGameHandler(GameManager::GameState gameState);
+    void OnStartGameHandler(GameManager::GameState gameState) override;
     // Back to the origin with progression, movement, joystick and ragdoll reset.
-    void ResetPlayer();
+    void ResetPlayer() override;
     // One more progression point, reported as a percentage of the level's need.
-    void IncreaseProgress();
+    void IncreaseProgress() override;
+    int ProgressionPoints() const override { return CurrentProgressionPoints; }
     // A kill's share of power for the attack controller.
     void IncrementPower(float power);
 

@@ -105,7 +105,9 @@ protected:
         }
     }
 
-    PlayerController* Player() const { return gm ? gm->CurrentPlayerController.Get() : nullptr; }
+    PlayerController* Player() const {
+        return gm ? dynamic_cast<PlayerController*>(gm->CurrentPlayerController.Get()) : nullptr;
+    }
 
     // Pointer events in window fractions (0,0 top left), one frame each.
     void Pointer(engine::InputEventType type, engine::Vec2 at) {
