@@ -145,6 +145,7 @@ MeshId Renderer::Primitive(PrimitiveType type) {
     }
     auto mesh = _impl->Meshes.find(slot);
     if (mesh == _impl->Meshes.end()) return slot;
+    mesh->second.Closed = type != PrimitiveType::Plane && type != PrimitiveType::Quad;
     if (auto shadow = _impl->Meshes.find(coarse); shadow != _impl->Meshes.end()) {
         mesh->second.ShadowVao = shadow->second.Vao;
         mesh->second.ShadowIndexCount = shadow->second.IndexCount;
