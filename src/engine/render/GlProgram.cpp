@@ -196,7 +196,9 @@ layout(location = 4) in vec4 iM1;
 layout(location = 5) in vec4 iM2;
 layout(location = 6) in vec4 iM3;
 uniform mat4 uLightViewProj;
-void main() { gl_Position = uLightViewProj * mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0); }
+// The point goes through the model first: two matrix-vector products, where the matrices multiplied
+// together would cost a matrix product per vertex (vertices are shaded on one thread in software).
+void main() { gl_Position = uLightViewProj * (mat4(iM0, iM1, iM2, iM3) * vec4(aPos, 1.0)); }
 )";
 
 const char* GlSources::SHADOW_FS = R"(#version 330 core

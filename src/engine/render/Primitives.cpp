@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -133,6 +135,25 @@ MeshData Primitives::Quad() {
         n = {0, 0, -1};
     });
     return m;
+}
+
+MeshData Primitives::Welded(const MeshData& mesh) {
+    MeshData out;
+    std::map<std::tuple<float, float, float>, uint32_t> index;  // exact positions: generators repeat them bit for bit
+    std::vector<uint32_t> remap(mesh.Positions.size());
+    for (size_t i = 0; i < mesh.Positions.size(); ++i) {
+        const Vec3& p = mesh.Positions[i];
+        auto [it, added] = index.try_emplace({p.x, p.y, p.z}, uint32_t(out.Positions.size()));
+        if (added) {
+            out.Positions.push_back(p);
+            out.Normals.push_back(i < mesh.Normals.size() ? mesh.Normals[i] : Vec3(0, 1, 0));
+            if (!mesh.Uvs.empty()) out.Uvs.push_back(mesh.Uvs[i]);
+        }
+        remap[i] = it->second;
+    }
+    out.Indices.reserve(mesh.Indices.size());
+    for (uint32_t i : mesh.Indices) out.Indices.push_back(i < remap.size() ? remap[i] : i);
+    return out;
 }
 
 }  // namespace engine

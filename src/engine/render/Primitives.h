@@ -14,6 +14,11 @@ public:
     static MeshData Cylinder(int segments = 24);
     static MeshData Plane(int subdivisions = 10);
     static MeshData Quad();
+    // The same triangles, in the same winding, over one vertex per distinct position: for passes that
+    // use positions only (depth), where a software rasterizer shades every vertex it is given once per
+    // instance. A cube's 24 face vertices become its 8 corners. Normals and uvs of merged vertices are
+    // the first one's.
+    static MeshData Welded(const MeshData& mesh);
 };
 
 }  // namespace engine

@@ -128,12 +128,14 @@ MeshId Renderer::Primitive(PrimitiveType type) {
     }
     // The shadow map is a few texels per world unit: curved primitives cast through coarser copies of
     // themselves, which a software rasterizer sets up in a fraction of the time.
+    // They are welded too, since the depth pass needs positions only: a cube casts through its 8 corners.
     MeshId coarse = NO_MESH;
     switch (type) {
-        case PrimitiveType::Sphere: coarse = CreateMesh(Primitives::Sphere(10, 6)); break;
-        case PrimitiveType::Capsule: coarse = CreateMesh(Primitives::Capsule(10, 3)); break;
-        case PrimitiveType::Cylinder: coarse = CreateMesh(Primitives::Cylinder(10)); break;
-        case PrimitiveType::Plane: coarse = CreateMesh(Primitives::Plane(1)); break;
+        case PrimitiveType::Cube: coarse = CreateMesh(Primitives::Welded(Primitives::Cube())); break;
+        case PrimitiveType::Sphere: coarse = CreateMesh(Primitives::Welded(Primitives::Sphere(10, 6))); break;
+        case PrimitiveType::Capsule: coarse = CreateMesh(Primitives::Welded(Primitives::Capsule(10, 3))); break;
+        case PrimitiveType::Cylinder: coarse = CreateMesh(Primitives::Welded(Primitives::Cylinder(10))); break;
+        case PrimitiveType::Plane: coarse = CreateMesh(Primitives::Welded(Primitives::Plane(1))); break;
         default: break;
     }
     MeshId light = NO_MESH;  // see LOD_MAX_RADIUS_PX
@@ -145,6 +147,7 @@ MeshId Renderer::Primitive(PrimitiveType type) {
     }
     auto mesh = _impl->Meshes.find(slot);
     if (mesh == _impl->Meshes.end()) return slot;
+    mesh->second.Closed = type != PrimitiveType::Plane && type != PrimitiveType::Quad;
     if (auto shadow = _impl->Meshes.find(coarse); shadow != _impl->Meshes.end()) {
         mesh->second.ShadowVao = shadow->second.Vao;
         mesh->second.ShadowIndexCount = shadow->second.IndexCount;

@@ -31,6 +31,9 @@ struct GpuMesh {
     GLsizei ShadowIndexCount = 0;
     GLuint LodVao = 0;  // a lighter copy drawn for instances too small on screen to show the difference
     GLsizei LodIndexCount = 0;
+    // Closed and convex (the round primitives and the cube): the surface nearest the light always faces
+    // it, so the shadow pass may drop the faces turned away and still write the same depths.
+    bool Closed = false;
 };
 
 // The light copies of the curved primitives have 12 segments around: their outline strays from the

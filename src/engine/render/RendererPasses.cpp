@@ -179,7 +179,13 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);  // planes and quads cast from both sides
+    // Planes, quads and loaded meshes cast from both sides; closed primitives only through the faces
+    // turned to the light, which halves the triangles a software rasterizer sets up and fills (cells
+    // are cubes). The light's view keeps the camera's winding (see CameraMath.h).
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    bool culling = false;
+    glDisable(GL_CULL_FACE);
     // Casters between the sun and the fitted box are flattened onto its near plane, still in front of
     // every receiver (see ShadowFrustum).
     glEnable(GL_DEPTH_CLAMP);
@@ -193,6 +199,11 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
         auto mesh = Meshes.find(b.Key.Mesh);
         if (mesh == Meshes.end()) continue;
         const GpuMesh& m = mesh->second;
+        if (m.Closed != culling) {
+            culling = m.Closed;
+            if (culling) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+        }
         glBindVertexArray(m.ShadowVao ? m.ShadowVao : m.Vao);
         BindInstances(Runs[i].ShadowFirst, false);
         glDrawElementsInstanced(GL_TRIANGLES, m.ShadowVao ? m.ShadowIndexCount : m.IndexCount, GL_UNSIGNED_INT, nullptr,
@@ -202,6 +213,7 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_CLAMP);
+    glDisable(GL_CULL_FACE);
 }
 
 void Renderer::Impl::SetFogUniforms(GlProgram& program) {

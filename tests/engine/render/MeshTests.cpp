@@ -65,6 +65,24 @@ TEST(Primitives, CountsFollowTheSubdivision) {
     EXPECT_EQ(Primitives::Sphere(8, 4).TriangleCount(), 8u * 4u * 2u - 16u);
 }
 
+// The depth pass draws welded copies: the same triangles corner for corner (so the same depths and the
+// same winding for face culling), over fewer vertices.
+TEST(Primitives, WeldedCopiesKeepEveryTriangleOverFewerVertices) {
+    const std::pair<MeshData, size_t> cases[] = {{Primitives::Cube(), 8},
+                                                 {Primitives::Plane(1), 4},
+                                                 {Primitives::Sphere(10, 6), 0},
+                                                 {Primitives::Capsule(10, 3), 0}};
+    for (const auto& [mesh, corners] : cases) {
+        const MeshData welded = Primitives::Welded(mesh);
+        ASSERT_TRUE(welded.IsValid());
+        if (corners) EXPECT_EQ(welded.VertexCount(), corners);
+        else EXPECT_LT(welded.VertexCount(), mesh.VertexCount());  // the poles' rings of copies merge
+        ASSERT_EQ(welded.Indices.size(), mesh.Indices.size());
+        for (size_t i = 0; i < mesh.Indices.size(); ++i)
+            ASSERT_EQ(welded.Positions[welded.Indices[i]], mesh.Positions[mesh.Indices[i]]) << "index " << i;
+    }
+}
+
 TEST(MeshData, ComputeNormalsAndValidity) {
     MeshData m;
     m.Positions = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}};

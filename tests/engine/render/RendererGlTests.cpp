@@ -167,6 +167,40 @@ TEST_F(RendererGl, OffScreenInstancesAreCulledButStillCastIntoTheView) {
     ExpectPixel(img, int(under.x * W), int(under.y * H), 51, 51, 51, 8);
 }
 
+// Closed primitives cast through their faces turned to the light only; open ones through either side.
+// A quad turned away from the sun, drawn after a cube and before it, still casts: culling stays off for it.
+TEST_F(RendererGl, ClosedAndOneSidedCastersBothShadowTheGround) {
+    settings.Camera.Position = {0, 8, -8};
+    settings.Camera.Rotation = math::Euler({45, 0, 0});
+    settings.Light.Rotation = math::Euler({90, 0, 0});  // straight down
+    settings.Light.Shadows = ShadowType::Hard;
+    settings.Light.ShadowDistance = 20;
+    Material ground(ShaderKind::Lit), box(ShaderKind::Unlit), sheet(ShaderKind::Unlit);
+    sheet.SetColor(Material::BASE_COLOR, math::Rgba(1, 1, 0));
+    const MeshId cube = renderer->Primitive(PrimitiveType::Cube), quad = renderer->Primitive(PrimitiveType::Quad);
+    // Lying flat, its face looking down, away from the light.
+    const Mat4 sheetModel = glm::translate(Mat4(1.0f), Vec3(2, 3, 0)) *
+                            glm::rotate(Mat4(1.0f), glm::radians(-90.0f), Vec3(1, 0, 0)) *
+                            glm::scale(Mat4(1.0f), Vec3(1.5f));
+    for (bool quadFirst : {true, false}) {
+        renderer->BeginFrame(W, H, settings);
+        if (quadFirst) renderer->Submit({quad, sheetModel, Color(1.0f), 0, true}, sheet);
+        renderer->Submit({renderer->Primitive(PrimitiveType::Plane), Mat4(1.0f), Color(1.0f), 0, true}, ground);
+        renderer->Submit({cube, glm::translate(Mat4(1.0f), Vec3(-2, 3, 0)), Color(1.0f), 0, true}, box);
+        if (!quadFirst) renderer->Submit({quad, sheetModel, Color(1.0f), 0, true}, sheet);
+        FrameStats stats = renderer->EndFrame();
+        EXPECT_EQ(stats.ShadowDrawCalls, 3);
+        Image img = renderer->CaptureFrame();
+        const float aspect = float(W) / float(H);
+        for (Vec3 under : {Vec3(-2, 0, 0), Vec3(2, 0, 0)}) {
+            Vec3 at = CameraMath::WorldToViewport(settings.Camera, aspect, under);
+            ExpectPixel(img, int(at.x * W), int(at.y * H), 51, 51, 51, 8);
+        }
+        Vec3 open = CameraMath::WorldToViewport(settings.Camera, aspect, {0, 0, -2});
+        ExpectPixel(img, int(open.x * W), int(open.y * H), 255, 255, 255, 8);
+    }
+}
+
 TEST_F(RendererGl, IdenticalCellsDrawInOneCallAndKeepTheirColours) {
     auto cellMaterial = std::make_shared<Material>(ShaderKind::Unlit);
     std::vector<MaterialSlot> slots(900, MaterialSlot(cellMaterial));
