@@ -45,7 +45,7 @@ std::string UsageText() {
   --log FILE            append the log to FILE
   --now DATETIME        the local clock at start, "YYYY-MM-DD HH:MM:SS"
   --size WxH            window size in pixels (default 540x960)
-  --dev-ads             development ad provider: ads are ready and shown as placeholder screens
+  --dev-ads             development ad provider: ads are ready and shown as development ad screens
   --dev                 developer tools: the DEV button (or F2) opens a panel that sets the cohort or
                         level for the next launch, shows frame times and saves transparent screenshots
                         (under Screenshots/ beside the preferences file)

@@ -4,7 +4,7 @@
 // becomes the scene's one prize machine.
 #include <memory>
 
-#include "engine/core/Ref.h"
+#include "flow/InstalledView.h"
 
 namespace Quorlin::Casual::SDK {
 
@@ -12,28 +12,10 @@ namespace Mechanics {
 struct PrizeMachinePreset;
 }
 
-class PrizeMachineView {
+class PrizeMachineView : public InstalledView<PrizeMachineView> {
 public:
-    PrizeMachineView() = default;
-    PrizeMachineView(const PrizeMachineView&) = delete;
-    PrizeMachineView& operator=(const PrizeMachineView&) = delete;
-    virtual ~PrizeMachineView() = default;
-
     virtual void Initialize(std::shared_ptr<const Mechanics::PrizeMachinePreset> preset) = 0;
     virtual void OnRewardedSuccess() = 0;
-
-    // The installed machine while it lives, or null.
-    static PrizeMachineView* Installed() { return _alive.Alive() ? _installed : nullptr; }
-
-protected:
-    void Install(const engine::LifeToken& life) {
-        _installed = this;
-        _alive = engine::LifeWatch(life);
-    }
-
-private:
-    static inline PrizeMachineView* _installed = nullptr;
-    static inline engine::LifeWatch _alive;
 };
 
 }  // namespace Quorlin::Casual::SDK

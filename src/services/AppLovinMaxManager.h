@@ -5,7 +5,7 @@
 // kind), through the persistent reloader object.
 //
 // The SDK is not part of this build: its calls are empty and nothing is ready, except on the
-// development route (DevelopmentAds), whose placeholder screens play the ads and drive the same SDK
+// development route (DevelopmentAds), whose development ad screens play the ads and drive the same SDK
 // callbacks below that a real SDK would. Tests drive those callbacks directly.
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The development ad route (--dev-ads): a stand-in SDK for every provider adapter. With it on, the
-// adapters answer ready and their ads "play" as the placeholder screens: putting a screen up reports
+// adapters answer ready and their ads "play" as the development ad screens: putting a screen up reports
 // the ad displayed, closing it reports the reward earned (rewarded ads) and then the ad closed, through
 // the hooks the adapter passes, which are the adapter's own SDK callbacks. With the route off (the
 // default) no adapter is ever ready and nothing plays.

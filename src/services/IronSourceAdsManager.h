@@ -5,7 +5,7 @@
 // retry periods it was initialised with, unless the ad kind's plugin failed.
 //
 // The SDK is not part of this build: its calls are empty and nothing is ready, except on the
-// development route (DevelopmentAds), which plays the ads as placeholder screens and drives the SDK
+// development route (DevelopmentAds), which plays the ads as development ad screens and drives the SDK
 // callbacks below as a real SDK would. The SDK reports rewarded ads without the facade's placement.
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 // retry period; when the timer runs out (game time) the kind is loaded again unless its plugin failed.
 //
 // The SDK is not part of this build: its calls are empty and nothing is ready, except on the
-// development route (DevelopmentAds), which plays the ads as placeholder screens and drives the SDK
+// development route (DevelopmentAds), which plays the ads as development ad screens and drives the SDK
 // callbacks below as a real SDK would. The ad units are the Android configuration.
 #include <functional>
 #include <string>

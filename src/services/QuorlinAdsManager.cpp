@@ -237,7 +237,7 @@ void QuorlinAdsManager::SendAdsEvent(AdsEventType eventType, AdsType adsType, Ad
     InvokeAdsEvent(eventType, adsType, placement, status);
 }
 
-// ---- cross promotion, placeholders ----
+// ---- cross promotion, development stand-ins ----
 
 void QuorlinAdsManager::ShowCrossPromo() {
     if (CurrentProvider() == AdsProvider::Halvane) HalvaneWrapper::ShowCrossPromo();
@@ -248,7 +248,7 @@ void QuorlinAdsManager::HideCrossPromo() {
 }
 
 void QuorlinAdsManager::CreateFakeEditorAds() {
-    // The placeholder screens are reached through the development route instead (SetDevelopmentAds).
+    // The development ad screens are reached through the development route instead (SetDevelopmentAds).
 }
 
 void QuorlinAdsManager::SetDevelopmentAds(bool enabled) { DevelopmentAds::SetEnabled(enabled); }

@@ -60,7 +60,7 @@ public:
     static void HideCrossPromo();
     static void CreateFakeEditorAds();
 
-    // The development route (--dev-ads): every real provider is ready and plays placeholder screens.
+    // The development route (--dev-ads): every real provider is ready and plays development ad screens.
     static void SetDevelopmentAds(bool enabled);
     static bool DevelopmentAdsEnabled();
 

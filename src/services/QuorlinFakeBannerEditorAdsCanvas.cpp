@@ -12,13 +12,13 @@ QuorlinFakeBannerEditorAdsCanvas* QuorlinFakeBannerEditorAdsCanvas::CreateInstan
     if (InstanceExist()) return Instance();
     engine::TemplateRef tpl = engine::Resources::Load(TEMPLATE_PATH);
     if (!tpl) {
-        engine::Log::Error("placeholder banner: template '" + TEMPLATE_PATH + "' under " + engine::Resources::Root() +
+        engine::Log::Error("development banner: template '" + TEMPLATE_PATH + "' under " + engine::Resources::Root() +
                            " could not be loaded; no banner is shown");
         return nullptr;
     }
     engine::Instantiate(tpl);
     if (!InstanceExist())
-        engine::Log::Error("placeholder banner: template '" + TEMPLATE_PATH +
+        engine::Log::Error("development banner: template '" + TEMPLATE_PATH +
                            "' has no QuorlinFakeBannerEditorAdsCanvas component on its root");
     return InstanceExist() ? Instance() : nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The placeholder banner of development builds: a strip at the bottom of the screen. It survives
+// The development banner of development builds: a strip at the bottom of the screen. It survives
 // scene loads. Built from the resource template TEMPLATE_PATH.
 #include <string>
 

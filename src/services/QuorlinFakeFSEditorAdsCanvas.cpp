@@ -13,13 +13,13 @@ QuorlinFakeFSEditorAdsCanvas* QuorlinFakeFSEditorAdsCanvas::CreateInstance() {
     if (InstanceExist()) return Instance();
     engine::TemplateRef tpl = engine::Resources::Load(TEMPLATE_PATH);
     if (!tpl) {
-        engine::Log::Error("placeholder ad screen: template '" + TEMPLATE_PATH + "' under " +
+        engine::Log::Error("development ad screen: template '" + TEMPLATE_PATH + "' under " +
                            engine::Resources::Root() + " could not be loaded; no ad is shown");
         return nullptr;
     }
     engine::Instantiate(tpl);
     if (!InstanceExist())
-        engine::Log::Error("placeholder ad screen: template '" + TEMPLATE_PATH +
+        engine::Log::Error("development ad screen: template '" + TEMPLATE_PATH +
                            "' has no QuorlinFakeFSEditorAdsCanvas component on its root");
     return InstanceExist() ? Instance() : nullptr;
 }

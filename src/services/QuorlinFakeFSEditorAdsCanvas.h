@@ -1,5 +1,5 @@
 #pragma once
-// The full-screen placeholder ad of development builds: a canvas over everything that shows which
+// The full-screen development ad of development builds: a canvas over everything that shows which
 // provider "played" a rewarded or an interstitial ad, until its close button is pressed. It survives
 // scene loads. Built from the resource template TEMPLATE_PATH.
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-// Fills the "{0}" placeholder of an interface text ("REWARD: {0}", "LEVEL {0}", "+{0}"), and finds the
+// Fills the "{0}" argument slot of an interface text ("REWARD: {0}", "LEVEL {0}", "+{0}"), and finds the
 // player's-language wording of the texts the interface code writes itself.
 #include <string>
 

@@ -1,5 +1,5 @@
 // The ads facade on real headless frames: interstitial timing on the unscaled clock, readiness,
-// rewarded requests through the development route and its placeholder screens, and ad events.
+// rewarded requests through the development route and its development ad screens, and ad events.
 #include <algorithm>
 #include <stdexcept>
 
@@ -133,7 +133,7 @@ TEST_F(AdsFixture, WithoutTheDevelopmentRouteNothingIsEverReadyOrShown) {
         QuorlinAdsManager::ShowRewarded([&] { ++rewards; }, AdsPlacement::coins, nullptr);
         eng.RunFrames(3, 0.02f);
         EXPECT_EQ(rewards, 0);
-        EXPECT_EQ(Screen(), nullptr) << "no placeholder screen is ever built";
+        EXPECT_EQ(Screen(), nullptr) << "no development ad screen is ever built";
         ASSERT_EQ(events.size(), 1u) << "one availability event per request, nothing else";
         EXPECT_EQ(events[0].Type, AdsEventType::availability);
         EXPECT_EQ(events[0].Params.AdType, AdsType::rewarded);

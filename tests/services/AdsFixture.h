@@ -1,5 +1,5 @@
 #pragma once
-// A headless engine with the interface system, the real content folder (for the placeholder screens)
+// A headless engine with the interface system, the real content folder (for the development ad screens)
 // and a cohort whose main preset the test tunes; the ads facade starts each test in its launch state.
 #include <gtest/gtest.h>
 
