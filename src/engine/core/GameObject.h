@@ -31,10 +31,19 @@ public:
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     const std::string& tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    void SetTag(std::string tag) {
+        _tag = std::move(tag);
+        ++s_tagLayerChanges;
+    }
     bool CompareTag(const std::string& t) const { return _tag == t; }
     int layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        _layer = layer;
+        ++s_tagLayerChanges;
+    }
+    // Counts SetTag and SetLayer calls on any object: a reader that copied tags or layers and sees the
+    // same count again knows none changed, without visiting the objects.
+    static uint64_t TagLayerChanges() { return s_tagLayerChanges; }
 
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
@@ -117,6 +126,7 @@ private:
         MarkDestroyed();
     }
     static inline uint64_t s_destroyed = 0;
+    static inline uint64_t s_tagLayerChanges = 0;
     void UpdateActiveInHierarchy(bool parentActive);
 
     std::string _name;

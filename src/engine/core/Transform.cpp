@@ -11,6 +11,8 @@ void Transform::MarkDirty() {
     if (_dirty) return;  // descendants of a dirty node are dirty already
     _dirty = true;
     ++_version;
+    // A skeleton's nodes lie apart on the heap: ask for every child's line before visiting the first.
+    for (GameObject* c : _children) __builtin_prefetch(&c->_transform._dirty);
     for (GameObject* c : _children) c->_transform.MarkDirty();
 }
 

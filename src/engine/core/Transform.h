@@ -82,13 +82,14 @@ private:
 
     GameObject& _owner;
     GameObject* _parent = nullptr;
+    // What MarkDirty reads and writes, on one cache line: a change walks the whole subtree.
     std::vector<GameObject*> _children;
+    mutable bool _dirty = true;
+    uint32_t _version = 0;  // bumped on every clean-to-dirty change (MarkDirty)
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1, 1, 1};
     mutable Mat4 _world{1.0f};
-    mutable bool _dirty = true;
-    uint32_t _version = 0;  // bumped on every clean-to-dirty change (MarkDirty)
 };
 
 }  // namespace engine

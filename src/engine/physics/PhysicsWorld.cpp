@@ -65,6 +65,10 @@ PhysicsWorld::Impl::Impl() {
     // Fatten tree leaves along their motion: heaving cells then leave their leaf (and re-query the tree)
     // about half as often; measured in bench_physics.
     Broadphase->setVelocityPrediction(0.5f);
+    // The tree of resting leaves is re-balanced a little every step, by default by a share of all its
+    // leaves: with a field of 10,000 cells that is a hundred leaf moves per step, growing with the field.
+    // One per step keeps the tree in shape (the cells rest in a grid that barely changes) at a flat cost.
+    Broadphase->m_fupdates = 0;
     World->setGravity(ToBt(Gravity));
     LayerMatrix.fill(ALL_LAYERS);
 }

@@ -20,6 +20,10 @@ Vec3 Collider::WorldCenter() const {
     return s && !_id.IsNull() ? s->World().GetColliderWorldCenter(_id) : transform().Position();
 }
 
+Collider::~Collider() {
+    if (_liveIn) _liveIn->Unlist(*this);
+}
+
 void Collider::OnEnable() { PhysicsSystem::Current().AddCollider(*this); }
 
 void Collider::OnDisable() {

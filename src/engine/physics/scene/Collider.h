@@ -45,6 +45,7 @@ public:
     // The shape in the object's own frame, before world scale (each collider type says which).
     virtual ColliderGeometry LocalGeometry() const = 0;
 
+    ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -52,23 +53,27 @@ public:
 private:
     friend class PhysicsSystem;
 
-    uint64_t _key = 0;  // stable id of this component in trigger pairs; survives re-homing
-    bool _registered = false;
+    // Read by every step for every collider in the world, so kept together (a field of cells is
+    // memory-bound): the world handles, the versions the shape was derived from, and that shape.
+    BodyId _ownBody;  // the static body of a collider without a Rigidbody
     ColliderId _id;
-    BodyId _ownBody;           // the static body of a collider without a Rigidbody
-    Ref<Rigidbody> _attached;  // home body while in the world
-    // What the world was last told, so each step pushes only changes.
-    ColliderGeometry _applied;
     bool _appliedTrigger = false;
+    int64_t _syncedVersion = -1;       // transform Version() at _syncedPos/_syncedRot (own static body)
+    int64_t _appliedVersion = -1;      // this transform's Version()
+    int64_t _appliedHomeVersion = -1;  // the home body's transform Version() (home on another object)
+    ColliderGeometry _appliedLocal;    // the local shape _applied was derived from
+    // The rest of what the world was last told, so each step pushes only changes.
+    ColliderGeometry _applied;
     std::string _appliedTag;
     int _appliedLayer = 0;
     Vec3 _syncedPos{0.0f};
     Quat _syncedRot{1, 0, 0, 0};
-    int64_t _syncedVersion = -1;  // transform Version() at _syncedPos/_syncedRot (own static body)
-    // What _applied was derived from: an unchanged shape on unmoved transforms needs no recomputing.
-    ColliderGeometry _appliedLocal;
-    int64_t _appliedVersion = -1;      // this transform's Version()
-    int64_t _appliedHomeVersion = -1;  // the home body's transform Version() (home on another object)
+    uint64_t _key = 0;  // stable id of this component in trigger pairs; survives re-homing
+    bool _registered = false;
+    Ref<Rigidbody> _attached;  // home body while in the world
+    // Slot in the system's list of colliders in the world, walked every step (-1 while not in the world).
+    PhysicsSystem* _liveIn = nullptr;
+    int32_t _liveIndex = -1;
 };
 
 }  // namespace engine

@@ -27,6 +27,17 @@ int DominantAxis(const Vec3& v) {
     return a.y >= a.z ? 1 : 2;
 }
 
+// A field of cells does not fit in the cache, and checking a collider that did not change is a handful of
+// loads from its component and its transform: asking for the lines of the colliders a few places ahead
+// overlaps those misses instead of taking them one after another.
+constexpr size_t PREFETCH_AHEAD = 8;
+constexpr size_t PREFETCH_BYTES = 448;  // the largest collider component
+
+void Prefetch(const void* object, size_t bytes) {
+    const char* p = static_cast<const char*>(object);
+    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+
 int Depth(const Transform& t) {
     int depth = 0;
     for (const Transform* p = t.Parent(); p; p = p->Parent()) ++depth;
@@ -36,7 +47,13 @@ int Depth(const Transform& t) {
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) {}
-PhysicsSystem::~PhysicsSystem() = default;
+PhysicsSystem::~PhysicsSystem() {
+    // Whatever is still listed outlives the system (an engine tearing down): it must not call back.
+    for (Collider* c : _live)
+        if (c) c->_liveIn = nullptr;
+    for (Rigidbody* rb : _liveBodies)
+        if (rb) rb->_liveIn = nullptr;
+}
 
 PhysicsSystem& PhysicsSystem::Install(Engine& engine) {
     RegisterPhysicsTypes();
@@ -52,8 +69,50 @@ PhysicsSystem* PhysicsSystem::Find() {
 }
 
 size_t PhysicsSystem::BodyCount() const {
-    return static_cast<size_t>(
-        std::count_if(_bodies.begin(), _bodies.end(), [this](const Ref<Rigidbody>& r) { return r && InWorld(*r); }));
+    return static_cast<size_t>(std::count_if(_liveBodies.begin(), _liveBodies.end(),
+                                             [this](const Rigidbody* rb) { return rb && InWorld(*rb); }));
+}
+
+// ---- the lists of what is in the world ----
+
+void PhysicsSystem::Enlist(Collider& c) {
+    if (c._liveIn) return;
+    c._liveIn = this;
+    c._liveIndex = static_cast<int32_t>(_live.size());
+    _live.push_back(&c);
+}
+
+void PhysicsSystem::Unlist(Collider& c) {
+    if (c._liveIn != this) return;
+    _live[static_cast<size_t>(c._liveIndex)] = nullptr;
+    c._liveIn = nullptr;
+    c._liveIndex = -1;
+    _holes = true;
+}
+
+void PhysicsSystem::Enlist(Rigidbody& rb) {
+    if (rb._liveIn) return;
+    rb._liveIn = this;
+    rb._liveIndex = static_cast<int32_t>(_liveBodies.size());
+    _liveBodies.push_back(&rb);
+}
+
+void PhysicsSystem::Unlist(Rigidbody& rb) {
+    if (rb._liveIn != this) return;
+    _liveBodies[static_cast<size_t>(rb._liveIndex)] = nullptr;
+    rb._liveIn = nullptr;
+    rb._liveIndex = -1;
+    _holes = true;
+}
+
+void PhysicsSystem::CloseHoles() {
+    if (!_holes) return;
+    _holes = false;
+    std::erase_if(_colliders, [](const auto& entry) { return !entry.second; });
+    std::erase(_live, nullptr);
+    for (size_t i = 0; i < _live.size(); ++i) _live[i]->_liveIndex = static_cast<int32_t>(i);
+    std::erase(_liveBodies, nullptr);
+    for (size_t i = 0; i < _liveBodies.size(); ++i) _liveBodies[i]->_liveIndex = static_cast<int32_t>(i);
 }
 
 Collider* PhysicsSystem::ColliderOf(ColliderId id) const {
@@ -76,20 +135,42 @@ void PhysicsSystem::PhysicsStep(float fixedDtSec) {
 }
 
 void PhysicsSystem::PushSceneChanges() {
-    std::erase_if(_bodies, [](const Ref<Rigidbody>& r) { return !r; });
-    for (const Ref<Rigidbody>& r : _bodies) PushBody(*r);
-    std::erase_if(_colliders, [](const auto& entry) { return !entry.second; });
-    for (auto& [key, ref] : _colliders) PushCollider(*ref);
+    CloseHoles();
+    // Whose transform follows its body after the step, in list order: nothing that runs between here
+    // and PullPoses moves a body or changes its type.
+    _pullOrder.clear();
+    const size_t bodies = _liveBodies.size();
+    for (size_t i = 0; i < bodies; ++i) {
+        if (i + PREFETCH_AHEAD < bodies) Prefetch(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
+        if (i + PREFETCH_AHEAD / 2 < bodies)
+            Prefetch(&_liveBodies[i + PREFETCH_AHEAD / 2]->transform(), sizeof(Transform));
+        Rigidbody& rb = *_liveBodies[i];
+        PushBody(rb);
+        if (!rb._appliedKinematic || rb._movedPosition || rb._movedRotation) _pullOrder.emplace_back(0, &rb);
+    }
+    // Tags and layers change through their setters only: unless one ran, none is compared.
+    bool tagsMayDiffer = GameObject::TagLayerChanges() != _tagLayerChanges;
+    _tagLayerChanges = GameObject::TagLayerChanges();
+    // By index and up to the count at the start: a collider rebuilt here leaves a hole and joins at the
+    // end, already up to date.
+    const size_t count = _live.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD])
+            Prefetch(_live[i + PREFETCH_AHEAD], PREFETCH_BYTES);
+        // Its component's lines were asked for earlier: its transform's can be found now.
+        if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2])
+            Prefetch(&_live[i + PREFETCH_AHEAD / 2]->transform(), sizeof(Transform));
+        if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer);
+    }
     MakeJoints();
 }
 
 bool PhysicsSystem::InWorld(const Rigidbody& body) const { return !body._body.IsNull() && _world->IsValid(body._body); }
 
 void PhysicsSystem::PushBody(Rigidbody& rb) {
-    if (!InWorld(rb)) return;
     BodyId id = rb._body;
     PhysicsWorld& w = *_world;
-    if (rb.IsKinematic != w.IsKinematic(id)) w.SetKinematic(id, rb.IsKinematic);
+    if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(id, rb._appliedKinematic = rb.IsKinematic);
     if (rb.Mass != rb._appliedMass) w.SetMass(id, rb._appliedMass = rb.Mass);
     if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(id, rb._appliedUseGravity = rb.UseGravity);
     if (rb.Drag != rb._appliedDrag) w.SetDrag(id, rb._appliedDrag = rb.Drag);
@@ -116,13 +197,13 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     rb._syncedVersion = t.Version();
 }
 
-void PhysicsSystem::PushCollider(Collider& c) {
-    if (c._id.IsNull()) return;
+void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
     PhysicsWorld& w = *_world;
     const GameObject& o = c.gameObject();
-    Rigidbody* home = c._attached.Get();
+    Rigidbody* home = nullptr;
     if (c._ownBody.IsNull()) {
-        if (!home || !InWorld(*home) || !w.IsValid(c._id)) {
+        home = c._attached.Get();
+        if (!home || home->_liveIn != this || !w.IsValid(c._id)) {
             // The body went without telling us (should not happen): rebuild where the collider now belongs.
             Release(c);
             Build(c);
@@ -142,14 +223,12 @@ void PhysicsSystem::PushCollider(Collider& c) {
     // its body) its pose relative to the body; when none of them changed it is what was applied.
     ColliderGeometry local = c.LocalGeometry();
     const Transform& t = c.transform();
-    t.LocalToWorld();  // a clean transform: its next change moves Version()
+    const Transform* homeTransform = home && &home->gameObject() != &o ? &home->transform() : nullptr;
+    // Versions only move from clean to dirty, and both transforms were left clean when recorded.
     int64_t version = t.Version();
-    int64_t homeVersion = -1;
-    if (home && &home->gameObject() != &o) {
-        home->transform().LocalToWorld();
-        homeVersion = home->transform().Version();
-    }
+    int64_t homeVersion = homeTransform ? static_cast<int64_t>(homeTransform->Version()) : -1;
     if (version != c._appliedVersion || homeVersion != c._appliedHomeVersion || !SameGeometry(local, c._appliedLocal)) {
+        t.LocalToWorld();  // clean, with its ancestors: the next change of either moves Version()
         ColliderGeometry g = WorldGeometry(c, home);
         if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
         c._appliedLocal = local;
@@ -157,6 +236,7 @@ void PhysicsSystem::PushCollider(Collider& c) {
         c._appliedHomeVersion = homeVersion;
     }
     if (c.isTrigger != c._appliedTrigger) w.SetTrigger(c._id, c._appliedTrigger = c.isTrigger);
+    if (!tagsMayDiffer) return;
     if (o.tag() != c._appliedTag) w.SetColliderTag(c._id, c._appliedTag = o.tag());
     if (o.layer() != c._appliedLayer) w.SetColliderLayer(c._id, c._appliedLayer = o.layer());
 }
@@ -188,20 +268,13 @@ void PhysicsSystem::MakeJoints() {
 void PhysicsSystem::PullPoses() {
     // Parents first: writing a parent's transform carries its children along, so each child is written
     // after its parent and lands on its own body's pose.
-    std::vector<std::pair<int, Rigidbody*>>& order = _pullOrder;
-    order.clear();
-    for (const Ref<Rigidbody>& ref : _bodies) {
-        Rigidbody* rb = ref.Get();
-        if (!rb || !InWorld(*rb)) continue;
-        bool follows = !_world->IsKinematic(rb->_body) || rb->_movedPosition || rb->_movedRotation;
-        if (follows) order.emplace_back(Depth(rb->transform()), rb);
-        else rb->_movedPosition = rb->_movedRotation = false;
-    }
+    std::vector<std::pair<int, Rigidbody*>>& order = _pullOrder;  // gathered by PushSceneChanges
+    for (auto& [depth, rb] : order) depth = Depth(rb->transform());
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [depth, rb] : order) {
         Transform& t = rb->transform();
         BodyId id = rb->_body;
-        bool kinematic = _world->IsKinematic(id);
+        bool kinematic = rb->_appliedKinematic;
         if (!kinematic || rb->_movedPosition) {
             Vec3 p = _world->GetPosition(id);
             if (p != t.Position()) t.SetPosition(p);
@@ -402,6 +475,7 @@ void PhysicsSystem::Build(Collider& c) {
     desc.Layer = o.layer();
     desc.UserData = c._key;
     c._id = _world->CreateCollider(body, desc);
+    if (!c._id.IsNull()) Enlist(c);
     c._attached = Ref<Rigidbody>(home);
     c._applied = desc.Geometry;
     c._appliedVersion = -1;  // recomputed at the next step, where its inputs are recorded
@@ -411,6 +485,7 @@ void PhysicsSystem::Build(Collider& c) {
 }
 
 void PhysicsSystem::Release(Collider& c) {
+    Unlist(c);
     if (!c._id.IsNull()) _world->DestroyCollider(c._id);
     if (!c._ownBody.IsNull()) _world->DestroyBody(c._ownBody);
     c._id = {};
@@ -429,6 +504,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     if (rb.InWorld()) return;
     const Transform& t = rb.transform();
     BodyDesc d;
+    rb._appliedKinematic = rb.IsKinematic;
     d.Type = rb.IsKinematic ? BodyType::Kinematic : BodyType::Dynamic;
     d.Mass = rb._appliedMass = rb.Mass;
     d.UseGravity = rb._appliedUseGravity = rb.UseGravity;
@@ -440,8 +516,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     rb._syncedVersion = t.Version();
     rb._body = _world->CreateBody(d);
     rb._movedPosition = rb._movedRotation = false;
-    if (std::none_of(_bodies.begin(), _bodies.end(), [&](const Ref<Rigidbody>& r) { return r.Raw() == &rb; }))
-        _bodies.emplace_back(&rb);
+    if (!rb._body.IsNull()) Enlist(rb);
     // Colliders beneath that were static, or on a farther body, now belong to this one.
     std::vector<Collider*> adopt;
     for (Collider* c : rb.GetComponentsInChildren<Collider>(true))
@@ -451,7 +526,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
 }
 
 void PhysicsSystem::RemoveBody(Rigidbody& rb) {
-    std::erase_if(_bodies, [&](const Ref<Rigidbody>& r) { return !r || r.Raw() == &rb; });
+    Unlist(rb);
     if (rb._body.IsNull()) return;
     std::vector<Collider*> attached;
     for (Collider* c : rb.GetComponentsInChildren<Collider>(true))

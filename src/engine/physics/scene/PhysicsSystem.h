@@ -73,13 +73,23 @@ public:
     size_t OverlapCount() const { return _pairs.size(); }
 
 private:
+    friend class Collider;                       // leaves the lists from its destructor
+    friend class Rigidbody;                      // the same, and keeps _appliedKinematic with SetKinematic
     using Pair = std::pair<uint64_t, uint64_t>;  // collider keys, smaller first
+
+    // The lists of what is in the world, walked every step instead of every registered component.
+    // A leaver leaves a hole that the next step closes, so the walk keeps the order of joining.
+    void Enlist(Collider& collider);
+    void Unlist(Collider& collider);
+    void Enlist(Rigidbody& body);
+    void Unlist(Rigidbody& body);
+    void CloseHoles();
 
     void PushSceneChanges();
     void PushBody(Rigidbody& body);
     // Rigidbody::InWorld without finding the current engine's system: every body here is in this world.
     bool InWorld(const Rigidbody& body) const;
-    void PushCollider(Collider& collider);
+    void PushCollider(Collider& collider, bool tagsMayDiffer);
     void MakeJoints();
     void PullPoses();
     void Dispatch(const std::vector<TriggerEvent>& events);
@@ -95,8 +105,12 @@ private:
     std::unique_ptr<PhysicsWorld> _world;
     uint64_t _nextKey = 1;
     std::unordered_map<uint64_t, Ref<Collider>> _colliders;  // by key
-    std::vector<Ref<Rigidbody>> _bodies;
-    std::vector<std::pair<int, Rigidbody*>> _pullOrder;  // PullPoses' followers by depth, kept between steps
+    std::vector<Collider*> _live;                            // colliders with a shape in the world
+    std::vector<Rigidbody*> _liveBodies;                     // bodies in the world
+    bool _holes = false;                                     // a list has a nullptr to close
+    uint64_t _tagLayerChanges = 0;  // GameObject::TagLayerChanges() when tags and layers were last compared
+    // The bodies whose transforms follow them after this step, with their depths (kept between steps).
+    std::vector<std::pair<int, Rigidbody*>> _pullOrder;
     std::vector<Ref<CharacterJoint>> _joints;
     std::set<Pair> _pairs;              // collider pairs overlapping as last delivered
     std::vector<TriggerEvent> _events;  // this step's events, copied: delivery may reach the world

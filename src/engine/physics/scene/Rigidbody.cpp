@@ -16,6 +16,10 @@ bool Rigidbody::InWorld() const {
     return w && w->IsValid(_body);
 }
 
+Rigidbody::~Rigidbody() {
+    if (_liveIn) _liveIn->Unlist(*this);
+}
+
 void Rigidbody::OnEnable() { PhysicsSystem::Current().AddBody(*this); }
 
 void Rigidbody::OnDisable() {
@@ -24,7 +28,10 @@ void Rigidbody::OnDisable() {
 
 void Rigidbody::SetKinematic(bool kinematic) {
     IsKinematic = kinematic;
-    if (PhysicsWorld* w = WorldIfAny()) w->SetKinematic(_body, kinematic);
+    if (PhysicsWorld* w = WorldIfAny()) {
+        w->SetKinematic(_body, kinematic);
+        _appliedKinematic = kinematic;
+    }
 }
 
 void Rigidbody::SetMass(float mass) {

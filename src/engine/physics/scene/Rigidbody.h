@@ -62,6 +62,7 @@ public:
     BodyId Body() const { return _body; }
     bool InWorld() const;
 
+    ~Rigidbody() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -70,6 +71,9 @@ private:
     PhysicsWorld* WorldIfAny() const;
 
     BodyId _body;
+    // Slot in the system's list of bodies in the world, walked every step (-1 while not in the world).
+    PhysicsSystem* _liveIn = nullptr;
+    int32_t _liveIndex = -1;
     // The transform pose last written to or read from the body: a difference means game code moved it.
     Vec3 _syncedPos{0.0f};
     Quat _syncedRot{1, 0, 0, 0};
@@ -77,6 +81,7 @@ private:
     bool _movedPosition = false;  // MovePosition since the last step: the body's target wins
     bool _movedRotation = false;
     // Field values last applied, so a direct field write is noticed at the next step.
+    bool _appliedKinematic = false;
     float _appliedMass = 1.0f;
     bool _appliedUseGravity = true;
     float _appliedDrag = 0.0f;
