@@ -1,0 +1,110 @@
+#include "app/AutoplayerScene.h"
+
+#include "flow/GameEndHelper.h"
+#include "gameplay/attacks/CharacterAttack.h"
+#include "gameplay/bots/BotArmour.h"
+#include "skins/AdsChestsWindowController.h"
+#include "skins/PrizeMachineWindowController.h"
+
+namespace dunmarrow {
+
+namespace {
+template <class T>
+void Keep(std::vector<T>& into, decltype(T::Item) item) {
+    into.push_back({item, engine::LifeWatch(item->Life())});
+}
+}  // namespace
+
+void AutoplayerScene::Refresh(engine::Engine& engine) {
+    Signature now{&engine, &engine.ActiveScene(), engine.ActiveScene().ObjectCount(),
+                  engine.PersistentScene().ObjectCount(), engine::GameObject::DestroyedCount()};
+    if (now == _seen) return;
+    _seen = now;
+    Walk(engine);
+}
+
+void AutoplayerScene::Walk(engine::Engine& engine) {
+    using namespace Quorlin::Casual::SDK;
+    ++_walks;
+    _players.clear();
+    _jumpers.All.clear();
+    _exits.All.clear();
+    _bots.clear();
+    _ends.clear();
+    _chests.clear();
+    _prizes.clear();
+    // Inactive objects too: they may become active without the set of objects changing. The scene
+    // queries visit the active scene and then the persistent one, each in creation order.
+    for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+        for (engine::GameObject* o : scene->AllObjects()) {
+            if (o->tag() == "Player") Keep(_players, o);
+            else if (o->tag() == "Jumper") Keep(_jumpers.All, o);
+            else if (o->tag() == "InOut") Keep(_exits.All, o);
+            const auto& components = o->Components();
+            for (const auto& c : components) {
+                if (c->TypeName() == "EnemyBehaviour") {
+                    KeptBot bot;
+                    bot.Behaviour = {c.get(), engine::LifeWatch(c->Life())};
+                    for (const auto& other : components)
+                        if (dynamic_cast<Quorlin::Dunmarrow::BotArmour*>(other.get())) bot.Armoured = true;
+                    _bots.push_back(bot);
+                }
+                if (auto* end = dynamic_cast<GameEndHelper*>(c.get())) Keep(_ends, end);
+                if (auto* chest = dynamic_cast<Mechanics::AdsChestsWindowController*>(c.get())) Keep(_chests, chest);
+                if (auto* prize = dynamic_cast<Mechanics::PrizeMachineWindowController*>(c.get())) Keep(_prizes, prize);
+            }
+        }
+    }
+}
+
+bool AutoplayerScene::Usable(const engine::GameObject& o) {
+    return o.IsAlive() && o.activeInHierarchy() && !o.IsDestroyRequested();
+}
+
+bool AutoplayerScene::Usable(const engine::Component& c) {
+    return c.IsAlive() && !c.IsDestroyRequested() && Usable(c.gameObject());
+}
+
+engine::GameObject* AutoplayerScene::Fighter() const { return FirstLive(_players); }
+
+Quorlin::Casual::SDK::Mechanics::AdsChestsWindowController* AutoplayerScene::Chest() const {
+    return FirstLive(_chests);
+}
+
+Quorlin::Casual::SDK::Mechanics::PrizeMachineWindowController* AutoplayerScene::Prize() const {
+    return FirstLive(_prizes);
+}
+
+Quorlin::Dunmarrow::CharacterAttack* AutoplayerScene::FighterAttack(engine::GameObject& fighter) {
+    // The first attack not on its way out, as GetComponent finds it; components only ever join an
+    // object at its end, so a kept one stays the first while it lasts.
+    if (_attackOwner.Get() != &fighter || !_attack || _attack->IsDestroyRequested()) {
+        _attackOwner = engine::Ref<engine::GameObject>(&fighter);
+        _attack = engine::Ref<Quorlin::Dunmarrow::CharacterAttack>(
+            fighter.GetComponent<Quorlin::Dunmarrow::CharacterAttack>());
+    }
+    return _attack.Get();
+}
+
+const std::vector<engine::GameObject*>& AutoplayerScene::Filter(KeptObjects& kept) {
+    kept.Live.clear();
+    for (const auto& k : kept.All)
+        if (k.Life.Alive() && Usable(*k.Item)) kept.Live.push_back(k.Item);
+    return kept.Live;
+}
+
+const std::vector<AutoplayerScene::Bot>& AutoplayerScene::Bots() {
+    _liveBots.clear();
+    for (const KeptBot& b : _bots)
+        if (b.Behaviour.Life.Alive() && Usable(*b.Behaviour.Item)) _liveBots.push_back({b.Behaviour.Item, b.Armoured});
+    return _liveBots;
+}
+
+const std::vector<Quorlin::Casual::SDK::GameEndHelper*>& AutoplayerScene::EndHelpers() {
+    _liveEnds.clear();
+    for (const auto& k : _ends)
+        if (k.Life.Alive() && Usable(*k.Item)) _liveEnds.push_back(k.Item);
+    return _liveEnds;
+}
+
+}  // namespace dunmarrow
