@@ -1,0 +1,72 @@
+#pragma once
+// The interface parts of each scene object (rect, canvases, canvas groups, layout and tick hooks,
+// what may take presses), sorted out once per object instead of by casting every component on every
+// layout. An object's entry is kept while its list of components is the one it was made from: the same
+// components, in the same order, all still alive; any change (a component added, one destroyed and
+// removed) makes the next lookup sort the object out again.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Canvas;
+class CanvasGroup;
+class Component;
+class GameObject;
+class RectTransform;
+class UiBehaviour;
+class UiImage;
+class UiPointerHandler;
+class UiText;
+
+class UiPartsCache {
+public:
+    struct Raycaster {
+        const Component* Owner = nullptr;
+        const UiImage* Image = nullptr;
+        const UiText* Text = nullptr;
+        const UiPointerHandler* Handler = nullptr;
+    };
+    struct Behaviour {
+        Component* Owner = nullptr;
+        UiBehaviour* Hooks = nullptr;
+    };
+    // Every list in component order, components on their way out included: callers apply the same
+    // tests (enabled, pending removal) the component queries would.
+    struct Parts {
+        std::vector<CanvasGroup*> Groups;
+        std::vector<Canvas*> Canvases;
+        std::vector<RectTransform*> Rects;
+        std::vector<Behaviour> Behaviours;
+        std::vector<Raycaster> Raycasters;
+
+        // As GetComponent<Canvas>() / GetComponent<RectTransform>(): the first not pending removal.
+        Canvas* FirstCanvas() const;
+        RectTransform* FirstRect() const;
+        // Some enabled image, text or handler on the object takes presses.
+        bool IsRaycastElement() const;
+    };
+
+    // The parts of an object; the reference stays valid until Forget(object) or the cache dies.
+    const Parts& Of(const GameObject& object);
+    void Forget(const GameObject& object) { _entries.erase(&object); }
+    size_t Size() const { return _entries.size(); }
+    // How many times an object was sorted out (for tests of the caching itself).
+    size_t Builds() const { return _builds; }
+
+private:
+    struct Entry {
+        LifeWatch Object;
+        std::vector<std::pair<const Component*, LifeWatch>> Components;
+        Parts Found;
+    };
+    static bool Matches(const Entry& entry, const GameObject& object);
+    void Build(Entry& entry, const GameObject& object);
+
+    std::unordered_map<const GameObject*, Entry> _entries;
+    size_t _builds = 0;
+};
+
+}  // namespace engine
