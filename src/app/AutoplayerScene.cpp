@@ -1,5 +1,7 @@
 #include "app/AutoplayerScene.h"
 
+#include <string>
+
 #include "flow/GameEndHelper.h"
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/bots/BotArmour.h"
@@ -23,6 +25,18 @@ void AutoplayerScene::Refresh(engine::Engine& engine) {
     Walk(engine);
 }
 
+const AutoplayerScene::Kinds& AutoplayerScene::KindsOf(const engine::Component& c) {
+    using namespace Quorlin::Casual::SDK;
+    auto [it, added] = _kinds.try_emplace(&typeid(c));
+    if (added) {
+        it->second.End = dynamic_cast<const GameEndHelper*>(&c) != nullptr;
+        it->second.Chest = dynamic_cast<const Mechanics::AdsChestsWindowController*>(&c) != nullptr;
+        it->second.Prize = dynamic_cast<const Mechanics::PrizeMachineWindowController*>(&c) != nullptr;
+        it->second.Armour = dynamic_cast<const Quorlin::Dunmarrow::BotArmour*>(&c) != nullptr;
+    }
+    return it->second;
+}
+
 void AutoplayerScene::Walk(engine::Engine& engine) {
     using namespace Quorlin::Casual::SDK;
     ++_walks;
@@ -33,25 +47,28 @@ void AutoplayerScene::Walk(engine::Engine& engine) {
     _ends.clear();
     _chests.clear();
     _prizes.clear();
+    static const std::string ENEMY = "EnemyBehaviour";
+    static const std::string PLAYER = "Player", JUMPER = "Jumper", IN_OUT = "InOut";
     // Inactive objects too: they may become active without the set of objects changing. The scene
     // queries visit the active scene and then the persistent one, each in creation order.
     for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
         for (engine::GameObject* o : scene->AllObjects()) {
-            if (o->tag() == "Player") Keep(_players, o);
-            else if (o->tag() == "Jumper") Keep(_jumpers.All, o);
-            else if (o->tag() == "InOut") Keep(_exits.All, o);
+            if (o->tag() == PLAYER) Keep(_players, o);
+            else if (o->tag() == JUMPER) Keep(_jumpers.All, o);
+            else if (o->tag() == IN_OUT) Keep(_exits.All, o);
             const auto& components = o->Components();
             for (const auto& c : components) {
-                if (c->TypeName() == "EnemyBehaviour") {
+                if (c->TypeName() == ENEMY) {
                     KeptBot bot;
                     bot.Behaviour = {c.get(), engine::LifeWatch(c->Life())};
                     for (const auto& other : components)
-                        if (dynamic_cast<Quorlin::Dunmarrow::BotArmour*>(other.get())) bot.Armoured = true;
+                        if (KindsOf(*other).Armour) bot.Armoured = true;
                     _bots.push_back(bot);
                 }
-                if (auto* end = dynamic_cast<GameEndHelper*>(c.get())) Keep(_ends, end);
-                if (auto* chest = dynamic_cast<Mechanics::AdsChestsWindowController*>(c.get())) Keep(_chests, chest);
-                if (auto* prize = dynamic_cast<Mechanics::PrizeMachineWindowController*>(c.get())) Keep(_prizes, prize);
+                const Kinds& kinds = KindsOf(*c);
+                if (kinds.End) Keep(_ends, dynamic_cast<GameEndHelper*>(c.get()));
+                if (kinds.Chest) Keep(_chests, dynamic_cast<Mechanics::AdsChestsWindowController*>(c.get()));
+                if (kinds.Prize) Keep(_prizes, dynamic_cast<Mechanics::PrizeMachineWindowController*>(c.get()));
             }
         }
     }

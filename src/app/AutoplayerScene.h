@@ -10,6 +10,8 @@
 // activity tested on use, which gives the very objects, in the very order, the engine's scene queries
 // would give.
 #include <cstdint>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -80,6 +82,11 @@ private:
         bool Armoured = false;
     };
 
+    // What a component of one dynamic type can be, found by casting once per type.
+    struct Kinds {
+        bool End = false, Chest = false, Prize = false, Armour = false;
+    };
+    const Kinds& KindsOf(const engine::Component& c);
     void Walk(engine::Engine& engine);
     static bool Usable(const engine::GameObject& o);
     static bool Usable(const engine::Component& c);
@@ -91,6 +98,7 @@ private:
         return nullptr;
     }
 
+    std::unordered_map<const std::type_info*, Kinds> _kinds;
     Signature _seen;
     uint64_t _walks = 0;
     std::vector<Kept<engine::GameObject>> _players;

@@ -47,8 +47,8 @@ bool UiPartsCache::Matches(const Entry& entry, const GameObject& object) {
     const auto& now = object.Components();
     if (now.size() != entry.Components.size()) return false;
     for (size_t i = 0; i < now.size(); ++i) {
-        // A live component is the one sorted out; a dead one's address may hold a new component.
-        if (now[i].get() != entry.Components[i].first || !entry.Components[i].second.Alive()) return false;
+        const Component* c = now[i].get();
+        if (c != entry.Components[i].first || &typeid(*c) != entry.Components[i].second) return false;
     }
     return true;
 }
@@ -61,7 +61,7 @@ void UiPartsCache::Build(Entry& entry, const GameObject& object) {
     Parts& p = entry.Found;
     for (const auto& owned : object.Components()) {
         Component* c = owned.get();
-        entry.Components.emplace_back(c, LifeWatch(c->Life()));
+        entry.Components.emplace_back(c, &typeid(*c));
         if (auto* g = dynamic_cast<CanvasGroup*>(c)) p.Groups.push_back(g);
         if (auto* canvas = dynamic_cast<Canvas*>(c)) p.Canvases.push_back(canvas);
         if (auto* rect = dynamic_cast<RectTransform*>(c)) p.Rects.push_back(rect);

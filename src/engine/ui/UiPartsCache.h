@@ -1,9 +1,11 @@
 #pragma once
 // The interface parts of each scene object (rect, canvases, canvas groups, layout and tick hooks,
 // what may take presses), sorted out once per object instead of by casting every component on every
-// layout. An object's entry is kept while its list of components is the one it was made from: the same
-// components, in the same order, all still alive; any change (a component added, one destroyed and
-// removed) makes the next lookup sort the object out again.
+// layout. The parts follow from nothing but the types of the object's components in their order, so an
+// entry is kept while the object's list holds the same addresses with the same types: a component
+// added, or one destroyed and removed, makes the next lookup sort the object out again (a new component
+// at a dead one's address shows by its type, and one of the same type has the same parts).
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -59,7 +61,7 @@ public:
 private:
     struct Entry {
         LifeWatch Object;
-        std::vector<std::pair<const Component*, LifeWatch>> Components;
+        std::vector<std::pair<const Component*, const std::type_info*>> Components;
         Parts Found;
     };
     static bool Matches(const Entry& entry, const GameObject& object);

@@ -118,7 +118,9 @@ bool UiSystem::HasCanvasAbove(const Canvas& canvas) {
 void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, float scale, float alpha,
                           bool interactable, bool blocks, size_t list) {
     if (!obj.activeInHierarchy()) return;
-    const UiPartsCache::Parts& parts = _parts.Of(obj);
+    const UiPartsCache::Parts* found = &_parts.Of(obj);
+    const size_t componentCount = obj.Components().size();
+    const UiPartsCache::Parts& parts = *found;
     for (CanvasGroup* g : parts.Groups) {
         if (PendingRemoval(*g) || !g->enabled()) continue;
         alpha *= math::Clamp01(g->Alpha);
@@ -154,8 +156,9 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
         e.Alpha = alpha;
         e.Interactable = interactable;
         // A fully transparent element (a window resting hidden at alpha 0) is not there for the thumb.
-        // Looked up again: a layout hook may have changed the object's components.
-        e.Raycast = blocks && alpha > 0.0f && _parts.Of(obj).IsRaycastElement();
+        // A layout hook may have added components (removal waits for the end of the frame).
+        if (obj.Components().size() != componentCount) found = &_parts.Of(obj);
+        e.Raycast = blocks && alpha > 0.0f && found->IsRaycastElement();
         _lists[list].push_back(e);
     }
     // Copied (onto a shared stack, so a layout allocates nothing once warm): layout hooks and handlers
