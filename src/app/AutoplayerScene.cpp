@@ -1,5 +1,6 @@
 #include "app/AutoplayerScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "flow/GameEndHelper.h"
@@ -21,8 +22,22 @@ void AutoplayerScene::Refresh(engine::Engine& engine) {
     Signature now{&engine, &engine.ActiveScene(), engine.ActiveScene().ObjectCount(),
                   engine.PersistentScene().ObjectCount(), engine::GameObject::DestroyedCount()};
     if (now == _seen) return;
+    const bool sameScenes = _walks > 0 && now.Engine == _seen.Engine && now.Active == _seen.Active;
     _seen = now;
+    const uint64_t newest = NewestOrder(engine);
+    if (sameScenes && newest <= _newest) return;
+    _newest = newest;
     Walk(engine);
+}
+
+uint64_t AutoplayerScene::NewestOrder(engine::Engine& engine) {
+    // Objects sit in their scene in rising order, so each scene's newest is its last live object.
+    uint64_t newest = 0;
+    for (engine::Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+        std::vector<engine::GameObject*> objects = scene->AllObjects();
+        if (!objects.empty()) newest = std::max(newest, objects.back()->SceneOrder());
+    }
+    return newest;
 }
 
 const AutoplayerScene::Kinds& AutoplayerScene::KindsOf(const engine::Component& c) {

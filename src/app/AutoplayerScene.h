@@ -1,14 +1,15 @@
 #pragma once
 // What the built-in player looks for in the scene (the fighter, the bots, the crossings, the end
-// triggers and the reward windows), found by one walk and kept until the scene's set of objects changes.
+// triggers and the reward windows), found by one walk and kept until objects join the scene.
 //
 // The player looks every frame; walking every component of a level of thousands of cells for a
-// handful of objects cost a quarter of the frame. A walk is only needed when objects were created,
-// destroyed or moved between scenes: every creation raises a scene's object count, every destruction
-// raises GameObject::DestroyedCount() and a move changes both scenes' counts. Tags and component sets
-// are fixed when an object is instantiated, so the kept candidates only need their liveness and
-// activity tested on use, which gives the very objects, in the very order, the engine's scene queries
-// would give.
+// handful of objects cost a quarter of the frame. Tags and component sets are fixed when an object is
+// instantiated, and the kept candidates (inactive ones too) have their liveness and activity tested on
+// use, so they give the very objects, in the very order, the engine's scene queries would give, until
+// an object is created or moves between scenes. Either raises a scene's object count or comes with a
+// destruction (GameObject::DestroyedCount()); only then is the scene looked at, and only when its
+// newest live object (scene order rises with every creation and arrival) is newer than the last walk's
+// is it walked again: destruction alone leaves nothing new to find.
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
@@ -88,6 +89,7 @@ private:
     };
     const Kinds& KindsOf(const engine::Component& c);
     void Walk(engine::Engine& engine);
+    static uint64_t NewestOrder(engine::Engine& engine);
     static bool Usable(const engine::GameObject& o);
     static bool Usable(const engine::Component& c);
     const std::vector<engine::GameObject*>& Filter(KeptObjects& kept);
@@ -100,6 +102,7 @@ private:
 
     std::unordered_map<const std::type_info*, Kinds> _kinds;
     Signature _seen;
+    uint64_t _newest = 0;  // the highest scene order among live objects at the last walk
     uint64_t _walks = 0;
     std::vector<Kept<engine::GameObject>> _players;
     KeptObjects _jumpers, _exits;

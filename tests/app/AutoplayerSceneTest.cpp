@@ -60,7 +60,7 @@ TEST(AutoplayerSceneTest, KeptViewMatchesTheSceneQueriesThroughSceneChanges) {
     struct Step {
         const char* what;
         std::function<void()> change;
-        bool walks;  // whether the set of objects changed, so the view has to be rebuilt
+        bool walks;  // whether objects joined the scene, so the view has to be rebuilt
     };
     engine::Component* lateMarker = nullptr;
     const std::vector<Step> steps = {
@@ -75,7 +75,14 @@ TEST(AutoplayerSceneTest, KeptViewMatchesTheSceneQueriesThroughSceneChanges) {
          },
          true},
         {"a bot is being destroyed", [&] { engine::GameObject::Destroy(plain); }, false},
-        {"and is gone", [&] { e.Frame(0.02f); }, true},
+        {"and is gone", [&] { e.Frame(0.02f); }, false},
+        {"a bot appears as another goes",
+         [&] {
+             AddBotMarker(*engine::GameObject::Create("Later"));
+             engine::GameObject::Destroy(armoured);
+             e.Frame(0.02f);
+         },
+         true},
         {"a bot loses its marker", [&] { engine::GameObject::Destroy(lateMarker); }, false},
         {"the fighter moves to the persistent scene", [&] { e.MarkPersistent(*fighter); }, true},
         {"another fighter comes first", [&] { Tagged("Fighter2", "Player"); }, true},

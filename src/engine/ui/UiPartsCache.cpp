@@ -1,5 +1,7 @@
 #include "engine/ui/UiPartsCache.h"
 
+#include <algorithm>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -37,25 +39,36 @@ bool UiPartsCache::Parts::IsRaycastElement() const {
 }
 
 const UiPartsCache::Parts& UiPartsCache::Of(const GameObject& object) {
-    Entry& entry = _entries[&object];
-    if (!Matches(entry, object)) Build(entry, object);
-    return entry.Found;
+    Entry* entry = nullptr;
+    if (_cursor < _trail.size() && _trail[_cursor].first == &object) {
+        entry = _trail[_cursor].second;
+    } else {
+        entry = &_entries[&object];
+        if (_cursor < _trail.size()) _trail[_cursor] = {&object, entry};
+        else _trail.emplace_back(&object, entry);
+    }
+    _cursor = std::min(_cursor + 1, _trail.size());
+    if (!Matches(*entry, object)) Build(*entry, object);
+    return entry->Found;
 }
 
-bool UiPartsCache::Matches(const Entry& entry, const GameObject& object) {
-    if (!entry.Object.Alive()) return false;  // new, or another object that died at this address
+bool UiPartsCache::Matches(Entry& entry, const GameObject& object) const {
     const auto& now = object.Components();
     if (now.size() != entry.Components.size()) return false;
+    if (entry.CheckedFrame == _frame) return true;  // only additions since, and they change the count
+    if (!entry.Object.Alive()) return false;        // new, or another object that died at this address
     for (size_t i = 0; i < now.size(); ++i) {
         const Component* c = now[i].get();
         if (c != entry.Components[i].first || &typeid(*c) != entry.Components[i].second) return false;
     }
+    entry.CheckedFrame = _frame;
     return true;
 }
 
 void UiPartsCache::Build(Entry& entry, const GameObject& object) {
     ++_builds;
     entry.Object = LifeWatch(object.Life());
+    entry.CheckedFrame = _frame;
     entry.Components.clear();
     entry.Found = Parts{};
     Parts& p = entry.Found;

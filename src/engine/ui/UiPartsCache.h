@@ -4,7 +4,9 @@
 // layout. The parts follow from nothing but the types of the object's components in their order, so an
 // entry is kept while the object's list holds the same addresses with the same types: a component
 // added, or one destroyed and removed, makes the next lookup sort the object out again (a new component
-// at a dead one's address shows by its type, and one of the same type has the same parts).
+// at a dead one's address shows by its type, and one of the same type has the same parts). Components
+// leave their objects only in the engine's end-of-frame flush, and objects go through Forget, so within
+// one frame an entry already checked stays right while its object's component count holds.
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -53,7 +55,16 @@ public:
 
     // The parts of an object; the reference stays valid until Forget(object) or the cache dies.
     const Parts& Of(const GameObject& object);
-    void Forget(const GameObject& object) { _entries.erase(&object); }
+    void Forget(const GameObject& object) {
+        if (_entries.erase(&object)) _trail.clear();
+    }
+    // A layout visits the same objects in the same order pass after pass: lookups made in a pass are
+    // remembered in order, so the next pass finds each entry by position instead of by hashing.
+    // frame: the engine's frame count, which rises at each end-of-frame flush.
+    void BeginPass(long long frame) {
+        _cursor = 0;
+        _frame = frame;
+    }
     size_t Size() const { return _entries.size(); }
     // How many times an object was sorted out (for tests of the caching itself).
     size_t Builds() const { return _builds; }
@@ -61,13 +72,17 @@ public:
 private:
     struct Entry {
         LifeWatch Object;
+        long long CheckedFrame = -1;  // the frame of the last full check
         std::vector<std::pair<const Component*, const std::type_info*>> Components;
         Parts Found;
     };
-    static bool Matches(const Entry& entry, const GameObject& object);
+    bool Matches(Entry& entry, const GameObject& object) const;
     void Build(Entry& entry, const GameObject& object);
 
-    std::unordered_map<const GameObject*, Entry> _entries;
+    std::unordered_map<const GameObject*, Entry> _entries;  // node-based: entries never move
+    std::vector<std::pair<const GameObject*, Entry*>> _trail;
+    size_t _cursor = 0;
+    long long _frame = -1;
     size_t _builds = 0;
 };
 

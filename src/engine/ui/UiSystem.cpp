@@ -53,6 +53,7 @@ void UiSystem::Layout() {
     Input& in = _engine.Input();
     for (auto& list : _lists) list.clear();
     _listCount = 0;
+    _parts.BeginPass(_engine.Time().frameCount);
     // The canvases a scene search would find, in the order it would find them: objects of the active
     // scene, then of the persistent one, each in creation order; several canvases on one object in
     // component order.
@@ -159,6 +160,8 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
         // A layout hook may have added components (removal waits for the end of the frame).
         if (obj.Components().size() != componentCount) found = &_parts.Of(obj);
         e.Raycast = blocks && alpha > 0.0f && found->IsRaycastElement();
+        e.Parts = found;
+        e.ComponentCount = obj.Components().size();
         _lists[list].push_back(e);
     }
     // Copied (onto a shared stack, so a layout allocates nothing once warm): layout hooks and handlers
@@ -277,9 +280,13 @@ void UiSystem::Animate(float, float unscaledDt) {
     RoutePointer(unscaledDt);
     DeliverTyped();
     _tickers.clear();
-    for (const Element& e : _elements)
-        for (const UiPartsCache::Behaviour& b : _parts.Of(e.Rect->gameObject()).Behaviours)
+    for (const Element& e : _elements) {
+        const GameObject& obj = e.Rect->gameObject();
+        const UiPartsCache::Parts* parts = e.Parts;
+        if (!parts || obj.Components().size() != e.ComponentCount) parts = &_parts.Of(obj);
+        for (const UiPartsCache::Behaviour& b : parts->Behaviours)
             if (b.Owner->IsActiveAndEnabled()) _tickers.push_back({Ref<Component>(b.Owner), b.Hooks});
+    }
     for (const Ticker& t : _tickers)
         if (t.Owner) t.Hooks->OnUiTick(unscaledDt);
     // Presses and animation moved things: lay out again so queries this frame see where they are now.

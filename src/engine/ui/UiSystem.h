@@ -60,6 +60,10 @@ public:
         float Alpha = 1;           // product of canvas group alphas
         bool Interactable = true;  // every canvas group above is interactable
         bool Raycast = false;      // takes presses
+        // The object's interface parts as the layout found them, and its component count then (a
+        // component added since makes them stale; removals wait for the end of the frame).
+        const UiPartsCache::Parts* Parts = nullptr;
+        size_t ComponentCount = 0;
     };
     const std::vector<Element>& Elements() const { return _elements; }
     // Seen on screen: some opacity left and a rect with area.
