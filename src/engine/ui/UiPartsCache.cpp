@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,7 @@ T* FirstKept(const std::vector<T*>& items) {
 
 Canvas* UiPartsCache::Parts::FirstCanvas() const { return FirstKept(Canvases); }
 RectTransform* UiPartsCache::Parts::FirstRect() const { return FirstKept(Rects); }
+Button* UiPartsCache::Parts::FirstButton() const { return FirstKept(Buttons); }
 
 bool UiPartsCache::Parts::IsRaycastElement() const {
     for (const Raycaster& r : Raycasters) {
@@ -82,6 +84,9 @@ void UiPartsCache::Build(Entry& entry, const GameObject& object) {
         Raycaster r{c, dynamic_cast<const UiImage*>(c), dynamic_cast<const UiText*>(c),
                     dynamic_cast<const UiPointerHandler*>(c)};
         if (r.Image || r.Text || r.Handler) p.Raycasters.push_back(r);
+        if (auto* button = dynamic_cast<Button*>(c)) p.Buttons.push_back(button);
+        if (auto* image = dynamic_cast<UiImage*>(c)) p.Images.push_back(image);
+        if (auto* text = dynamic_cast<UiText*>(c)) p.Texts.push_back(text);
     }
 }
 

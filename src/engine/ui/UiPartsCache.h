@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Button;
 class Canvas;
 class CanvasGroup;
 class Component;
@@ -45,10 +46,14 @@ public:
         std::vector<RectTransform*> Rects;
         std::vector<Behaviour> Behaviours;
         std::vector<Raycaster> Raycasters;
+        std::vector<Button*> Buttons;  // what draws: images tinted by the first button, then texts
+        std::vector<UiImage*> Images;
+        std::vector<UiText*> Texts;
 
         // As GetComponent<Canvas>() / GetComponent<RectTransform>(): the first not pending removal.
         Canvas* FirstCanvas() const;
         RectTransform* FirstRect() const;
+        Button* FirstButton() const;
         // Some enabled image, text or handler on the object takes presses.
         bool IsRaycastElement() const;
     };
