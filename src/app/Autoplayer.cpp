@@ -31,8 +31,7 @@ float FlatDistance(const Vec3& a, const Vec3& b) { return std::hypot(a.x - b.x, 
 
 }  // namespace
 
-std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, const Vec3& fighter,
-                                                     bool powerFull) const {
+std::optional<Autoplayer::Goal> Autoplayer::PickGoal(const Vec3& fighter, bool powerFull) {
     std::optional<Goal> best;
     float bestDist = std::numeric_limits<float>::max();
     auto consider = [&](const Vec3& p, bool isBot) {
@@ -46,11 +45,11 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
     // bots (they stand in pens) are gathered apart: the ordinary attack glances off them.
     Vec3 penSum(0.0f);
     int penned = 0;
-    for (engine::Component* c : engine.FindObjectsOfType<engine::Component>()) {
-        if (c->TypeName() != "EnemyBehaviour") continue;
+    for (const AutoplayerScene::Bot& bot : _scene.Bots()) {
+        engine::Component* c = bot.Behaviour;
         Vec3 p = c->transform().Position();
         if (p.z > fighter.z + SightAheadZ || p.y < -5.0f) continue;
-        if (c->GetComponent<Quorlin::Dunmarrow::BotArmour>()) {
+        if (bot.Armoured && c->GetComponent<Quorlin::Dunmarrow::BotArmour>()) {
             // A knocked-out bot shows as a fallen body; only the standing ones are left to clear.
             auto* damage = c->GetComponent<Quorlin::Dunmarrow::CellImpactDamageHandler>();
             if (damage && damage->IsKilled()) continue;
@@ -65,16 +64,16 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
     if (penned > 0 && (powerFull || !best)) return Goal{penSum / static_cast<float>(penned), true, true};
     if (best) return best;
     // No bots: the nearest crossing ahead, else the finish.
-    for (engine::GameObject* o : engine.FindGameObjectsWithTag("Jumper")) {
+    for (engine::GameObject* o : _scene.Jumpers()) {
         Vec3 p = o->transform().Position();
         if (p.z > fighter.z + 1.0f) consider(p, false);
     }
-    for (engine::GameObject* o : engine.FindGameObjectsWithTag("InOut")) {
+    for (engine::GameObject* o : _scene.Exits()) {
         Vec3 p = o->transform().Position();
         if (p.z > fighter.z + 1.0f && !HasComponentNamed(*o, "LevelJumper")) consider(p, false);
     }
     if (best) return best;
-    for (auto* end : engine.FindObjectsOfType<Quorlin::Casual::SDK::GameEndHelper>())
+    for (auto* end : _scene.EndHelpers())
         if (!end->isFailed) consider(end->transform().Position(), false);
     return best;
 }
@@ -83,10 +82,10 @@ namespace {
 constexpr double READ_WINDOW_SEC = 1.0;
 }  // namespace
 
-Vec3 Autoplayer::SteerClearOfPits(engine::Engine& engine, const Vec3& from, const Vec3& toGoal) const {
+Vec3 Autoplayer::SteerClearOfPits(const Vec3& from, const Vec3& toGoal) {
     // A pit shows as a hole in the field; a player walks round it rather than chase a bot across it.
     std::vector<std::pair<Vec3, Vec3>> pits;  // centre, half size (with a margin for the fighter's body)
-    for (auto* end : engine.FindObjectsOfType<Quorlin::Casual::SDK::GameEndHelper>()) {
+    for (auto* end : _scene.EndHelpers()) {
         if (!end->isFailed || end->Tag != "Player") continue;
         Vec3 half = end->transform().LossyScale() * 0.5f + Vec3(PitMargin, 0, PitMargin);
         pits.emplace_back(end->transform().Position(), half);
@@ -151,7 +150,8 @@ void Autoplayer::Feed(engine::Engine& engine) {
     engine::Input& input = engine.Input();
     double now = engine.Time().time;
     auto* gm = Quorlin::Casual::SDK::GameManager::Instance();
-    engine::GameObject* fighter = engine.FindWithTag("Player");
+    _scene.Refresh(engine);
+    engine::GameObject* fighter = _scene.Fighter();
     if (!gm || !fighter) {
         if (_down) Release(input);
         return;
@@ -161,7 +161,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
         _tapPending = false;
         return;
     }
-    if (HandleRewardWindows(engine, input, now)) return;
+    if (HandleRewardWindows(input, now)) return;
     // Between levels the player presses the window's way on, once it is shown.
     using State = Quorlin::Casual::SDK::GameManager::GameState;
     if (gm->GameOver && (gm->CurrentGameState == State::Done || gm->CurrentGameState == State::Fail)) {
@@ -174,9 +174,9 @@ void Autoplayer::Feed(engine::Engine& engine) {
 
     Vec3 from = fighter->transform().Position();
     // The full gauge (and the super-power banner) says the next release is the power attack.
-    auto* attack = fighter->GetComponent<Quorlin::Dunmarrow::CharacterAttack>();
+    auto* attack = _scene.FighterAttack(*fighter);
     const bool powerFull = attack && attack->NextAttack() == attack->PowerAttackID;
-    auto goal = PickGoal(engine, from, powerFull);
+    auto goal = PickGoal(from, powerFull);
     if (!goal) {
         if (_down) Release(input);
         return;
@@ -199,7 +199,7 @@ void Autoplayer::Feed(engine::Engine& engine) {
             return;
         }
     }
-    Vec3 d = SteerClearOfPits(engine, from, goal->position - from);
+    Vec3 d = SteerClearOfPits(from, goal->position - from);
     if (!_down) {
         Press(input, _anchor);
         _pressedAt = now;
@@ -244,7 +244,7 @@ void Autoplayer::ApproachPen(engine::Engine& engine, double now, const Vec3& fro
     // facing the bots' middle.
     const Vec3 stand(pen.position.x, from.y, pen.position.z - PenStandOff);
     const bool lined = std::abs(from.x - stand.x) < PenLineUp && from.z > stand.z - 1.0f;
-    const Vec3 heading = lined ? Vec3(0.0f, 0.0f, 1.0f) : SteerClearOfPits(engine, from, stand - from);
+    const Vec3 heading = lined ? Vec3(0.0f, 0.0f, 1.0f) : SteerClearOfPits(from, stand - from);
     const bool moved = FlatDistance(from, _lastFighter) > 0.02f;
     _lastFighter = from;
     if (!_down) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayerScene.h"
 #include "engine/core/Engine.h"
 
 namespace dunmarrow {
@@ -47,10 +48,10 @@ private:
         bool isPen = false;  // the centre of the live armoured bots in a pen
     };
     // powerFull: the fever gauge is full, so the next release is the power attack.
-    std::optional<Goal> PickGoal(engine::Engine& engine, const engine::Vec3& fighter, bool powerFull) const;
+    std::optional<Goal> PickGoal(const engine::Vec3& fighter, bool powerFull);
     // The heading to take towards the goal: the straight one unless its next stretch runs into a pit
     // (a failing volume for the fighter), else the nearest heading that keeps clear; zero when none does.
-    engine::Vec3 SteerClearOfPits(engine::Engine& engine, const engine::Vec3& from, const engine::Vec3& toGoal) const;
+    engine::Vec3 SteerClearOfPits(const engine::Vec3& from, const engine::Vec3& toGoal);
     // Heads for the pen's front and lets go against its wall.
     void ApproachPen(engine::Engine& engine, double now, const engine::Vec3& from, const Goal& pen);
     // The heading to a crossing, or a sidestep along the wall that has stopped the fighter.
@@ -63,10 +64,11 @@ private:
     void GoOn(engine::Input& input, double now, bool won);
     // The reward windows (daily rewards, ads chest, prize machine) stand between levels: collects the
     // daily reward, opens prize boxes while keys last, declines ads. True while one of them is up.
-    bool HandleRewardWindows(engine::Engine& engine, engine::Input& input, double now);
+    bool HandleRewardWindows(engine::Input& input, double now);
     bool TapElement(engine::Input& input, double now, const std::string& name);
 
     ElementLocator _locate;
+    AutoplayerScene _scene;  // what it looks for, found once per change of the scene
     bool _tapPending = false;
     size_t _goOnIndex = 0;
     bool _down = false;

@@ -33,14 +33,14 @@ bool Autoplayer::TapElement(engine::Input& input, double now, const std::string&
     return true;
 }
 
-bool Autoplayer::HandleRewardWindows(engine::Engine& engine, engine::Input& input, double now) {
+bool Autoplayer::HandleRewardWindows(engine::Input& input, double now) {
     using namespace Quorlin::Casual::SDK;
     using namespace Quorlin::Casual::SDK::Mechanics;
     std::string up;  // the window in front, if any
 
     GuiController* gui = GuiController::Current();
-    auto* chest = engine.FindObjectOfType<AdsChestsWindowController>();
-    auto* prize = engine.FindObjectOfType<PrizeMachineWindowController>();
+    auto* chest = _scene.Chest();
+    auto* prize = _scene.Prize();
     if (chest && StateOf(chest->_animator) == AdsChestsWindowController::SHOW_WINDOW_STATE) up = "chest";
     else if (prize && StateOf(prize->_animator) != PrizeMachineWindowController::HIDDEN_STATE && prize->_animator)
         up = "prize";

@@ -17,15 +17,8 @@ constexpr float DRAG_THRESHOLD_FRACTION = 0.015f;
 
 UiPointerHandler* AsHandler(Component* c) { return dynamic_cast<UiPointerHandler*>(c); }
 
-bool IsRaycastElement(const GameObject& obj) {
-    for (const auto& c : obj.Components()) {
-        if (!c->enabled()) continue;
-        if (auto* img = dynamic_cast<const UiImage*>(c.get()); img && img->RaycastTarget) return true;
-        if (auto* txt = dynamic_cast<const UiText*>(c.get()); txt && txt->RaycastTarget) return true;
-        if (auto* h = dynamic_cast<const UiPointerHandler*>(c.get()); h && h->IsRaycastArea()) return true;
-    }
-    return false;
-}
+// What GetComponent and GetComponents skip.
+bool PendingRemoval(const Component& c) { return c.IsDestroyRequested() || !c.IsAlive(); }
 }  // namespace
 
 UiSystem::UiSystem(Engine& engine, Canvas2D* canvas2d) : _engine(engine), _canvas2d(canvas2d) {
@@ -58,7 +51,9 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 void UiSystem::Layout() {
     _elements.clear();
     Input& in = _engine.Input();
-    std::vector<std::vector<Element>> lists;
+    for (auto& list : _lists) list.clear();
+    _listCount = 0;
+    _parts.BeginPass(_engine.Time().frameCount);
     // The canvases a scene search would find, in the order it would find them: objects of the active
     // scene, then of the persistent one, each in creation order; several canvases on one object in
     // component order.
@@ -90,49 +85,59 @@ void UiSystem::Layout() {
     });
     for (Canvas* canvas : _laidOut) {
         // Nested canvases are laid out inside their parent's tree.
-        Transform* parent = canvas->transform().Parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
+        if (HasCanvasAbove(*canvas)) continue;
         float scale = ui::CanvasScaleFactor(in.ScreenWidth(), in.ScreenHeight(), canvas->ReferenceResolution,
                                             canvas->MatchWidthOrHeight);
         Vec2 size = Vec2(static_cast<float>(in.ScreenWidth()), static_cast<float>(in.ScreenHeight())) / scale;
         canvas->SetComputed(scale, size);
         UiFrame root = ui::RootFrame(size);
-        lists.emplace_back();
-        LayoutNode(canvas->gameObject(), root, canvas, scale, 1.0f, true, true, lists,
-                   static_cast<int>(lists.size()) - 1);
+        LayoutNode(canvas->gameObject(), root, canvas, scale, 1.0f, true, true, NewList());
     }
     // Canvases in sorting order; equal orders keep scene order.
-    std::vector<size_t> order(lists.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        int sa = lists[a].empty() ? 0 : lists[a].front().Root->SortingOrder;
-        int sb = lists[b].empty() ? 0 : lists[b].front().Root->SortingOrder;
+    _order.resize(_listCount);
+    for (size_t i = 0; i < _order.size(); ++i) _order[i] = i;
+    std::stable_sort(_order.begin(), _order.end(), [&](size_t a, size_t b) {
+        int sa = _lists[a].empty() ? 0 : _lists[a].front().Root->SortingOrder;
+        int sb = _lists[b].empty() ? 0 : _lists[b].front().Root->SortingOrder;
         return sa < sb;
     });
-    for (size_t i : order) _elements.insert(_elements.end(), lists[i].begin(), lists[i].end());
+    for (size_t i : _order) _elements.insert(_elements.end(), _lists[i].begin(), _lists[i].end());
+}
+
+size_t UiSystem::NewList() {
+    if (_listCount == _lists.size()) _lists.emplace_back();
+    return _listCount++;
+}
+
+bool UiSystem::HasCanvasAbove(const Canvas& canvas) {
+    // As GetComponentInParent<Canvas>() from the parent: inactive ancestors count too.
+    for (const Transform* t = canvas.transform().Parent(); t; t = t->Parent())
+        if (_parts.Of(t->gameObject()).FirstCanvas()) return true;
+    return false;
 }
 
 void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, float scale, float alpha,
-                          bool interactable, bool blocks, std::vector<std::vector<Element>>& lists, int list) {
+                          bool interactable, bool blocks, size_t list) {
     if (!obj.activeInHierarchy()) return;
-    for (CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    const UiPartsCache::Parts* found = &_parts.Of(obj);
+    const size_t componentCount = obj.Components().size();
+    const UiPartsCache::Parts& parts = *found;
+    for (CanvasGroup* g : parts.Groups) {
+        if (PendingRemoval(*g) || !g->enabled()) continue;
         alpha *= math::Clamp01(g->Alpha);
         interactable = interactable && g->Interactable;
         blocks = blocks && g->BlocksRaycasts;
     }
-    Canvas* own = obj.GetComponent<Canvas>();
+    Canvas* own = parts.FirstCanvas();
     bool isRoot = own == root;
     if (own && !isRoot && own->enabled()) {
         // A nested canvas draws as its own layer, ordered by its sorting order.
         own->SetComputed(scale, root->CanvasSize());
-        lists.emplace_back();
-        list = static_cast<int>(lists.size()) - 1;
+        list = NewList();
         root = own;
     }
     UiFrame frame = parent;
-    RectTransform* rt = obj.GetComponent<RectTransform>();
-    if (rt) {
+    if (RectTransform* rt = parts.FirstRect()) {
         UiLayout layout;
         if (isRoot) {
             layout.Frame = parent;
@@ -142,8 +147,8 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
             layout = ui::LayoutChild(parent, rt->Placement(), Vec2(s.x, s.y));
         }
         rt->ApplyLayout(parent, layout);
-        for (const auto& c : obj.Components())
-            if (auto* b = dynamic_cast<UiBehaviour*>(c.get()); b && c->enabled()) b->OnUiLayout(*rt);
+        for (const UiPartsCache::Behaviour& b : parts.Behaviours)
+            if (b.Owner->enabled()) b.Hooks->OnUiLayout(*rt);
         frame = layout.Frame;
         Element e;
         e.Rect = rt;
@@ -152,12 +157,22 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
         e.Alpha = alpha;
         e.Interactable = interactable;
         // A fully transparent element (a window resting hidden at alpha 0) is not there for the thumb.
-        e.Raycast = blocks && alpha > 0.0f && IsRaycastElement(obj);
-        lists[list].push_back(e);
+        // A layout hook may have added components (removal waits for the end of the frame).
+        if (obj.Components().size() != componentCount) found = &_parts.Of(obj);
+        e.Raycast = blocks && alpha > 0.0f && found->IsRaycastElement();
+        e.Parts = found;
+        e.ComponentCount = obj.Components().size();
+        _lists[list].push_back(e);
     }
-    // Copy: layout hooks and handlers may re-parent children.
-    std::vector<GameObject*> children = obj.transform().Children();
-    for (GameObject* child : children) LayoutNode(*child, frame, root, scale, alpha, interactable, blocks, lists, list);
+    // Copied (onto a shared stack, so a layout allocates nothing once warm): layout hooks and handlers
+    // may re-parent children.
+    const size_t begin = _childStack.size();
+    const std::vector<GameObject*>& children = obj.transform().Children();
+    _childStack.insert(_childStack.end(), children.begin(), children.end());
+    const size_t end = _childStack.size();
+    for (size_t i = begin; i < end; ++i)
+        LayoutNode(*_childStack[i], frame, root, scale, alpha, interactable, blocks, list);
+    _childStack.resize(begin);
 }
 
 Vec2 UiSystem::PointerPixels() const {
@@ -264,12 +279,16 @@ void UiSystem::Animate(float, float unscaledDt) {
     Layout();
     RoutePointer(unscaledDt);
     DeliverTyped();
-    std::vector<Ref<Component>> tickers;
-    for (const Element& e : _elements)
-        for (const auto& c : e.Rect->gameObject().Components())
-            if (dynamic_cast<UiBehaviour*>(c.get()) && c->IsActiveAndEnabled()) tickers.emplace_back(c.get());
-    for (auto& t : tickers)
-        if (Component* c = t.Get()) dynamic_cast<UiBehaviour*>(c)->OnUiTick(unscaledDt);
+    _tickers.clear();
+    for (const Element& e : _elements) {
+        const GameObject& obj = e.Rect->gameObject();
+        const UiPartsCache::Parts* parts = e.Parts;
+        if (!parts || obj.Components().size() != e.ComponentCount) parts = &_parts.Of(obj);
+        for (const UiPartsCache::Behaviour& b : parts->Behaviours)
+            if (b.Owner->IsActiveAndEnabled()) _tickers.push_back({Ref<Component>(b.Owner), b.Hooks});
+    }
+    for (const Ticker& t : _tickers)
+        if (t.Owner) t.Hooks->OnUiTick(unscaledDt);
     // Presses and animation moved things: lay out again so queries this frame see where they are now.
     Layout();
 }
@@ -298,6 +317,7 @@ bool UiSystem::IsPointerOverInteractable() {
 }
 
 void UiSystem::OnObjectDestroyed(GameObject& object) {
+    _parts.Forget(object);
     // Elements point at rects; the next layout rebuilds the list, but nothing may read a dying one now.
     std::erase_if(_elements, [&](const Element& e) {
         return &e.Rect->gameObject() == &object || e.Rect->transform().IsChildOf(object.transform());

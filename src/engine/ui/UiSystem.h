@@ -12,11 +12,13 @@
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Font.h"
 #include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiPartsCache.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
+class UiBehaviour;
 class UiPointerHandler;
 
 class UiSystem : public EngineSystem {
@@ -58,6 +60,10 @@ public:
         float Alpha = 1;           // product of canvas group alphas
         bool Interactable = true;  // every canvas group above is interactable
         bool Raycast = false;      // takes presses
+        // The object's interface parts as the layout found them, and its component count then (a
+        // component added since makes them stale; removals wait for the end of the frame).
+        const UiPartsCache::Parts* Parts = nullptr;
+        size_t ComponentCount = 0;
     };
     const std::vector<Element>& Elements() const { return _elements; }
     // Seen on screen: some opacity left and a rect with area.
@@ -71,8 +77,15 @@ private:
         Vec2 PressPixels{0, 0};
         Vec2 LastPixels{0, 0};
     };
+    struct Ticker {
+        Ref<Component> Owner;
+        UiBehaviour* Hooks = nullptr;
+    };
     void LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, float scale, float alpha, bool interactable,
-                    bool blocks, std::vector<std::vector<Element>>& lists, int list);
+                    bool blocks, size_t list);
+    // The next of the layout's per-canvas element lists (reused from layout to layout).
+    size_t NewList();
+    bool HasCanvasAbove(const Canvas& canvas);
     Vec2 PointerPixels() const;
     int HitAt(const Vec2& pixels) const;
     // The handler a hit leads to: the element's own or its nearest ancestor's, under the same canvas.
@@ -93,6 +106,13 @@ private:
     std::vector<Element> _elements;
     std::vector<Ref<Canvas>> _canvases;  // unordered; Layout sorts what it lays out into scene order
     std::vector<Canvas*> _laidOut;       // reused by Layout
+    // Layout's working storage, kept so that a frame's layouts allocate nothing once warm.
+    std::vector<std::vector<Element>> _lists;  // one per canvas layer; the first _listCount are in use
+    size_t _listCount = 0;
+    std::vector<size_t> _order;
+    std::vector<GameObject*> _childStack;
+    std::vector<Ticker> _tickers;
+    UiPartsCache _parts;
     std::optional<Capture> _capture;
     Ref<Component> _focused;
 };

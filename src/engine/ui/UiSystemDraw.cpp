@@ -26,12 +26,14 @@ void UiSystem::DrawElement(const Element& e) {
     Vec2 size = r.Size * e.ScaleFactor;
     Vec2 topLeft{r.Min.x * e.ScaleFactor, screenH - (r.Min.y + r.Size.y) * e.ScaleFactor};
 
+    const UiPartsCache::Parts& parts =
+        e.Parts && obj.Components().size() == e.ComponentCount ? *e.Parts : _parts.Of(obj);
     Color tint{1.0f};
-    Button* button = obj.GetComponent<Button>();
+    Button* button = parts.FirstButton();
     if (button && !button->enabled()) button = nullptr;
     if (button) tint = button->CurrentTint();
-    for (UiImage* img : obj.GetComponents<UiImage>()) {
-        if (!img->enabled()) continue;
+    for (UiImage* img : parts.Images) {
+        if (!img->enabled() || img->IsDestroyRequested() || !img->IsAlive()) continue;
         RectStyle style;
         style.Tint = img->Tint * tint;
         style.Tint[3] *= e.Alpha;
@@ -47,8 +49,8 @@ void UiSystem::DrawElement(const Element& e) {
         if (img->Fill == FillMethod::Radial360 && style.Texture == NO_TEXTURE) _canvas2d->DrawPie(topLeft, size, style);
         else _canvas2d->DrawRect(topLeft, size, style);
     }
-    for (UiText* text : obj.GetComponents<UiText>()) {
-        if (!text->enabled() || text->Text.empty()) continue;
+    for (UiText* text : parts.Texts) {
+        if (!text->enabled() || text->IsDestroyRequested() || !text->IsAlive() || text->Text.empty()) continue;
         Font* font = text->Bold && _boldFont ? _boldFont : _font;
         if (!font) continue;  // no font given: nothing to lay out with
         // Text scales with its element (a banner popping from scale 0), not only with the canvas.

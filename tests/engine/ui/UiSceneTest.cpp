@@ -543,6 +543,42 @@ TEST(UiTypes, RegistersFieldsAndBoundMethods) {
 // Canvases are laid out in scene order (active scene, then the persistent one; equal sorting orders keep
 // it) whatever order they were enabled in, and a canvas that is switched off, inactive or about to be
 // destroyed draws nothing.
+TEST_F(UiScene, ComponentsChangedAfterALayoutCountFromTheNextFrame) {
+    // Layout remembers what each object carries: every change to its components must still show.
+    int clicks = 0;
+    GameObject* obj = Element("B", canvas, {500, 500}, {200, 100}, false);
+    obj->AddComponent<Button>()->OnClick.AddListener([&] { ++clicks; });
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 0);  // nothing to press without a graphic
+    auto* image = obj->AddComponent<UiImage>();
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 1);
+    auto* group = obj->AddComponent<CanvasGroup>();
+    group->BlocksRaycasts = false;
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 1);
+    GameObject::Destroy(group);
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 2);
+    GameObject::Destroy(image);
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 2);
+    // A nested canvas added later draws as its own layer: above the parent's whatever the order.
+    GameObject* layer = Element("Layer", canvas, {540, 960}, {1080, 1920}, false);
+    Element("Top", layer, {500, 500}, {200, 100});
+    Element("Plain", canvas, {500, 500}, {200, 100});
+    auto names = [&] {
+        ui->Layout();
+        std::vector<std::string> out;
+        for (const auto& el : ui->Elements()) out.push_back(el.Rect->gameObject().name());
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Canvas", "B", "Layer", "Top", "Plain"}));
+    layer->AddComponent<Canvas>()->SortingOrder = 1;
+    EXPECT_EQ(names(), (std::vector<std::string>{"Canvas", "B", "Plain", "Layer", "Top"}));
+    EXPECT_EQ(ui->Elements().back().Root, layer->GetComponent<Canvas>());
+}
+
 TEST_F(UiScene, CanvasesLaidOutInSceneOrderWhateverTheirEnableOrder) {
     GameObject* second = MakeCanvas("Second", 0);
     GameObject* third = MakeCanvas("Third", 0);
