@@ -62,6 +62,7 @@ void BM_ArenaFrame(benchmark::State& state) {
     settings.Light.Rotation = math::Euler({50, -30, 0});
     settings.Light.Shadows = static_cast<ShadowType>(state.range(0));
     settings.Fog = {true, math::Rgba(0.6f, 0.7f, 0.8f), 20.0f, 90.0f};
+    settings.ForWindow = true;  // as the game's frames: drawn into the window they are presented to
     MeshId cube = a.Gfx->Primitive(PrimitiveType::Cube), capsule = a.Gfx->Primitive(PrimitiveType::Capsule);
     int w = a.Win->DrawableWidth(), h = a.Win->DrawableHeight();
     FrameStats stats;

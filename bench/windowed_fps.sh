@@ -2,6 +2,8 @@
 # Frames presented per second by the windowed game under Xvfb (Mesa's llvmpipe when no GPU is there),
 # at 540 x 960 with the default graphics preset, over a fixed autoplay stretch of a level: the run takes
 # a fixed frame length, so it draws frames as fast as it can and the wall clock gives the rate.
+# The CPU time of the run (the game with llvmpipe's threads, and the X server) is given a frame too: on a
+# shared machine it moves far less than the wall clock, so it shows what a change saves.
 #   bash bench/windowed_fps.sh BINARY [LEVEL...]     (default levels: 1 5; FRAMES=600 to change)
 set -euo pipefail
 bin=${1:?game binary}; shift || true
@@ -14,16 +16,15 @@ for level in "${levels[@]}"; do
     # The game makes its own store (it sets aside a file without its application id), then the level goes in.
     "$bin" --headless --content "$content" --frames 1 --prefs "$prefs" > /dev/null 2>&1
     sqlite3 "$prefs" "INSERT OR REPLACE INTO prefs VALUES ('clevel', 1, $level, NULL);"
-    start=$(date +%s.%N)
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+    TIMEFORMAT='%R %U %S'
+    # bash's time gives the wall clock and the CPU time of everything the run waited for.
+    run=$( { time SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
         "$bin" --autoplay --content "$content" --size 540x960 --dt 0.0166667 --frames "$frames" --seed 1 \
-        --prefs "$prefs" > "$work/out-$level" 2>&1
-    end=$(date +%s.%N)
-    # The start-up (window, GL context, first scene) is in the wall time too: measure it alone and take it off.
-    s0=$(date +%s.%N)
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$bin" --content "$content" --size 540x960 --dt 0.0166667 --frames 1 --prefs "$prefs" > /dev/null 2>&1
-    s1=$(date +%s.%N)
-    awk -v l="$level" -v f="$frames" -v a="$start" -v b="$end" -v c="$s0" -v d="$s1" \
-        'BEGIN { t = (b - a) - (d - c); printf "level %s: %d frames in %.2f s: %.1f fps (%.1f ms a frame)\n", l, f, t, f / t, 1000 * t / f }'
+        --prefs "$prefs" > "$work/out-$level" 2>&1; } 2>&1 )
+    # The start-up (window, GL context, first scene) is in both too: measure it alone and take it off.
+    startup=$( { time SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
+        "$bin" --content "$content" --size 540x960 --dt 0.0166667 --frames 1 --prefs "$prefs" > /dev/null 2>&1; } 2>&1 )
+    echo "$run $startup" | awk -v l="$level" -v f="$frames" '{
+        t = $1 - $4; cpu = ($2 + $3) - ($5 + $6)
+        printf "level %s: %d frames in %.2f s: %.1f fps (%.1f ms a frame, %.1f CPU-ms a frame)\n", l, f, t, f / t, 1000 * t / f, 1000 * cpu / f }'
 done

@@ -87,8 +87,9 @@ layout(location = 9) in vec4 iUvST;
 uniform mat4 uViewProj;
 uniform mat4 uView;
 uniform mat4 uLightViewProj;
-out vec4 vColor;
-out vec3 vEmission;
+// Colour and emission are the instance's own, the same at every vertex: flat, so no pixel interpolates them.
+flat out vec4 vColor;
+flat out vec3 vEmission;
 #if LIT
 out vec3 vNormal;
 #endif
@@ -96,7 +97,9 @@ out vec3 vNormal;
 out vec2 vUv;
 #endif
 #if LIT && SHADOW_MODE > 0
-out vec4 vLightPos;
+// Shadow map coordinates in [0, 1]: the light's projection is orthographic (w = 1), so the mapping from
+// its clip space is done per vertex rather than per pixel.
+out vec3 vShadowPos;
 #endif
 #if FOG
 out float vViewDist;
@@ -115,7 +118,7 @@ void main() {
     vUv = aUv * iUvST.xy + iUvST.zw;
 #endif
 #if LIT && SHADOW_MODE > 0
-    vLightPos = uLightViewProj * world;
+    vShadowPos = (uLightViewProj * world).xyz * 0.5 + 0.5;
 #endif
 #if FOG
     vViewDist = length((uView * world).xyz);
@@ -125,8 +128,8 @@ void main() {
 )";
 
 const char* GlSources::SCENE_FS = R"(#version 330 core
-in vec4 vColor;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 out vec4 FragColor;
 #if LIT
 in vec3 vNormal;
@@ -144,14 +147,14 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 #endif
 #if LIT && SHADOW_MODE > 0
-in vec4 vLightPos;
+in vec3 vShadowPos;
 uniform float uShadowStrength;
 uniform sampler2DShadow uShadowMap;
 uniform vec2 uShadowTexel;
 uniform vec2 uShadowBias;  // least and most comparison bias, in shadow depth units
 
 float ShadowFactor(float ndl) {
-    vec3 p = vLightPos.xyz / vLightPos.w * 0.5 + 0.5;
+    vec3 p = vShadowPos;
     if (p.z > 1.0 || p.x < 0.0 || p.x > 1.0 || p.y < 0.0 || p.y > 1.0) return 1.0;
     float z = p.z - max(uShadowBias.y * (1.0 - ndl), uShadowBias.x);
 #if SHADOW_MODE == 1

@@ -41,6 +41,9 @@ struct FrameSettings {
     Color Ambient = math::Rgba(0.21f, 0.23f, 0.26f, 1);
     // Clear to the camera background's own alpha instead of opaque (transparent screenshots).
     bool KeepBackgroundAlpha = false;
+    // The frame is for the window (Present follows): drawn straight into the window's framebuffer when
+    // that has the frame's size, which saves copying every pixel at Present.
+    bool ForWindow = false;
 };
 
 }  // namespace engine

@@ -201,6 +201,7 @@ void Renderer::BeginFrame(int width, int height, const FrameSettings& settings) 
     _impl->Width = std::max(1, width);
     _impl->Height = std::max(1, height);
     _impl->Settings = settings;
+    _impl->FrameBatches = nullptr;  // the batcher's lists are refilled from here on
     _impl->Batcher.Clear();
     _impl->EffectVertices.clear();
     _impl->EffectDraws.clear();
@@ -237,6 +238,8 @@ Canvas2D& Renderer::Canvas() { return _impl->Canvas; }
 FrameStats Renderer::EndFrame() {
     FrameStats stats;
     Impl& r = *_impl;
+    r.DrawnToWindow = false;
+    r.FrameBatches = nullptr;
     if (!r.EnsureFramebuffer(r.Width, r.Height)) return stats;
 
     const std::vector<InstanceBatch*>& batches = r.Batcher.Build(r.Settings.Camera.Position);
@@ -250,19 +253,44 @@ FrameStats Renderer::EndFrame() {
     if (!r.Staging.empty())
         glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(r.Staging.size() * sizeof(InstanceData)), r.Staging.data());
 
-    Mat4 lightViewProj = r.ShadowBox.ViewProjection();
-    if (shadows) r.DrawShadowPass(batches, lightViewProj, stats);
-    r.DrawScenePass(batches, lightViewProj, shadows, stats);
-    r.DrawEffects(stats);
-    r.DrawCanvas(stats);
+    r.FrameBatches = &batches;
+    r.FrameLightViewProj = r.ShadowBox.ViewProjection();
+    r.FrameShadows = shadows;
+    if (shadows) r.DrawShadowPass(batches, r.FrameLightViewProj, stats);
+    // Transparent captures need the alpha the window's framebuffer may not have.
+    r.DrawnToWindow = r.Settings.ForWindow && !r.Settings.KeepBackgroundAlpha && r.Width == r.WindowWidth &&
+                      r.Height == r.WindowHeight && r.WindowFramebufferUsable();
+    r.DrawFrame(r.DrawnToWindow ? 0 : r.Fbo, stats);
+    return stats;
+}
+
+void Renderer::Impl::DrawFrame(GLuint target, FrameStats& stats) {
+    DrawScenePass(target, *FrameBatches, FrameLightViewProj, FrameShadows, stats);
+    DrawEffects(stats);
+    DrawCanvas(stats);
     glBindVertexArray(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return stats;
+}
+
+bool Renderer::Impl::WindowFramebufferUsable() {
+    if (WindowUsable < 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint depth = 0, red = 0, samples = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+        glGetIntegerv(GL_SAMPLES, &samples);
+        WindowUsable = glGetError() == GL_NO_ERROR && depth >= 24 && red == 8 && samples == 0 ? 1 : 0;
+    }
+    return WindowUsable == 1;
 }
 
 void Renderer::Present(int windowWidth, int windowHeight) {
     Impl& r = *_impl;
-    if (!r.Fbo) return;
+    r.WindowWidth = windowWidth;
+    r.WindowHeight = windowHeight;
+    // A frame drawn into the window is there already (if the window has been resized since, the next
+    // frame takes the new size).
+    if (!r.Fbo || r.DrawnToWindow) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, r.Fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, r.FbWidth, r.FbHeight, 0, 0, windowWidth, windowHeight, GL_COLOR_BUFFER_BIT,
@@ -274,8 +302,15 @@ void Renderer::Finish() { glFinish(); }
 
 Image Renderer::CaptureFrame() const {
     Image img;
-    const Impl& r = *_impl;
+    Impl& r = *_impl;
     if (!r.Fbo) return img;
+    if (r.DrawnToWindow && r.FrameBatches) {
+        // The window's back buffer is undefined once presented: the frame, all of whose inputs the
+        // renderer still holds, is drawn again off screen, through the same passes to the same pixels.
+        FrameStats unused;
+        r.DrawFrame(r.Fbo, unused);
+        r.DrawnToWindow = false;
+    }
     img.Width = r.FbWidth;
     img.Height = r.FbHeight;
     img.Rgba.resize(size_t(img.Width) * size_t(img.Height) * 4);

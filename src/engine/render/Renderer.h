@@ -6,6 +6,8 @@
 // EndFrame() draws everything into the renderer's own framebuffer (shadow pass, opaque batches,
 // transparent batches far to near, effects, canvas) and returns the frame's statistics. Present() copies
 // that framebuffer to the window; SaveScreenshot() reads it back, so hidden windows capture too.
+// A frame marked ForWindow, of the size the window had at the last Present, is drawn straight into the
+// window's framebuffer instead and Present has nothing to copy; a capture of it draws it again off screen.
 // Items with the same mesh, shader kind, texture and shadow flag become one instanced draw call; instances
 // outside the camera's view are left out of it, and out of the shadow pass unless they cast into the view.
 // Spheres, capsules and cylinders small on screen draw through lighter copies whose outline differs from
@@ -64,7 +66,8 @@ public:
     void SubmitParticles(const ParticleSystem& system);
     Canvas2D& Canvas();  // cleared by BeginFrame, drawn over the scene by EndFrame
     FrameStats EndFrame();
-    void Present(int windowWidth, int windowHeight);  // copies the frame to the window's framebuffer
+    // Copies the frame to the window's framebuffer unless it was drawn there (see above).
+    void Present(int windowWidth, int windowHeight);
 
     // Waits until the GPU has finished the submitted work (benchmarks, frame pacing measurements).
     void Finish();

@@ -90,6 +90,14 @@ struct Renderer::Impl {
     GLuint InstanceVbo = 0, EffectVao = 0, EffectVbo = 0, CanvasVao = 0, CanvasVbo = 0;
     GLuint Fbo = 0, ColorRb = 0, DepthRb = 0;
     int FbWidth = 0, FbHeight = 0;
+    // The window's framebuffer as the last Present saw it; frames for the window of that size are drawn
+    // straight into it (DrawnToWindow), and the off-screen one gets them only when a capture asks.
+    int WindowWidth = 0, WindowHeight = 0;
+    int WindowUsable = -1;  // unknown, 0 or 1: a depth buffer and no multisampling (it looks the same)
+    bool DrawnToWindow = false;
+    const std::vector<InstanceBatch*>* FrameBatches = nullptr;  // the last frame's, until BeginFrame
+    Mat4 FrameLightViewProj{1.0f};
+    bool FrameShadows = false;
     GLuint ShadowFbo = 0, ShadowTex = 0;
     int ShadowSize = 0;
     ShadowFrustum ShadowBox;
@@ -127,11 +135,15 @@ struct Renderer::Impl {
 
     bool EnsureFramebuffer(int w, int h);
     bool EnsureShadowMap(int size);
+    bool WindowFramebufferUsable();
+    // Everything after the shadow map (scene, effects, canvas) into `target`; StageInstances and the
+    // shadow pass have run.
+    void DrawFrame(GLuint target, FrameStats& stats);
     void StageInstances(const std::vector<InstanceBatch*>& batches, bool shadows, FrameStats& stats);
     void BindInstances(size_t firstInstance, bool full);
     void DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, FrameStats& stats);
-    void DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, bool shadows,
-                       FrameStats& stats);
+    void DrawScenePass(GLuint target, const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
+                       bool shadows, FrameStats& stats);
     void DrawEffects(FrameStats& stats);
     void DrawCanvas(FrameStats& stats);
     GLuint FontAtlasTexture(Font& font);

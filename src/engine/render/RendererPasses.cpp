@@ -263,9 +263,9 @@ void Renderer::Impl::SetSceneFrameUniforms(GlProgram& program, const Mat4& light
     program.Set("uShadowMap", 1);
 }
 
-void Renderer::Impl::DrawScenePass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, bool shadows,
-                                   FrameStats& stats) {
-    glBindFramebuffer(GL_FRAMEBUFFER, Fbo);
+void Renderer::Impl::DrawScenePass(GLuint target, const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
+                                   bool shadows, FrameStats& stats) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, FbWidth, FbHeight);
     const Color& bg = Settings.Camera.Background;
     glClearColor(bg.x, bg.y, bg.z, Settings.KeepBackgroundAlpha ? bg.w : 1.0f);

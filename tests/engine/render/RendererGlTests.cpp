@@ -296,6 +296,48 @@ TEST_F(RendererGl, CanvasTextAndRectsDrawOverTheSceneAndSaveToPng) {
     EXPECT_NE(error.find("/no/such/dir/shot.png"), std::string::npos);
 }
 
+TEST_F(RendererGl, FramesForTheWindowCaptureAsTheyDrawOffScreen) {
+    // A shadowed, lit, fogged scene with a transparent quad and the canvas over it: every pass.
+    settings.Camera.Position = {0, 8, -8};
+    settings.Camera.Rotation = math::Euler({45, 0, 0});
+    settings.Light.Rotation = math::Euler({60, 20, 0});
+    settings.Light.Shadows = ShadowType::Soft;
+    settings.Fog = {true, math::Rgba(0.3f, 0.3f, 0.3f), 5.0f, 30.0f};
+    Material ground(ShaderKind::Lit), glass(ShaderKind::Transparent);
+    glass.SetColor(Material::BASE_COLOR, math::Rgba(1, 0, 0, 0.5f));
+    auto draw = [&](bool forWindow, const Color& background) {
+        settings.ForWindow = forWindow;
+        settings.Camera.Background = background;
+        renderer->BeginFrame(W, H, settings);
+        renderer->Submit({renderer->Primitive(PrimitiveType::Plane), Mat4(1.0f), Color(1.0f), 0, true}, ground);
+        renderer->Submit({renderer->Primitive(PrimitiveType::Sphere), glm::translate(Mat4(1.0f), Vec3(0, 1, 0)),
+                          Color(1.0f), 0, true},
+                         ground);
+        renderer->Submit({renderer->Primitive(PrimitiveType::Quad), glm::translate(Mat4(1.0f), Vec3(1, 1, -1)),
+                          Color(1.0f), 0, false},
+                         glass);
+        RectStyle bar;
+        bar.Tint = math::Rgba(1, 1, 0, 0.5f);
+        renderer->Canvas().DrawRect({0, 150}, {W, 20}, bar);
+        renderer->EndFrame();
+    };
+    draw(false, math::Rgba(0, 0, 1));
+    const Image offScreen = renderer->CaptureFrame();
+    // The window's size is known from the first Present on; until then a window frame stays off screen.
+    renderer->Present(W, H);
+    draw(false, math::Rgba(0, 1, 0));  // what the off-screen framebuffer holds before the window frame
+    draw(true, math::Rgba(0, 0, 1));
+    renderer->Present(W, H);
+    EXPECT_EQ(renderer->CaptureFrame().Rgba, offScreen.Rgba);
+    EXPECT_EQ(renderer->CaptureFrame().Rgba, offScreen.Rgba);  // a second capture reads the same frame
+    // A window of another size gets the frame copied at Present; the capture is the same picture.
+    renderer->Present(W + 10, H);
+    draw(false, math::Rgba(0, 1, 0));
+    draw(true, math::Rgba(0, 0, 1));
+    EXPECT_EQ(renderer->CaptureFrame().Rgba, offScreen.Rgba);
+    settings.ForWindow = false;
+}
+
 TEST_F(RendererGl, ParticlesAndLinesBlendOverTheBackground) {
     settings.Camera.Background = math::Rgba(0, 0, 0);
     ParticleSettings s;

@@ -94,7 +94,9 @@ void RenderSystem::Render() {
         height = Engine::Current().Input().ScreenHeight();
     }
     if (width <= 0 || height <= 0) return;  // nothing to draw into yet
-    _renderer->BeginFrame(width, height, _settings);
+    FrameSettings settings = _settings;
+    settings.ForWindow = true;  // the caller presents it
+    _renderer->BeginFrame(width, height, settings);
     for (const Draw& d : _draws) _renderer->Submit(d.Item, *d.Mat);
     for (LineRenderer* line : LineRenderer::All())
         if (line->IsActiveAndEnabled() && line->Positions.size() >= 2) _renderer->SubmitLine(line->BuildParams());
