@@ -11,6 +11,7 @@
 #include "gameplay/attacks/CharacterAttack.h"
 #include "gameplay/bots/BotArmour.h"
 #include "gameplay/bots/CellImpactDamageHandler.h"
+#include "gameplay/bots/EnemyBehaviour.h"
 
 namespace dunmarrow {
 
@@ -46,8 +47,7 @@ std::optional<Autoplayer::Goal> Autoplayer::PickGoal(engine::Engine& engine, con
     // bots (they stand in pens) are gathered apart: the ordinary attack glances off them.
     Vec3 penSum(0.0f);
     int penned = 0;
-    for (engine::Component* c : engine.FindObjectsOfType<engine::Component>()) {
-        if (c->TypeName() != "EnemyBehaviour") continue;
+    for (Quorlin::Dunmarrow::EnemyBehaviour* c : engine.FindObjectsOfType<Quorlin::Dunmarrow::EnemyBehaviour>()) {
         Vec3 p = c->transform().Position();
         if (p.z > fighter.z + SightAheadZ || p.y < -5.0f) continue;
         if (c->GetComponent<Quorlin::Dunmarrow::BotArmour>()) {

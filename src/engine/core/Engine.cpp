@@ -26,6 +26,11 @@ size_t NextSystemSlot() {
     return next++;
 }
 
+size_t NextQuerySlot() {
+    static size_t next = 0;
+    return next++;
+}
+
 Engine::Engine()
     : _active(std::make_unique<Scene>("Untitled")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
     _previous = g_current;
@@ -39,6 +44,7 @@ Engine::~Engine() {
         if (r.handle) r.handle.destroy();
     _routines.clear();
     ForEachObject([](GameObject& o) { o.MarkGone(); });
+    Scene::NoteChange();
     for (Scene* s : {_active.get(), _persistent.get()})
         for (auto& o : s->_objects)
             for (auto& c : o->_components) c->MarkDestroyed();
@@ -331,18 +337,21 @@ void Engine::RunRoutines() {
 void Engine::Destroy(GameObject& object) {
     if (object._destroyRequested) return;
     object._destroyRequested = true;
+    Scene::NoteChange();
     _destroyObjects.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
     if (component._destroyRequested) return;
     component._destroyRequested = true;
+    Scene::NoteChange();
     DeliverDisable(component);
     _destroyComponents.emplace_back(&component);
 }
 
 void Engine::DestroyImmediate(GameObject& object) {
     object._destroyRequested = true;
+    Scene::NoteChange();
     DestroyObjectNow(object);
     _active->RemoveDead();
     _persistent->RemoveDead();
@@ -371,6 +380,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
     }
     object.transform().DetachFromParent();
     object.MarkGone();
+    Scene::NoteChange();
 }
 
 void Engine::FlushDestroys() {
@@ -392,6 +402,7 @@ void Engine::FlushDestroys() {
             c.MarkDestroyed();
             auto& list = c.gameObject()._components;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+            Scene::NoteChange();
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
@@ -452,6 +463,7 @@ void Engine::UnloadActiveScene() {
     // Unload: every object of the active scene is destroyed now (persistent objects stay).
     for (GameObject* root : _active->RootObjects()) {
         root->_destroyRequested = true;
+        Scene::NoteChange();
         DestroyObjectNow(*root);
     }
     _active->RemoveDead();
@@ -506,27 +518,45 @@ void Engine::AdvanceSceneLoads() {
 
 // ---- queries ----
 
-std::vector<Component*> Engine::AllComponents(bool includeInactive) const {
-    std::vector<Component*> out;
+const std::vector<void*>& Engine::FoundOfType(size_t slot, bool includeInactive, void* (*cast)(Component*)) const {
+    const size_t at = slot * 2 + (includeInactive ? 1 : 0);
+    if (_keptAnswers.size() <= at) _keptAnswers.resize(at + 1);
+    KeptAnswer& kept = _keptAnswers[at];
+    if (kept.revision == Scene::Revision()) return kept.found;
+    kept.found.clear();
     ForEachObject([&](GameObject& o) {
         if (o._destroyRequested) return;
         if (!includeInactive && !o.activeInHierarchy()) return;
         for (auto& c : o._components)
-            if (c->IsAlive() && !c->_destroyRequested) out.push_back(c.get());
+            if (c->IsAlive() && !c->_destroyRequested)
+                if (void* t = cast(c.get())) kept.found.push_back(t);
     });
-    return out;
+    kept.revision = Scene::Revision();
+    return kept.found;
+}
+
+const std::vector<GameObject*>& Engine::SearchableObjects() const {
+    std::vector<GameObject*>& objects = _keptObjects.objects;
+    if (_keptObjects.revision == Scene::Revision()) return objects;
+    objects.clear();
+    ForEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && !o._destroyRequested) objects.push_back(&o);
+    });
+    _keptObjects.revision = Scene::Revision();
+    return objects;
 }
 
 GameObject* Engine::FindWithTag(const std::string& tag) const {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    // Tags may change without a scene revision: they are compared on every search.
+    for (GameObject* o : SearchableObjects())
+        if (o->tag() == tag) return o;
+    return nullptr;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    ForEachObject([&](GameObject& o) {
-        if (o.activeInHierarchy() && !o._destroyRequested && o.tag() == tag) out.push_back(&o);
-    });
+    for (GameObject* o : SearchableObjects())
+        if (o->tag() == tag) out.push_back(o);
     return out;
 }
 

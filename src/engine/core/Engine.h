@@ -82,6 +82,13 @@ size_t SystemSlot() {
     static const size_t slot = NextSystemSlot();
     return slot;
 }
+// The same for the component types that scene searches ask for.
+size_t NextQuerySlot();
+template <class T>
+size_t QuerySlot() {
+    static const size_t slot = NextQuerySlot();
+    return slot;
+}
 
 class Engine {
 public:
@@ -121,17 +128,20 @@ public:
     // Destroys now, outside the frame order (tests and teardown only).
     void DestroyImmediate(GameObject& object);
 
+    // Scene searches: objects of the active scene, then of the persistent one, each in creation order,
+    // components in their object's order. An answer is kept until the scenes change (Scene::Revision),
+    // so asking every frame costs a copy of what was found, not a walk of every component.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : AllComponents(includeInactive))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        const std::vector<void*>& found = FoundOfType(QuerySlot<T>(), includeInactive, &CastTo<T>);
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        const std::vector<void*>& found = FoundOfType(QuerySlot<T>(), includeInactive, &CastTo<T>);
         std::vector<T*> out;
-        for (Component* c : AllComponents(includeInactive))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.reserve(found.size());
+        for (void* p : found) out.push_back(static_cast<T*>(p));
         return out;
     }
     GameObject* FindWithTag(const std::string& tag) const;
@@ -189,7 +199,15 @@ private:
     void DestroyObjectNow(GameObject& object);
     void AdvanceSceneLoads();
     void UnloadActiveScene();
-    std::vector<Component*> AllComponents(bool includeInactive) const;
+    template <class T>
+    static void* CastTo(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    // What a search for the type in `slot` finds (as T*, through `cast`), from the kept answer while
+    // the scenes have not changed since it was made.
+    const std::vector<void*>& FoundOfType(size_t slot, bool includeInactive, void* (*cast)(Component*)) const;
+    // The live, active objects not marked for destruction, in search order (kept like the answers).
+    const std::vector<GameObject*>& SearchableObjects() const;
     // Queries walk every object: a template, so the per-object step is inlined (defined in Engine.cpp).
     template <class Fn>
     void ForEachObject(Fn&& fn) const;
@@ -219,6 +237,16 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::vector<EngineSystem*> _systemsBySlot;  // by SystemSlot<T>()
+    struct KeptAnswer {
+        uint64_t revision = ~uint64_t(0);
+        std::vector<void*> found;
+    };
+    mutable std::vector<KeptAnswer> _keptAnswers;  // by QuerySlot<T>() * 2 + includeInactive
+    struct KeptObjects {
+        uint64_t revision = ~uint64_t(0);
+        std::vector<GameObject*> objects;
+    };
+    mutable KeptObjects _keptObjects;  // SearchableObjects()
     Engine* _previous = nullptr;
 };
 

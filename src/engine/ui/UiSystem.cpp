@@ -55,7 +55,43 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
 }
 
+bool UiSystem::NodesCurrent() const { return !_nodesStale && _nodesRevision == Scene::Revision(); }
+
+size_t UiSystem::NodeFor(GameObject& obj) {
+    if (_nodesRevision != Scene::Revision()) {
+        // Something changed during this walk (a layout hook added a part, say): what was kept for
+        // the objects still ahead may be out of date, and so may what was already used.
+        _nodes.resize(std::min(_nodes.size(), _nodeCursor));
+        _nodesRevision = Scene::Revision();
+        _nodesStale = true;
+    }
+    const size_t at = _nodeCursor++;
+    if (at < _nodes.size() && _nodes[at].Object == &obj) return at;
+    // A different object here than last time (the hierarchy changed): the rest is rebuilt.
+    _nodes.resize(at);
+    NodeParts& n = _nodes.emplace_back();
+    n.Object = &obj;
+    n.Rect = obj.GetComponent<RectTransform>();
+    n.OwnCanvas = obj.GetComponent<Canvas>();
+    n.Groups = obj.GetComponents<CanvasGroup>();
+    for (const auto& c : obj.Components()) {
+        if (auto* b = dynamic_cast<UiBehaviour*>(c.get())) n.Behaviours.emplace_back(c.get(), b);
+        const auto* img = dynamic_cast<const UiImage*>(c.get());
+        const auto* txt = dynamic_cast<const UiText*>(c.get());
+        const auto* h = dynamic_cast<const UiPointerHandler*>(c.get());
+        if (img || txt || h) n.Raycasters.push_back({c.get(), img, txt, h});
+    }
+    return at;
+}
+
 void UiSystem::Layout() {
+    if (!NodesCurrent()) {
+        _nodes.clear();
+        _nodesRevision = Scene::Revision();
+        _nodesStale = false;
+    }
+    _nodeCursor = 0;
+    _childStack.clear();
     _elements.clear();
     Input& in = _engine.Input();
     std::vector<std::vector<Element>> lists;
@@ -110,18 +146,20 @@ void UiSystem::Layout() {
         return sa < sb;
     });
     for (size_t i : order) _elements.insert(_elements.end(), lists[i].begin(), lists[i].end());
+    if (_nodesStale) _nodesRevision = ~uint64_t(0);
 }
 
 void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, float scale, float alpha,
                           bool interactable, bool blocks, std::vector<std::vector<Element>>& lists, int list) {
     if (!obj.activeInHierarchy()) return;
-    for (CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
+    const size_t node = NodeFor(obj);
+    for (CanvasGroup* g : _nodes[node].Groups) {
         if (!g->enabled()) continue;
         alpha *= math::Clamp01(g->Alpha);
         interactable = interactable && g->Interactable;
         blocks = blocks && g->BlocksRaycasts;
     }
-    Canvas* own = obj.GetComponent<Canvas>();
+    Canvas* own = _nodes[node].OwnCanvas;
     bool isRoot = own == root;
     if (own && !isRoot && own->enabled()) {
         // A nested canvas draws as its own layer, ordered by its sorting order.
@@ -131,7 +169,7 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
         root = own;
     }
     UiFrame frame = parent;
-    RectTransform* rt = obj.GetComponent<RectTransform>();
+    RectTransform* rt = _nodes[node].Rect;
     if (rt) {
         UiLayout layout;
         if (isRoot) {
@@ -142,8 +180,11 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
             layout = ui::LayoutChild(parent, rt->Placement(), Vec2(s.x, s.y));
         }
         rt->ApplyLayout(parent, layout);
-        for (const auto& c : obj.Components())
-            if (auto* b = dynamic_cast<UiBehaviour*>(c.get()); b && c->enabled()) b->OnUiLayout(*rt);
+        // By index: a hook that changes the scenes sends later objects of the walk to new entries.
+        for (size_t i = 0; i < _nodes[node].Behaviours.size(); ++i) {
+            auto [c, b] = _nodes[node].Behaviours[i];
+            if (c->enabled()) b->OnUiLayout(*rt);
+        }
         frame = layout.Frame;
         Element e;
         e.Rect = rt;
@@ -151,13 +192,30 @@ void UiSystem::LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, 
         e.ScaleFactor = scale;
         e.Alpha = alpha;
         e.Interactable = interactable;
+        e.Node = node;
         // A fully transparent element (a window resting hidden at alpha 0) is not there for the thumb.
-        e.Raycast = blocks && alpha > 0.0f && IsRaycastElement(obj);
+        e.Raycast = blocks && alpha > 0.0f && TakesPresses(node);
         lists[list].push_back(e);
     }
-    // Copy: layout hooks and handlers may re-parent children.
-    std::vector<GameObject*> children = obj.transform().Children();
-    for (GameObject* child : children) LayoutNode(*child, frame, root, scale, alpha, interactable, blocks, lists, list);
+    // Copied onto the walk's stack: layout hooks and handlers may re-parent children.
+    const size_t from = _childStack.size();
+    _childStack.insert(_childStack.end(), obj.transform().Children().begin(), obj.transform().Children().end());
+    const size_t to = _childStack.size();
+    for (size_t i = from; i < to; ++i)
+        LayoutNode(*_childStack[i], frame, root, scale, alpha, interactable, blocks, lists, list);
+    _childStack.resize(from);
+}
+
+bool UiSystem::TakesPresses(size_t node) const {
+    // A hook of this object may have just changed its parts: then they are looked up afresh.
+    if (!NodesCurrent()) return ::engine::IsRaycastElement(*_nodes[node].Object);
+    for (const NodeParts::Raycaster& r : _nodes[node].Raycasters) {
+        if (!r.Part->enabled()) continue;
+        if (r.Image && r.Image->RaycastTarget) return true;
+        if (r.Text && r.Text->RaycastTarget) return true;
+        if (r.Handler && r.Handler->IsRaycastArea()) return true;
+    }
+    return false;
 }
 
 Vec2 UiSystem::PointerPixels() const {
@@ -264,12 +322,22 @@ void UiSystem::Animate(float, float unscaledDt) {
     Layout();
     RoutePointer(unscaledDt);
     DeliverTyped();
-    std::vector<Ref<Component>> tickers;
-    for (const Element& e : _elements)
+    _tickers.clear();
+    const bool kept = NodesCurrent();
+    for (const Element& e : _elements) {
+        if (kept) {
+            for (const auto& [c, b] : _nodes[e.Node].Behaviours)
+                if (c->IsActiveAndEnabled()) _tickers.emplace_back(c);
+            continue;
+        }
         for (const auto& c : e.Rect->gameObject().Components())
-            if (dynamic_cast<UiBehaviour*>(c.get()) && c->IsActiveAndEnabled()) tickers.emplace_back(c.get());
+            if (dynamic_cast<UiBehaviour*>(c.get()) && c->IsActiveAndEnabled()) _tickers.emplace_back(c.get());
+    }
+    // Moved out first: a tick may lay out again or reach the interface some other way.
+    std::vector<Ref<Component>> tickers = std::move(_tickers);
     for (auto& t : tickers)
         if (Component* c = t.Get()) dynamic_cast<UiBehaviour*>(c)->OnUiTick(unscaledDt);
+    _tickers = std::move(tickers);
     // Presses and animation moved things: lay out again so queries this frame see where they are now.
     Layout();
 }

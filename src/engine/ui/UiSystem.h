@@ -16,8 +16,12 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class RectTransform;
+class UiBehaviour;
+class UiImage;
 class UiPointerHandler;
+class UiText;
 
 class UiSystem : public EngineSystem {
 public:
@@ -58,6 +62,7 @@ public:
         float Alpha = 1;           // product of canvas group alphas
         bool Interactable = true;  // every canvas group above is interactable
         bool Raycast = false;      // takes presses
+        size_t Node = 0;           // its object's entry in the kept parts (UiSystem internal)
     };
     const std::vector<Element>& Elements() const { return _elements; }
     // Seen on screen: some opacity left and a rect with area.
@@ -71,6 +76,28 @@ private:
         Vec2 PressPixels{0, 0};
         Vec2 LastPixels{0, 0};
     };
+    // The interface parts of one object the layout walks, found once and kept while the scenes do not
+    // change (Scene::Revision): the walk meets the same objects in the same order frame after frame, so
+    // the n-th object visited is checked against the n-th entry instead of searching its components.
+    struct NodeParts {
+        GameObject* Object = nullptr;
+        RectTransform* Rect = nullptr;
+        Canvas* OwnCanvas = nullptr;
+        std::vector<CanvasGroup*> Groups;
+        std::vector<std::pair<Component*, UiBehaviour*>> Behaviours;  // in component order
+        struct Raycaster {
+            const Component* Part;
+            const UiImage* Image;
+            const UiText* Text;
+            const UiPointerHandler* Handler;
+        };
+        std::vector<Raycaster> Raycasters;
+    };
+    // The entry for the next object of the walk (an index: entries move as the walk adds more).
+    size_t NodeFor(GameObject& obj);
+    bool NodesCurrent() const;
+    // Whether the object of that entry takes presses (a raycast image or text, or a handler's area).
+    bool TakesPresses(size_t node) const;
     void LayoutNode(GameObject& obj, const UiFrame& parent, Canvas* root, float scale, float alpha, bool interactable,
                     bool blocks, std::vector<std::vector<Element>>& lists, int list);
     Vec2 PointerPixels() const;
@@ -93,6 +120,12 @@ private:
     std::vector<Element> _elements;
     std::vector<Ref<Canvas>> _canvases;  // unordered; Layout sorts what it lays out into scene order
     std::vector<Canvas*> _laidOut;       // reused by Layout
+    std::vector<NodeParts> _nodes;       // in walk order
+    size_t _nodeCursor = 0;
+    uint64_t _nodesRevision = ~uint64_t(0);
+    bool _nodesStale = false;              // the scenes changed during a walk: rebuild on the next
+    std::vector<GameObject*> _childStack;  // the children being walked, a span per level
+    std::vector<Ref<Component>> _tickers;
     std::optional<Capture> _capture;
     Ref<Component> _focused;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,53 @@ TEST_F(LifecycleTest, FindQueries) {
     EXPECT_EQ(a->GetComponentsInChildren<Quiet>().size(), 1u);
     EXPECT_EQ(a->GetComponentsInChildren<Quiet>(true).size(), 2u);
     EXPECT_EQ(b->GetComponentInParent<Quiet>(), b->GetComponent<Quiet>());
+}
+
+// Searches keep their answer between frames: every change to what they would find must show in the next
+// answer, in scene order (active scene, then persistent; creation order; component order).
+TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryChange) {
+    GameObject* a = GameObject::Create("a");
+    auto* qa = a->AddComponent<Quiet>();
+    GameObject* b = GameObject::Create("b");
+    auto* qb = b->AddComponent<Quiet>();
+    GameObject* c = GameObject::Create("c", &b->transform());
+    auto* qc = c->AddComponent<Quiet>();
+    using Found = std::vector<Quiet*>;
+    auto found = [&] { return engine.FindObjectsOfType<Quiet>(); };
+    ASSERT_EQ(found(), (Found{qa, qb, qc}));
+
+    b->SetActive(false);  // the child goes with it
+    EXPECT_EQ(found(), (Found{qa}));
+    EXPECT_EQ(engine.FindObjectsOfType<Quiet>(true), (Found{qa, qb, qc}));
+    b->SetActive(true);
+    EXPECT_EQ(found(), (Found{qa, qb, qc}));
+
+    auto* qa2 = a->AddComponent<Quiet>();
+    EXPECT_EQ(found(), (Found{qa, qa2, qb, qc}));
+    engine.Destroy(*qa);  // gone from searches at once, before the end of the frame
+    EXPECT_EQ(found(), (Found{qa2, qb, qc}));
+    engine.Frame(0.02f);
+    EXPECT_EQ(found(), (Found{qa2, qb, qc}));
+
+    engine.MarkPersistent(*a);  // the persistent scene comes after the active one
+    EXPECT_EQ(found(), (Found{qb, qc, qa2}));
+    GameObject* d = GameObject::Create("d");
+    auto* qd = d->AddComponent<Quiet>();
+    EXPECT_EQ(found(), (Found{qb, qc, qd, qa2}));
+    EXPECT_EQ(engine.FindObjectOfType<Quiet>(), qb);
+
+    engine.Destroy(*b);
+    const Found marked = found();
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), qb), 0) << "marked objects are left out at once";
+    engine.Frame(0.02f);
+    EXPECT_EQ(found(), (Found{qd, qa2}));
+
+    // Tags are read afresh on every search, though nothing else changed.
+    EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
+    d->SetTag("Player");
+    EXPECT_EQ(engine.FindWithTag("Player"), d);
+    d->SetActive(false);
+    EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
 }
 
 // A component that is disabled when its start comes up waits, however many frames pass, and starts in
