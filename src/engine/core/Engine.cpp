@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -10,7 +12,26 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// The dense number of a most-derived component type (a type seen through two type_info objects gets
+// two numbers, which is harmless).
+uint32_t SearchTypeOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, uint32_t> numbers;
+    return numbers.emplace(&typeid(c), static_cast<uint32_t>(numbers.size())).first->second;
 }
+
+// What a search's cast does to a component of one most-derived type: unknown until first met, then
+// either no match or a match at a fixed offset from the Component part (the layout of a type is fixed).
+struct CastOutcome {
+    enum : uint8_t { Unknown, Miss, Hit } state = Unknown;
+    std::ptrdiff_t offset = 0;
+};
+// By query slot, then by search type; shared by every engine, as types are.
+std::vector<std::vector<CastOutcome>>& CastOutcomes() {
+    static std::vector<std::vector<CastOutcome>> outcomes;
+    return outcomes;
+}
+}  // namespace
 
 template <class Fn>
 void Engine::ForEachObject(Fn&& fn) const {
@@ -524,12 +545,25 @@ const std::vector<void*>& Engine::FoundOfType(size_t slot, bool includeInactive,
     KeptAnswer& kept = _keptAnswers[at];
     if (kept.revision == Scene::Revision()) return kept.found;
     kept.found.clear();
+    auto& outcomesBySlot = CastOutcomes();
+    if (outcomesBySlot.size() <= slot) outcomesBySlot.resize(slot + 1);
+    std::vector<CastOutcome>& outcomes = outcomesBySlot[slot];
     ForEachObject([&](GameObject& o) {
         if (o._destroyRequested) return;
         if (!includeInactive && !o.activeInHierarchy()) return;
-        for (auto& c : o._components)
-            if (c->IsAlive() && !c->_destroyRequested)
-                if (void* t = cast(c.get())) kept.found.push_back(t);
+        for (auto& c : o._components) {
+            if (!c->IsAlive() || c->_destroyRequested) continue;
+            if (c->_searchType == ~uint32_t(0)) c->_searchType = SearchTypeOf(*c);
+            if (outcomes.size() <= c->_searchType) outcomes.resize(c->_searchType + 1);
+            CastOutcome& outcome = outcomes[c->_searchType];
+            char* const base = reinterpret_cast<char*>(c.get());
+            if (outcome.state == CastOutcome::Unknown) {
+                void* t = cast(c.get());
+                outcome.state = t ? CastOutcome::Hit : CastOutcome::Miss;
+                outcome.offset = t ? static_cast<char*>(t) - base : 0;
+            }
+            if (outcome.state == CastOutcome::Hit) kept.found.push_back(base + outcome.offset);
+        }
     });
     kept.revision = Scene::Revision();
     return kept.found;

@@ -30,6 +30,13 @@ struct Recorder : Component {
 
 struct Quiet : Component {};
 
+// A searched-for interface that is not the component's first base: found at its own address.
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+struct QuietMarked : Quiet, Marked {};
+
 // Spawns a child object during its first frame.
 struct Spawner : Component {
     Recorder* spawned = nullptr;
@@ -259,6 +266,12 @@ TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryChange) {
     EXPECT_EQ(std::count(marked.begin(), marked.end(), qb), 0) << "marked objects are left out at once";
     engine.Frame(0.02f);
     EXPECT_EQ(found(), (Found{qd, qa2}));
+
+    // Components found through a second base, among others of the same type.
+    auto* m1 = d->AddComponent<QuietMarked>();
+    auto* m2 = GameObject::Create("e")->AddComponent<QuietMarked>();
+    EXPECT_EQ(engine.FindObjectsOfType<Marked>(), (std::vector<Marked*>{m1, m2}));
+    EXPECT_EQ(engine.FindObjectsOfType<Quiet>(), (Found{qd, m1, m2, qa2}));
 
     // Tags are read afresh on every search, though nothing else changed.
     EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
