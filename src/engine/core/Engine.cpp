@@ -68,7 +68,10 @@ Engine::~Engine() {
     Scene::NoteChange();
     for (Scene* s : {_active.get(), _persistent.get()})
         for (auto& o : s->_objects)
-            for (auto& c : o->_components) c->MarkDestroyed();
+            for (auto& c : o->_components) {
+                c->MarkDestroyed();
+                ++Component::s_deaths;
+            }
     _active.reset();
     _persistent.reset();
     _systems.clear();
@@ -106,7 +109,7 @@ void Engine::Frame(float unscaledDtSec) {
         float frameDelta = t.deltaTime;
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
-        RunHook(_stepHooks, HOOK_STEP);
+        RunHook<HOOK_STEP>(_stepHooks);
         for (auto& s : _systems) s->PhysicsStep(t.fixedDeltaTime);
         t.deltaTime = frameDelta;
         t.inFixedStep = false;
@@ -115,10 +118,10 @@ void Engine::Frame(float unscaledDtSec) {
     }
     if (steps == maxSteps && t.accumulator > t.fixedDeltaTime) t.accumulator = 0;
 
-    RunHook(_frameHooks, HOOK_FRAME);
+    RunHook<HOOK_FRAME>(_frameHooks);
     RunRoutines();
     for (auto& s : _systems) s->Animate(t.deltaTime, t.unscaledDeltaTime);
-    RunHook(_afterFrameHooks, HOOK_AFTER_FRAME);
+    RunHook<HOOK_AFTER_FRAME>(_afterFrameHooks);
     for (auto& s : _systems) s->AfterFrame();
     for (auto& s : _systems) s->Render();
     FlushDestroys();
@@ -152,9 +155,9 @@ void Engine::EndCreation() {
 void Engine::CreateComponent(Component& c) {
     if (c._created) return;
     c._created = true;
-    if (c._hooks & HOOK_FRAME) _frameHooks.items.emplace_back(&c);
-    if (c._hooks & HOOK_STEP) _stepHooks.items.emplace_back(&c);
-    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.items.emplace_back(&c);
+    if (c._hooks & HOOK_FRAME) _frameHooks.Add(c);
+    if (c._hooks & HOOK_STEP) _stepHooks.Add(c);
+    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.Add(c);
     c._createSeq = ++_nextCreateSeq;
     _pendingStart.emplace_back(&c);
     Ref<Component> alive(&c);
@@ -245,25 +248,39 @@ void Engine::RunStarts() {
     // next frame.
 }
 
-void Engine::RunHook(HookList& list, uint32_t bit) {
-    size_t count = list.items.size();
-    size_t dead = 0;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i].Get();
-        if (!c) {
-            ++dead;
-            continue;
+template <uint32_t Bit>
+void Engine::RunHook(HookList& list) {
+    if (list.sweptAt != Component::s_deaths) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.raw.size(); ++i) {
+            if (!list.items[i]) continue;
+            if (kept != i) {
+                list.raw[kept] = list.raw[i];
+                list.items[kept] = std::move(list.items[i]);
+            }
+            ++kept;
         }
-        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        list.raw.resize(kept);
+        list.items.resize(kept);
+        list.sweptAt = Component::s_deaths;
+    }
+    // Hooks may add components (appended, called from the next frame on) and, rarely, destroy some at
+    // once (a scene loaded from a hook): then the handles say which of the rest still live.
+    const size_t count = list.raw.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (list.sweptAt != Component::s_deaths && !list.items[i]) continue;
+        Component* c = list.raw[i];
+        if (!c->_started || !c->_enabled || c->_destroyRequested || !c->_gameObject ||
+            !c->_gameObject->activeInHierarchy())
+            continue;
         try {
-            if (bit == HOOK_FRAME) c->OnFrame();
-            else if (bit == HOOK_STEP) c->OnStep();
+            if constexpr (Bit == HOOK_FRAME) c->OnFrame();
+            else if constexpr (Bit == HOOK_STEP) c->OnStep();
             else c->OnAfterFrame();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
     }
-    if (dead * 4 > list.items.size()) std::erase_if(list.items, [](const Ref<Component>& r) { return !r; });
 }
 
 // ---- routines ----
@@ -398,6 +415,7 @@ void Engine::DestroyObjectNow(GameObject& object) {
             }
         }
         c->MarkDestroyed();
+        ++Component::s_deaths;
     }
     object.transform().DetachFromParent();
     object.MarkGone();
@@ -421,6 +439,7 @@ void Engine::FlushDestroys() {
                 }
             }
             c.MarkDestroyed();
+            ++Component::s_deaths;
             auto& list = c.gameObject()._components;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
             Scene::NoteChange();

@@ -183,16 +183,24 @@ private:
         Ref<Component> owner;
         bool finished = false;
     };
+    // The components with one per-frame hook, in creation order: raw pointers to call through, and
+    // handles beside them that are tested only once some component has died.
     struct HookList {
+        std::vector<Component*> raw;
         std::vector<Ref<Component>> items;
-        size_t dead = 0;
+        uint64_t sweptAt = 0;  // Component::s_deaths when the dead were last swept out
+        void Add(Component& c) {
+            raw.push_back(&c);
+            items.emplace_back(&c);
+        }
     };
 
     void CreateComponent(Component& c);
     void DeliverEnable(Component& c);
     void DeliverDisable(Component& c);
     void RunStarts();
-    void RunHook(HookList& list, uint32_t bit);
+    template <uint32_t Bit>
+    void RunHook(HookList& list);
     void RunRoutines();
     bool ResumeRoutine(RoutineEntry& r);
     void FlushDestroys();

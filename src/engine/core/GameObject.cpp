@@ -63,7 +63,10 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
 
 // ---- Component ----
 
-Component::~Component() { MarkDestroyed(); }
+Component::~Component() {
+    MarkDestroyed();
+    ++s_deaths;
+}
 
 Transform& Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject->name(); }

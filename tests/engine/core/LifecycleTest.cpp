@@ -228,6 +228,39 @@ TEST_F(LifecycleTest, FindQueries) {
     EXPECT_EQ(b->GetComponentInParent<Quiet>(), b->GetComponent<Quiet>());
 }
 
+// Destroys another object at once from its frame hook, as a scene load from a hook does.
+struct Wrecker : Component {
+    GameObject* victim = nullptr;
+    void OnFrame() override {
+        g_calls.push_back("wreck");
+        if (victim) Engine::Current().DestroyImmediate(*victim);
+        victim = nullptr;
+    }
+};
+
+// Frame hooks run over kept pointers: one destroyed earlier in the same pass (freed at once) is not
+// called, the others still are, and later frames run without it.
+TEST_F(LifecycleTest, HookDestroyedAtOnceByAnEarlierHookIsNotCalled) {
+    auto* wrecker = GameObject::Create("w")->AddComponent<Wrecker>();
+    GameObject* victim = GameObject::Create("v");
+    victim->AddComponent<Recorder>("victim");
+    GameObject::Create("k")->AddComponent<Recorder>("kept");
+    engine.Frame(0.02f);
+    wrecker->victim = victim;
+    g_calls.clear();
+    engine.Frame(0.02f);
+    const std::vector<std::string> frameCalls = [] {
+        std::vector<std::string> out;
+        for (const auto& c : g_calls)
+            if (c.ends_with(".frame") || c == "wreck") out.push_back(c);
+        return out;
+    }();
+    EXPECT_EQ(frameCalls, (std::vector<std::string>{"wreck", "kept.frame"}));
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "kept.frame"), 1);
+}
+
 // Searches keep their answer between frames: every change to what they would find must show in the next
 // answer, in scene order (active scene, then persistent; creation order; component order).
 TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryChange) {
