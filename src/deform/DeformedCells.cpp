@@ -16,6 +16,7 @@ void DeformedCells::Capture(engine::Transform& root) {
         _rest.push_back(child->transform().Position());
         _restScale.push_back(child->transform().LocalScale());
     }
+    _rested.assign(n, Rested{});
     _checkedDestroyed = engine::GameObject::DestroyedCount();
     _captured = true;
 }
@@ -27,9 +28,14 @@ void DeformedCells::ForgetDestroyed() const {
 }
 
 void DeformedCells::BeginFrame(const engine::Transform& root) {
+    const engine::Mat4 localToWorld = root.LocalToWorld();
+    if (_root != &root || localToWorld != _rootLocalToWorld) {
+        // What resting cells were remembered at no longer holds.
+        if (++_epoch == 0) _epoch = 1;
+        _rootLocalToWorld = localToWorld;
+        _rootWorldToLocal = glm::inverse(_rootLocalToWorld);
+    }
     _root = &root;
-    _rootLocalToWorld = root.LocalToWorld();
-    _rootWorldToLocal = glm::inverse(_rootLocalToWorld);
 }
 
 engine::Vec3 DeformedCells::WorldPosition(const engine::Transform& cell) const {

@@ -5,7 +5,9 @@
 //
 // Writing positions: cells are children of the root, so a world position becomes a local one through the
 // root's matrices, taken once per frame in BeginFrame instead of once per cell.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -34,18 +36,31 @@ public:
     engine::Vec3 WorldPosition(const engine::Transform& cell) const;
     // Sets a cell's world position (cells moved to another parent since fall back to the slow path).
     void SetWorldPosition(engine::Transform& cell, const engine::Vec3& worldPos) const;
-    // One smoothing step of a cell towards `goal` (world): current + (goal - current) * t, written only
+    // One smoothing step of cell i towards `goal` (world): current + (goal - current) * t, written only
     // when it changes the cell's local position. Most cells of a field rest; leaving them untouched
     // keeps their transforms clean, so physics and rendering see nothing to do for them.
-    void StepTowards(engine::Transform& cell, const engine::Vec3& goal, float t) const {
+    //
+    // A cell that a step left where it was is remembered with what that step read: met again with the
+    // same local position, goal, step factor and root matrices, the step would give the same result, so
+    // it is skipped. One that sat exactly on its goal stays there whatever the step factor.
+    void StepTowards(size_t i, engine::Transform& cell, const engine::Vec3& goal, float t) {
         if (cell.Parent() == _root && _root) {
             const engine::Vec3 local = cell.LocalPosition();
+            Rested& r = _rested[i];
+            if (r.Epoch == _epoch && r.Local == local && r.Goal == goal && (r.OnGoal ? std::isfinite(t) : r.T == t))
+                return;
             const engine::Vec3 current(_rootLocalToWorld * engine::Vec4(local, 1.0f));
             const engine::Vec3 next = current + (goal - current) * t;
             const engine::Vec3 nextLocal(_rootWorldToLocal * engine::Vec4(next, 1.0f));
-            if (nextLocal != local) cell.SetLocalPosition(nextLocal);
+            if (nextLocal != local) {
+                cell.SetLocalPosition(nextLocal);
+                r.Epoch = 0;
+                return;
+            }
+            r = Rested{local, goal, t, _epoch, current == goal};
             return;
         }
+        _rested[i].Epoch = 0;
         const engine::Vec3 current = cell.Position();
         cell.SetPosition(current + (goal - current) * t);
     }
@@ -63,4 +78,15 @@ private:
     engine::Mat4 _rootLocalToWorld{1.0f};
     engine::Mat4 _rootWorldToLocal{1.0f};
     bool _captured = false;
+    // What StepTowards last found a resting cell at; valid while Epoch matches _epoch, which moves on
+    // whenever the root's matrices (or the root) change.
+    struct Rested {
+        engine::Vec3 Local{0.0f};
+        engine::Vec3 Goal{0.0f};
+        float T = 0.0f;
+        uint32_t Epoch = 0;  // 0: not resting
+        bool OnGoal = false;
+    };
+    std::vector<Rested> _rested;
+    uint32_t _epoch = 1;
 };

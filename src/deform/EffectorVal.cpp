@@ -14,11 +14,6 @@ float EffectorVal::FalloffAt(float distance) const {
     return FallOffCurve.Evaluate(reach > 0.0f ? distance / reach : 1.0f);
 }
 
-bool EffectorVal::Displaces(float distance, float reach, bool inverted) {
-    if (!(reach > 0.0f)) return inverted;
-    return inverted ? distance > reach : distance <= reach;
-}
-
 float EffectorVal::StepFactor(float ratePerSec, float dtSec) {
     float t = ratePerSec * dtSec;
     if (!(t > 0.0f)) return 0.0f;  // also NaN

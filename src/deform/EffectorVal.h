@@ -29,7 +29,11 @@ public:
     float FalloffAt(float distance) const;
     // Whether a cell at `distance` is displaced: d <= reach (inverted: d > reach); see the note on reach 0.
     bool Displaces(float distance) const { return Displaces(distance, Reach(), Inverted); }
-    static bool Displaces(float distance, float reach, bool inverted);
+    // Inline: the deformers ask it for every cell of a field every frame.
+    static bool Displaces(float distance, float reach, bool inverted) {
+        if (!(reach > 0.0f)) return inverted;
+        return inverted ? distance > reach : distance <= reach;
+    }
     // Fraction of the remaining way a cell moves this frame: clamp(rate * dt, 0, 1); 0 for NaN input.
     static float StepFactor(float ratePerSec, float dtSec);
 };

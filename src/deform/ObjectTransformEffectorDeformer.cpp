@@ -69,7 +69,7 @@ void ObjectTransformEffectorDeformer::OnFrame() {
         const engine::Vec3& rest = _cells.RestPosition(i);
         const float d = glm::distance(rest, effectorPos);
         _targets[i] = rest + falloff(d) * translate;
-        _cells.StepTowards(*cell, EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest, t);
+        _cells.StepTowards(i, *cell, EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest, t);
     }
 }
 

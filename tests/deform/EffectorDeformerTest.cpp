@@ -133,6 +133,39 @@ TEST_F(EffectorDeformerTest, InactiveOrDisabledDeformerLeavesTheCellsWhereTheyAr
     EXPECT_FLOAT_EQ(CellOf(root, 0).Position().y, raised);
 }
 
+// Cells at rest are remembered and skipped while nothing they depend on changes; whatever does change
+// (a write from elsewhere, the frame time, the root's place, a new parent) brings them back in step.
+TEST_F(EffectorDeformerTest, RestingCellsFollowOutsideMovesFrameTimeAndTheirRoot) {
+    auto* root = MakeField({{5, 0, 0}, {6, 0, 0}});
+    auto* effector = MakeEffector({0, 0, 0});
+    AddDeformer(root, effector);
+    Frames(3);
+    engine::Transform& cell = CellOf(root, 0);
+    ASSERT_FLOAT_EQ(cell.Position().y, 0.0f);
+
+    cell.SetLocalPosition({5, 2, 0});  // pushed by something else (another deformer)
+    Frames(1, 1.0f / 30.0f);           // and at another frame time
+    EXPECT_NEAR(cell.Position().y, 2.0f * (1.0f - 10.0f / 30.0f), 1e-4f) << "stepped back towards rest";
+    Frames(300);
+    EXPECT_NEAR(cell.Position().y, 0.0f, 1e-4f);
+
+    // The rest positions are world positions: cells of a moved root are pulled back to them.
+    root->transform().SetPosition({0, 1, 0});
+    Frames(1);
+    EXPECT_NEAR(cell.Position().y, 1.0f - 10.0f * DT, 1e-4f);
+    Frames(300);
+    EXPECT_NEAR(cell.Position().y, 0.0f, 1e-4f);
+
+    // A cell moved to another parent is still stepped, through its world position.
+    auto* other = engine::GameObject::Create("Other");
+    other->transform().SetPosition({0, 3, 0});
+    engine::Transform& second = CellOf(root, 1);
+    second.SetParent(&other->transform(), true);
+    second.SetPosition({6, 1, 0});
+    Frames(1);
+    EXPECT_NEAR(second.Position().y, 1.0f - 10.0f * DT, 1e-4f);
+}
+
 TEST_F(EffectorDeformerTest, FieldIsTheRootsChildrenAtStartInWorldSpace) {
     // A moved root: rest positions are world positions, and cells added after start are not deformed.
     auto* root = MakeField({{11, 0, 0}}, Vec3(10, 0, 0));

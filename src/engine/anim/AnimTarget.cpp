@@ -1,5 +1,7 @@
 #include "engine/anim/AnimTarget.h"
 
+#include <cstring>
+
 namespace engine {
 
 AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set,
@@ -62,6 +64,34 @@ Vec4 AnimTarget::Read() const {
 void AnimTarget::Write(const Vec4& value) const {
     if (!Valid()) return;
     _write(value);
+}
+
+void AnimTarget::WriteChanged(const Vec4& value) const {
+    if (!Valid()) return;
+    if (!_read) {
+        _write(value);
+        return;
+    }
+    // What the write would store, packed as Read() gives it back.
+    Vec4 stored = value;
+    int used = 4;
+    switch (_kind) {
+        case AnimValueKind::Float: used = 1; break;
+        case AnimValueKind::Vec2: used = 2; break;
+        case AnimValueKind::Vec3: used = 3; break;
+        case AnimValueKind::Quat: {
+            const Quat q = glm::normalize(Quat(value.w, value.x, value.y, value.z));
+            stored = Vec4(q.x, q.y, q.z, q.w);
+            break;
+        }
+        case AnimValueKind::Color: break;
+        case AnimValueKind::Bool:
+            stored.x = value.x >= 0.5f ? 1.0f : 0.0f;
+            used = 1;
+            break;
+    }
+    const Vec4 held = _read();
+    if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _write(value);
 }
 
 }  // namespace engine

@@ -39,6 +39,10 @@ public:
     // Packed read and write (see the header comment); do nothing once the target is invalid.
     Vec4 Read() const;
     void Write(const Vec4& value) const;
+    // Writes only when the property would end up holding something else than it holds now (bit for
+    // bit, as the write would store it): a pose that did not change touches nothing, so the transforms
+    // of a bot standing in a still pose stay clean for physics and rendering.
+    void WriteChanged(const Vec4& value) const;
 
 private:
     AnimTarget(AnimValueKind kind, std::function<Vec4()> read, std::function<void(const Vec4&)> write,

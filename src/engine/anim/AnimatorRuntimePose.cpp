@@ -148,7 +148,7 @@ void AnimatorRuntime::ApplyPose() {
                                    : Mix(static_cast<int>(ch), _final.Value[ch], _layerPose.Value[ch], weight);
         }
     }
-    for (size_t ch = 0; ch < _channels.size(); ++ch) _channels[ch].Target.Write(_final.Value[ch]);
+    for (size_t ch = 0; ch < _channels.size(); ++ch) _channels[ch].Target.WriteChanged(_final.Value[ch]);
 }
 
 }  // namespace engine

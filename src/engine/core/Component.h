@@ -113,6 +113,12 @@ private:
     // when its start came up) until it is enabled again.
     uint64_t _createSeq = 0;
     bool _startDormant = false;
+    // A dense number for the component's most-derived type, given on its first scene search: what a
+    // search's cast would do to it is worked out once per type, not once per component.
+    uint32_t _searchType = ~uint32_t(0);
+    // Rises whenever a component dies: while it reads the same, lists of raw component pointers hold
+    // no dangling ones.
+    static inline uint64_t s_deaths = 0;
     std::vector<std::pair<std::string, RoutineId>> _invokes;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -10,7 +12,26 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
+
+// The dense number of a most-derived component type (a type seen through two type_info objects gets
+// two numbers, which is harmless).
+uint32_t SearchTypeOf(const Component& c) {
+    static std::unordered_map<const std::type_info*, uint32_t> numbers;
+    return numbers.emplace(&typeid(c), static_cast<uint32_t>(numbers.size())).first->second;
 }
+
+// What a search's cast does to a component of one most-derived type: unknown until first met, then
+// either no match or a match at a fixed offset from the Component part (the layout of a type is fixed).
+struct CastOutcome {
+    enum : uint8_t { Unknown, Miss, Hit } state = Unknown;
+    std::ptrdiff_t offset = 0;
+};
+// By query slot, then by search type; shared by every engine, as types are.
+std::vector<std::vector<CastOutcome>>& CastOutcomes() {
+    static std::vector<std::vector<CastOutcome>> outcomes;
+    return outcomes;
+}
+}  // namespace
 
 template <class Fn>
 void Engine::ForEachObject(Fn&& fn) const {
@@ -22,6 +43,11 @@ void Engine::ForEachObject(Fn&& fn) const {
 }
 
 size_t NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
+}
+
+size_t NextQuerySlot() {
     static size_t next = 0;
     return next++;
 }
@@ -39,9 +65,13 @@ Engine::~Engine() {
         if (r.handle) r.handle.destroy();
     _routines.clear();
     ForEachObject([](GameObject& o) { o.MarkGone(); });
+    Scene::NoteChange();
     for (Scene* s : {_active.get(), _persistent.get()})
         for (auto& o : s->_objects)
-            for (auto& c : o->_components) c->MarkDestroyed();
+            for (auto& c : o->_components) {
+                c->MarkDestroyed();
+                ++Component::s_deaths;
+            }
     _active.reset();
     _persistent.reset();
     _systems.clear();
@@ -79,7 +109,7 @@ void Engine::Frame(float unscaledDtSec) {
         float frameDelta = t.deltaTime;
         t.deltaTime = t.fixedDeltaTime;
         t.fixedTime += t.fixedDeltaTime;
-        RunHook(_stepHooks, HOOK_STEP);
+        RunHook<HOOK_STEP>(_stepHooks);
         for (auto& s : _systems) s->PhysicsStep(t.fixedDeltaTime);
         t.deltaTime = frameDelta;
         t.inFixedStep = false;
@@ -88,10 +118,10 @@ void Engine::Frame(float unscaledDtSec) {
     }
     if (steps == maxSteps && t.accumulator > t.fixedDeltaTime) t.accumulator = 0;
 
-    RunHook(_frameHooks, HOOK_FRAME);
+    RunHook<HOOK_FRAME>(_frameHooks);
     RunRoutines();
     for (auto& s : _systems) s->Animate(t.deltaTime, t.unscaledDeltaTime);
-    RunHook(_afterFrameHooks, HOOK_AFTER_FRAME);
+    RunHook<HOOK_AFTER_FRAME>(_afterFrameHooks);
     for (auto& s : _systems) s->AfterFrame();
     for (auto& s : _systems) s->Render();
     FlushDestroys();
@@ -125,9 +155,9 @@ void Engine::EndCreation() {
 void Engine::CreateComponent(Component& c) {
     if (c._created) return;
     c._created = true;
-    if (c._hooks & HOOK_FRAME) _frameHooks.items.emplace_back(&c);
-    if (c._hooks & HOOK_STEP) _stepHooks.items.emplace_back(&c);
-    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.items.emplace_back(&c);
+    if (c._hooks & HOOK_FRAME) _frameHooks.Add(c);
+    if (c._hooks & HOOK_STEP) _stepHooks.Add(c);
+    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.Add(c);
     c._createSeq = ++_nextCreateSeq;
     _pendingStart.emplace_back(&c);
     Ref<Component> alive(&c);
@@ -218,25 +248,39 @@ void Engine::RunStarts() {
     // next frame.
 }
 
-void Engine::RunHook(HookList& list, uint32_t bit) {
-    size_t count = list.items.size();
-    size_t dead = 0;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i].Get();
-        if (!c) {
-            ++dead;
-            continue;
+template <uint32_t Bit>
+void Engine::RunHook(HookList& list) {
+    if (list.sweptAt != Component::s_deaths) {
+        size_t kept = 0;
+        for (size_t i = 0; i < list.raw.size(); ++i) {
+            if (!list.items[i]) continue;
+            if (kept != i) {
+                list.raw[kept] = list.raw[i];
+                list.items[kept] = std::move(list.items[i]);
+            }
+            ++kept;
         }
-        if (!c->_started || !c->IsActiveAndEnabled()) continue;
+        list.raw.resize(kept);
+        list.items.resize(kept);
+        list.sweptAt = Component::s_deaths;
+    }
+    // Hooks may add components (appended, called from the next frame on) and, rarely, destroy some at
+    // once (a scene loaded from a hook): then the handles say which of the rest still live.
+    const size_t count = list.raw.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (list.sweptAt != Component::s_deaths && !list.items[i]) continue;
+        Component* c = list.raw[i];
+        if (!c->_started || !c->_enabled || c->_destroyRequested || !c->_gameObject ||
+            !c->_gameObject->activeInHierarchy())
+            continue;
         try {
-            if (bit == HOOK_FRAME) c->OnFrame();
-            else if (bit == HOOK_STEP) c->OnStep();
+            if constexpr (Bit == HOOK_FRAME) c->OnFrame();
+            else if constexpr (Bit == HOOK_STEP) c->OnStep();
             else c->OnAfterFrame();
         } catch (const std::exception& e) {
             Log::Exception(e);
         }
     }
-    if (dead * 4 > list.items.size()) std::erase_if(list.items, [](const Ref<Component>& r) { return !r; });
 }
 
 // ---- routines ----
@@ -331,18 +375,21 @@ void Engine::RunRoutines() {
 void Engine::Destroy(GameObject& object) {
     if (object._destroyRequested) return;
     object._destroyRequested = true;
+    Scene::NoteChange();
     _destroyObjects.emplace_back(&object);
 }
 
 void Engine::Destroy(Component& component) {
     if (component._destroyRequested) return;
     component._destroyRequested = true;
+    Scene::NoteChange();
     DeliverDisable(component);
     _destroyComponents.emplace_back(&component);
 }
 
 void Engine::DestroyImmediate(GameObject& object) {
     object._destroyRequested = true;
+    Scene::NoteChange();
     DestroyObjectNow(object);
     _active->RemoveDead();
     _persistent->RemoveDead();
@@ -368,9 +415,11 @@ void Engine::DestroyObjectNow(GameObject& object) {
             }
         }
         c->MarkDestroyed();
+        ++Component::s_deaths;
     }
     object.transform().DetachFromParent();
     object.MarkGone();
+    Scene::NoteChange();
 }
 
 void Engine::FlushDestroys() {
@@ -390,8 +439,10 @@ void Engine::FlushDestroys() {
                 }
             }
             c.MarkDestroyed();
+            ++Component::s_deaths;
             auto& list = c.gameObject()._components;
             std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+            Scene::NoteChange();
         }
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
@@ -452,6 +503,7 @@ void Engine::UnloadActiveScene() {
     // Unload: every object of the active scene is destroyed now (persistent objects stay).
     for (GameObject* root : _active->RootObjects()) {
         root->_destroyRequested = true;
+        Scene::NoteChange();
         DestroyObjectNow(*root);
     }
     _active->RemoveDead();
@@ -506,27 +558,58 @@ void Engine::AdvanceSceneLoads() {
 
 // ---- queries ----
 
-std::vector<Component*> Engine::AllComponents(bool includeInactive) const {
-    std::vector<Component*> out;
+const std::vector<void*>& Engine::FoundOfType(size_t slot, bool includeInactive, void* (*cast)(Component*)) const {
+    const size_t at = slot * 2 + (includeInactive ? 1 : 0);
+    if (_keptAnswers.size() <= at) _keptAnswers.resize(at + 1);
+    KeptAnswer& kept = _keptAnswers[at];
+    if (kept.revision == Scene::Revision()) return kept.found;
+    kept.found.clear();
+    auto& outcomesBySlot = CastOutcomes();
+    if (outcomesBySlot.size() <= slot) outcomesBySlot.resize(slot + 1);
+    std::vector<CastOutcome>& outcomes = outcomesBySlot[slot];
     ForEachObject([&](GameObject& o) {
         if (o._destroyRequested) return;
         if (!includeInactive && !o.activeInHierarchy()) return;
-        for (auto& c : o._components)
-            if (c->IsAlive() && !c->_destroyRequested) out.push_back(c.get());
+        for (auto& c : o._components) {
+            if (!c->IsAlive() || c->_destroyRequested) continue;
+            if (c->_searchType == ~uint32_t(0)) c->_searchType = SearchTypeOf(*c);
+            if (outcomes.size() <= c->_searchType) outcomes.resize(c->_searchType + 1);
+            CastOutcome& outcome = outcomes[c->_searchType];
+            char* const base = reinterpret_cast<char*>(c.get());
+            if (outcome.state == CastOutcome::Unknown) {
+                void* t = cast(c.get());
+                outcome.state = t ? CastOutcome::Hit : CastOutcome::Miss;
+                outcome.offset = t ? static_cast<char*>(t) - base : 0;
+            }
+            if (outcome.state == CastOutcome::Hit) kept.found.push_back(base + outcome.offset);
+        }
     });
-    return out;
+    kept.revision = Scene::Revision();
+    return kept.found;
+}
+
+const std::vector<GameObject*>& Engine::SearchableObjects() const {
+    std::vector<GameObject*>& objects = _keptObjects.objects;
+    if (_keptObjects.revision == Scene::Revision()) return objects;
+    objects.clear();
+    ForEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && !o._destroyRequested) objects.push_back(&o);
+    });
+    _keptObjects.revision = Scene::Revision();
+    return objects;
 }
 
 GameObject* Engine::FindWithTag(const std::string& tag) const {
-    auto all = FindGameObjectsWithTag(tag);
-    return all.empty() ? nullptr : all.front();
+    // Tags may change without a scene revision: they are compared on every search.
+    for (GameObject* o : SearchableObjects())
+        if (o->tag() == tag) return o;
+    return nullptr;
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
     std::vector<GameObject*> out;
-    ForEachObject([&](GameObject& o) {
-        if (o.activeInHierarchy() && !o._destroyRequested && o.tag() == tag) out.push_back(&o);
-    });
+    for (GameObject* o : SearchableObjects())
+        if (o->tag() == tag) out.push_back(o);
     return out;
 }
 

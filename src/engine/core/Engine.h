@@ -82,6 +82,13 @@ size_t SystemSlot() {
     static const size_t slot = NextSystemSlot();
     return slot;
 }
+// The same for the component types that scene searches ask for.
+size_t NextQuerySlot();
+template <class T>
+size_t QuerySlot() {
+    static const size_t slot = NextQuerySlot();
+    return slot;
+}
 
 class Engine {
 public:
@@ -121,17 +128,20 @@ public:
     // Destroys now, outside the frame order (tests and teardown only).
     void DestroyImmediate(GameObject& object);
 
+    // Scene searches: objects of the active scene, then of the persistent one, each in creation order,
+    // components in their object's order. An answer is kept until the scenes change (Scene::Revision),
+    // so asking every frame costs a copy of what was found, not a walk of every component.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : AllComponents(includeInactive))
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        const std::vector<void*>& found = FoundOfType(QuerySlot<T>(), includeInactive, &CastTo<T>);
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        const std::vector<void*>& found = FoundOfType(QuerySlot<T>(), includeInactive, &CastTo<T>);
         std::vector<T*> out;
-        for (Component* c : AllComponents(includeInactive))
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        out.reserve(found.size());
+        for (void* p : found) out.push_back(static_cast<T*>(p));
         return out;
     }
     GameObject* FindWithTag(const std::string& tag) const;
@@ -173,23 +183,39 @@ private:
         Ref<Component> owner;
         bool finished = false;
     };
+    // The components with one per-frame hook, in creation order: raw pointers to call through, and
+    // handles beside them that are tested only once some component has died.
     struct HookList {
+        std::vector<Component*> raw;
         std::vector<Ref<Component>> items;
-        size_t dead = 0;
+        uint64_t sweptAt = 0;  // Component::s_deaths when the dead were last swept out
+        void Add(Component& c) {
+            raw.push_back(&c);
+            items.emplace_back(&c);
+        }
     };
 
     void CreateComponent(Component& c);
     void DeliverEnable(Component& c);
     void DeliverDisable(Component& c);
     void RunStarts();
-    void RunHook(HookList& list, uint32_t bit);
+    template <uint32_t Bit>
+    void RunHook(HookList& list);
     void RunRoutines();
     bool ResumeRoutine(RoutineEntry& r);
     void FlushDestroys();
     void DestroyObjectNow(GameObject& object);
     void AdvanceSceneLoads();
     void UnloadActiveScene();
-    std::vector<Component*> AllComponents(bool includeInactive) const;
+    template <class T>
+    static void* CastTo(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    // What a search for the type in `slot` finds (as T*, through `cast`), from the kept answer while
+    // the scenes have not changed since it was made.
+    const std::vector<void*>& FoundOfType(size_t slot, bool includeInactive, void* (*cast)(Component*)) const;
+    // The live, active objects not marked for destruction, in search order (kept like the answers).
+    const std::vector<GameObject*>& SearchableObjects() const;
     // Queries walk every object: a template, so the per-object step is inlined (defined in Engine.cpp).
     template <class Fn>
     void ForEachObject(Fn&& fn) const;
@@ -219,6 +245,16 @@ private:
 
     std::vector<std::unique_ptr<EngineSystem>> _systems;
     std::vector<EngineSystem*> _systemsBySlot;  // by SystemSlot<T>()
+    struct KeptAnswer {
+        uint64_t revision = ~uint64_t(0);
+        std::vector<void*> found;
+    };
+    mutable std::vector<KeptAnswer> _keptAnswers;  // by QuerySlot<T>() * 2 + includeInactive
+    struct KeptObjects {
+        uint64_t revision = ~uint64_t(0);
+        std::vector<GameObject*> objects;
+    };
+    mutable KeptObjects _keptObjects;  // SearchableObjects()
     Engine* _previous = nullptr;
 };
 

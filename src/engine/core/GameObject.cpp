@@ -40,6 +40,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
             raw->_typeName = info->name;
     }
     _components.push_back(std::move(component));
+    Scene::NoteChange();
     if (Engine::HasCurrent()) Engine::Current().OnComponentAdded(*raw);
     return raw;
 }
@@ -55,13 +56,17 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    Scene::NoteChange();
     if (Engine::HasCurrent()) Engine::Current().OnActivationChanged(*this);
     for (GameObject* child : std::vector<GameObject*>(_transform._children)) child->UpdateActiveInHierarchy(now);
 }
 
 // ---- Component ----
 
-Component::~Component() { MarkDestroyed(); }
+Component::~Component() {
+    MarkDestroyed();
+    ++s_deaths;
+}
 
 Transform& Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject->name(); }

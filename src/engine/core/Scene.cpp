@@ -16,12 +16,14 @@ uint64_t NextSceneOrder() {
 Scene::~Scene() {
     // Children first is not needed: objects only hold raw links to each other and die together.
     _objects.clear();
+    NoteChange();
 }
 
 GameObject* Scene::CreateObject(const std::string& name, Transform* parent) {
     _objects.push_back(std::make_unique<GameObject>(name, *this));
     GameObject* o = _objects.back().get();
     o->_sceneOrder = NextSceneOrder();
+    NoteChange();
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -42,6 +44,7 @@ std::vector<GameObject*> Scene::AllObjects() const {
 }
 
 void Scene::MoveTo(GameObject& root, Scene& other) {
+    NoteChange();
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> stack{&root};
     while (!stack.empty()) {
@@ -64,6 +67,7 @@ void Scene::RemoveDead() {
     // Most frames destroy nothing: then there is nothing to sweep out.
     if (_sweptAt == GameObject::DestroyedCount()) return;
     std::erase_if(_objects, [](const auto& o) { return !o->IsAlive(); });
+    NoteChange();
     _sweptAt = GameObject::DestroyedCount();
 }
 

@@ -26,12 +26,19 @@ public:
     std::vector<GameObject*> AllObjects() const;
     size_t ObjectCount() const { return _objects.size(); }
 
+    // Rises whenever what a search of the scenes finds may have changed: an object created, moved to
+    // another scene, activated or deactivated, marked for destruction or destroyed; a component added,
+    // marked for destruction or removed. While it reads the same, a search may reuse its last answer.
+    static uint64_t Revision() { return s_revision; }
+
 private:
     friend class Engine;
     friend class GameObject;
     // Moves ownership of a root object and its subtree into another scene.
     void MoveTo(GameObject& root, Scene& other);
     void RemoveDead();
+    static void NoteChange() { ++s_revision; }
+    static inline uint64_t s_revision = 0;
 
     std::string _name;
     std::vector<std::unique_ptr<GameObject>> _objects;

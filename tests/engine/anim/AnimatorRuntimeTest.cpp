@@ -285,3 +285,32 @@ TEST(AnimatorRuntime, DeadOwnerAndMissingBindingsAreSkipped) {
     anim.Update(0.1f);
     EXPECT_TRUE(scene.Writes.empty());
 }
+
+// A pose that holds still writes nothing more, a value changed from outside is put back on the next
+// update, and a moving curve is written every update.
+TEST(AnimatorRuntime, StillPoseWritesNothingButOutsideChangesAreUndone) {
+    Rig rig;
+    rig.anim->SetFloat("Speed", 1.0f);
+    rig.anim->Play("Run");
+    rig.anim->Update(0.1f);
+    ASSERT_TRUE(rig.anim->IsName("Run"));
+    ASSERT_FLOAT_EQ(rig.scene.F("", AnimProperty::Alpha), 1.0f);
+    const auto alpha = std::make_pair(std::string(), AnimProperty::Alpha);
+    const auto position = std::make_pair(std::string(), AnimProperty::LocalPosition);
+    const int alphaWrites = rig.scene.Writes[alpha];
+    const int positionWrites = rig.scene.Writes[position];
+    rig.Step(1.0f, 0.1f);
+    EXPECT_EQ(rig.scene.Writes[alpha], alphaWrites);
+    EXPECT_EQ(rig.scene.Writes[position], positionWrites) << "the rest value Run leaves in place";
+
+    rig.scene.Value("", AnimProperty::Alpha).x = 0.5f;
+    rig.anim->Update(0.1f);
+    EXPECT_FLOAT_EQ(rig.scene.F("", AnimProperty::Alpha), 1.0f);
+
+    rig.anim->SetFloat("Speed", 0.0f);
+    rig.anim->Play("Idle");
+    rig.anim->Update(0.1f);
+    const int moving = rig.scene.Writes[position];
+    rig.Step(0.5f, 0.1f);
+    EXPECT_EQ(rig.scene.Writes[position], moving + 5);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,13 @@ struct Recorder : Component {
 };
 
 struct Quiet : Component {};
+
+// A searched-for interface that is not the component's first base: found at its own address.
+struct Marked {
+    virtual ~Marked() = default;
+    int mark = 7;
+};
+struct QuietMarked : Quiet, Marked {};
 
 // Spawns a child object during its first frame.
 struct Spawner : Component {
@@ -218,6 +226,92 @@ TEST_F(LifecycleTest, FindQueries) {
     EXPECT_EQ(a->GetComponentsInChildren<Quiet>().size(), 1u);
     EXPECT_EQ(a->GetComponentsInChildren<Quiet>(true).size(), 2u);
     EXPECT_EQ(b->GetComponentInParent<Quiet>(), b->GetComponent<Quiet>());
+}
+
+// Destroys another object at once from its frame hook, as a scene load from a hook does.
+struct Wrecker : Component {
+    GameObject* victim = nullptr;
+    void OnFrame() override {
+        g_calls.push_back("wreck");
+        if (victim) Engine::Current().DestroyImmediate(*victim);
+        victim = nullptr;
+    }
+};
+
+// Frame hooks run over kept pointers: one destroyed earlier in the same pass (freed at once) is not
+// called, the others still are, and later frames run without it.
+TEST_F(LifecycleTest, HookDestroyedAtOnceByAnEarlierHookIsNotCalled) {
+    auto* wrecker = GameObject::Create("w")->AddComponent<Wrecker>();
+    GameObject* victim = GameObject::Create("v");
+    victim->AddComponent<Recorder>("victim");
+    GameObject::Create("k")->AddComponent<Recorder>("kept");
+    engine.Frame(0.02f);
+    wrecker->victim = victim;
+    g_calls.clear();
+    engine.Frame(0.02f);
+    const std::vector<std::string> frameCalls = [] {
+        std::vector<std::string> out;
+        for (const auto& c : g_calls)
+            if (c.ends_with(".frame") || c == "wreck") out.push_back(c);
+        return out;
+    }();
+    EXPECT_EQ(frameCalls, (std::vector<std::string>{"wreck", "kept.frame"}));
+    g_calls.clear();
+    engine.Frame(0.02f);
+    EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "kept.frame"), 1);
+}
+
+// Searches keep their answer between frames: every change to what they would find must show in the next
+// answer, in scene order (active scene, then persistent; creation order; component order).
+TEST_F(LifecycleTest, KeptSearchAnswersFollowEveryChange) {
+    GameObject* a = GameObject::Create("a");
+    auto* qa = a->AddComponent<Quiet>();
+    GameObject* b = GameObject::Create("b");
+    auto* qb = b->AddComponent<Quiet>();
+    GameObject* c = GameObject::Create("c", &b->transform());
+    auto* qc = c->AddComponent<Quiet>();
+    using Found = std::vector<Quiet*>;
+    auto found = [&] { return engine.FindObjectsOfType<Quiet>(); };
+    ASSERT_EQ(found(), (Found{qa, qb, qc}));
+
+    b->SetActive(false);  // the child goes with it
+    EXPECT_EQ(found(), (Found{qa}));
+    EXPECT_EQ(engine.FindObjectsOfType<Quiet>(true), (Found{qa, qb, qc}));
+    b->SetActive(true);
+    EXPECT_EQ(found(), (Found{qa, qb, qc}));
+
+    auto* qa2 = a->AddComponent<Quiet>();
+    EXPECT_EQ(found(), (Found{qa, qa2, qb, qc}));
+    engine.Destroy(*qa);  // gone from searches at once, before the end of the frame
+    EXPECT_EQ(found(), (Found{qa2, qb, qc}));
+    engine.Frame(0.02f);
+    EXPECT_EQ(found(), (Found{qa2, qb, qc}));
+
+    engine.MarkPersistent(*a);  // the persistent scene comes after the active one
+    EXPECT_EQ(found(), (Found{qb, qc, qa2}));
+    GameObject* d = GameObject::Create("d");
+    auto* qd = d->AddComponent<Quiet>();
+    EXPECT_EQ(found(), (Found{qb, qc, qd, qa2}));
+    EXPECT_EQ(engine.FindObjectOfType<Quiet>(), qb);
+
+    engine.Destroy(*b);
+    const Found marked = found();
+    EXPECT_EQ(std::count(marked.begin(), marked.end(), qb), 0) << "marked objects are left out at once";
+    engine.Frame(0.02f);
+    EXPECT_EQ(found(), (Found{qd, qa2}));
+
+    // Components found through a second base, among others of the same type.
+    auto* m1 = d->AddComponent<QuietMarked>();
+    auto* m2 = GameObject::Create("e")->AddComponent<QuietMarked>();
+    EXPECT_EQ(engine.FindObjectsOfType<Marked>(), (std::vector<Marked*>{m1, m2}));
+    EXPECT_EQ(engine.FindObjectsOfType<Quiet>(), (Found{qd, m1, m2, qa2}));
+
+    // Tags are read afresh on every search, though nothing else changed.
+    EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
+    d->SetTag("Player");
+    EXPECT_EQ(engine.FindWithTag("Player"), d);
+    d->SetActive(false);
+    EXPECT_EQ(engine.FindWithTag("Player"), nullptr);
 }
 
 // A component that is disabled when its start comes up waits, however many frames pass, and starts in

@@ -13,6 +13,7 @@
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiHooks.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayoutCheck.h"
 #include "engine/ui/UiOverlapAllowed.h"
@@ -540,9 +541,6 @@ TEST(UiTypes, RegistersFieldsAndBoundMethods) {
     EXPECT_NE(TypeRegistry::Instance().Find("Image")->FindField("FillAmount"), nullptr);
 }
 
-// Canvases are laid out in scene order (active scene, then the persistent one; equal sorting orders keep
-// it) whatever order they were enabled in, and a canvas that is switched off, inactive or about to be
-// destroyed draws nothing.
 TEST_F(UiScene, ComponentsChangedAfterALayoutCountFromTheNextFrame) {
     // Layout remembers what each object carries: every change to its components must still show.
     int clicks = 0;
@@ -579,6 +577,63 @@ TEST_F(UiScene, ComponentsChangedAfterALayoutCountFromTheNextFrame) {
     EXPECT_EQ(ui->Elements().back().Root, layer->GetComponent<Canvas>());
 }
 
+// Adds a raycast image to an object from its layout hook, once: a part that appears during the walk.
+struct AddsImageOnLayout : Component, UiBehaviour {
+    GameObject* Target = nullptr;
+    void OnUiLayout(RectTransform&) override {
+        if (Target && !Target->GetComponent<UiImage>()) Target->AddComponent<UiImage>();
+    }
+};
+
+// The layout keeps what it found on each object from frame to frame; parts added or removed, objects
+// moved to another parent, and parts added by a layout hook in the middle of the walk all count at once.
+TEST_F(UiScene, LayoutSeesPartsChangedBetweenAndDuringLayouts) {
+    int clicks = 0;
+    Button* button = MakeButton("A", canvas, {500, 500}, &clicks);
+    Tap({500, 500});
+    ASSERT_EQ(clicks, 1);
+    GameObject& a = button->gameObject();
+    auto* group = a.AddComponent<CanvasGroup>();
+    group->Interactable = false;
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 1) << "a group added after the first layouts";
+    GameObject::Destroy(group);
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 2) << "the group removed";
+
+    GameObject* panel = Element("Panel", canvas, {540, 960}, {1080, 1920}, false);
+    panel->AddComponent<CanvasGroup>()->Interactable = false;
+    Tap({500, 500});
+    a.transform().SetParent(&panel->transform(), false);
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 3) << "moved under a non-interactable group";
+    a.transform().SetParent(&canvas->transform(), false);
+    Tap({500, 500});
+    EXPECT_EQ(clicks, 4);
+
+    GameObject* first = Element("First", canvas, {100, 100}, {50, 50}, false);
+    GameObject* later = Element("Later", canvas, {200, 100}, {50, 50}, false);
+    ui->Layout();
+    auto raycasts = [&](const GameObject* o) {
+        for (const auto& el : ui->Elements())
+            if (&el.Rect->gameObject() == o) return el.Raycast;
+        return false;
+    };
+    ASSERT_FALSE(raycasts(first));
+    ASSERT_FALSE(raycasts(later));
+    first->AddComponent<AddsImageOnLayout>()->Target = later;
+    ui->Layout();
+    EXPECT_TRUE(raycasts(later)) << "an image added by a hook earlier in the same walk";
+    auto* own = first->AddComponent<AddsImageOnLayout>();
+    ui->Layout();
+    own->Target = first;
+    ui->Layout();
+    EXPECT_TRUE(raycasts(first)) << "an image its own hook added";
+}
+
+// Canvases are laid out in scene order (active scene, then the persistent one; equal sorting orders keep
+// it) whatever order they were enabled in, and a canvas that is switched off, inactive or about to be
+// destroyed draws nothing.
 TEST_F(UiScene, CanvasesLaidOutInSceneOrderWhateverTheirEnableOrder) {
     GameObject* second = MakeCanvas("Second", 0);
     GameObject* third = MakeCanvas("Third", 0);
