@@ -4,6 +4,7 @@
 #include "deform/DeformFieldNames.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/scene/MeshRenderer.h"
 
 namespace Quorlin::Dunmarrow {
@@ -18,6 +19,7 @@ void ColorByHeight::OnStart() {
     _meshRenderers.clear();
     for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(false)) _meshRenderers.emplace_back(r);
     _heightValues.assign(_meshRenderers.size(), 0.0f);
+    _written.assign(_meshRenderers.size(), Written{});
     if (MatID != 0)
         engine::Log::Warning("ColorByHeight on '" + gameObject().name() + "': material " + std::to_string(MatID) +
                              " does not exist (renderers have one material, index 0); nothing is tinted");
@@ -27,12 +29,23 @@ void ColorByHeight::OnStart() {
 void ColorByHeight::OnFrame() {
     if (!_init) return;
     const bool tint = MatID == 0;
+    if (tint && ColorName != _writtenName) {
+        _written.assign(_meshRenderers.size(), Written{});
+        _writtenName = ColorName;
+    }
     for (size_t i = 0; i < _meshRenderers.size(); ++i) {
         engine::MeshRenderer* r = _meshRenderers[i].Get();
         if (!r) continue;
         const float h = HeightFactor(r->transform().Position().y);
         _heightValues[i] = h;
-        if (tint) r->SetColor(ColorName, DefaultColor + (MaxColor - DefaultColor) * h);
+        if (!tint) continue;
+        const engine::Color color = DefaultColor + (MaxColor - DefaultColor) * h;
+        engine::Material& material = r->MaterialInstance();  // what SetColor writes to
+        Written& last = _written[i];
+        // The same colour into the same, untouched material: the write would change nothing.
+        if (last.Material == &material && last.Revision == material.Revision() && last.Value == color) continue;
+        material.SetColor(ColorName, color);
+        last = Written{&material, material.Revision(), color};
     }
 }
 

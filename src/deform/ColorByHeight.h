@@ -7,6 +7,7 @@
 // A MaxHeight of 0 or less has no height range: cells above -HeightOffset take MaxColor, the others
 // DefaultColor. Renderers carry one material slot, so MatID must be 0; another index is reported once at
 // start and tints nothing.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Material;
 class MeshRenderer;
-}
+}  // namespace engine
 
 namespace Quorlin::Dunmarrow {
 
@@ -43,6 +45,15 @@ public:
 private:
     std::vector<engine::Ref<engine::MeshRenderer>> _meshRenderers;
     std::vector<float> _heightValues;  // one per renderer
+    // What this component last wrote to each renderer's material, and the material's revision right
+    // after: a settled field of cells would otherwise rewrite thousands of unchanged colours a frame.
+    struct Written {
+        const engine::Material* Material = nullptr;
+        uint64_t Revision = 0;
+        engine::Color Value{0.0f};
+    };
+    std::vector<Written> _written;
+    std::string _writtenName;  // the ColorName those writes went to
     bool _init = false;
 };
 

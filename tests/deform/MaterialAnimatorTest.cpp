@@ -55,6 +55,32 @@ TEST_F(ColorByHeightTest, ColourFollowsHeightAndClampsOutsideTheRange) {
     ExpectColor(ColorOf(1), LOW);
 }
 
+// A settled cell is not re-tinted every frame, yet anything that changed its material since (another
+// colour written, the material swapped, the property renamed, the colours edited) is tinted again.
+TEST_F(ColorByHeightTest, ASettledCellIsTintedAgainAfterAnyOutsideChange) {
+    auto* c = MakeTinted({5}, 10.0f);
+    Frames(2);
+    const engine::Color mid = (LOW + HIGH) * 0.5f;
+    ExpectColor(ColorOf(0), mid);
+    renderers[0]->SetColor("_BaseColor", engine::Color(0, 1, 0, 1));
+    Frames(1);
+    ExpectColor(ColorOf(0), mid);
+    renderers[0]->MaterialInstance().SetMainTextureOffset({0.5f, 0});  // another change of the material
+    renderers[0]->MaterialInstance().SetColor("_BaseColor", engine::Color(0, 1, 0, 1));
+    renderers[0]->MaterialInstance().SetMainTextureOffset({0, 0});
+    Frames(1);
+    ExpectColor(ColorOf(0), mid);
+    renderers[0]->SetSharedMaterial(std::make_shared<engine::Material>());
+    Frames(1);
+    ExpectColor(ColorOf(0), mid);
+    c->MaxColor = LOW;
+    Frames(1);
+    ExpectColor(ColorOf(0), LOW);
+    c->ColorName = "_EmissionColor";
+    Frames(1);
+    ExpectColor(renderers[0]->GetColor("_EmissionColor"), LOW);
+}
+
 TEST_F(ColorByHeightTest, HeightOffsetShiftsAndZeroMaxHeightSplitsAtTheOffset) {
     auto* c = MakeTinted({0, -3}, 10.0f, 5.0f);
     Frames(1);

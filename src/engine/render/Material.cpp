@@ -8,10 +8,12 @@ void Material::SetColor(const std::string& property, const Color& value) {
     for (auto& entry : _colors) {
         if (entry.first == property) {
             entry.second = value;
+            _revision.Next();
             return;
         }
     }
     _colors.emplace_back(property, value);
+    _revision.Next();
 }
 
 Color Material::GetColor(const std::string& property, const Color& fallback) const {
