@@ -55,7 +55,8 @@ private:
 
     // Read by every step for every collider in the world, so kept together (a field of cells is
     // memory-bound): the world handles, the versions the shape was derived from, and that shape.
-    BodyId _ownBody;  // the static body of a collider without a Rigidbody
+    BodyId _ownBody;   // the static body of a collider without a Rigidbody
+    BodyId _homeBody;  // its home's body when the shape was made there: a body made since is another one
     ColliderId _id;
     bool _appliedTrigger = false;
     int64_t _syncedVersion = -1;       // transform Version() at _syncedPos/_syncedRot (own static body)

@@ -203,7 +203,9 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
     Rigidbody* home = nullptr;
     if (c._ownBody.IsNull()) {
         home = c._attached.Get();
-        if (!home || home->_liveIn != this || !w.IsValid(c._id)) {
+        // The shape lives on the home's body: it is gone with it, even when the home made another since
+        // (a collider moved out from under its body is not released with it).
+        if (!home || home->_liveIn != this || home->_body != c._homeBody) {
             // The body went without telling us (should not happen): rebuild where the collider now belongs.
             Release(c);
             Build(c);
@@ -477,6 +479,7 @@ void PhysicsSystem::Build(Collider& c) {
     c._id = _world->CreateCollider(body, desc);
     if (!c._id.IsNull()) Enlist(c);
     c._attached = Ref<Rigidbody>(home);
+    c._homeBody = home ? home->_body : BodyId{};
     c._applied = desc.Geometry;
     c._appliedVersion = -1;  // recomputed at the next step, where its inputs are recorded
     c._appliedTrigger = desc.IsTrigger;
@@ -490,6 +493,7 @@ void PhysicsSystem::Release(Collider& c) {
     if (!c._ownBody.IsNull()) _world->DestroyBody(c._ownBody);
     c._id = {};
     c._ownBody = {};
+    c._homeBody = {};
     c._attached.Reset();
 }
 

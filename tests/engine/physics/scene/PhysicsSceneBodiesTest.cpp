@@ -58,6 +58,28 @@ TEST_F(PhysicsSceneTest, ChildCollidersJoinTheNearestBodyAndFallBackToStaticWhen
     EXPECT_NEAR(box->WorldCenter().x, 2.0f, 1e-4f);
 }
 
+// A collider moved out from under its body is not released with the body; when the body is switched off
+// and on before the next step, the shape it had there is gone and it is made again where it now belongs.
+TEST_F(PhysicsSceneTest, AColliderMovedAwayFromItsBodyIsRebuiltWhenTheBodyIsMadeAgain) {
+    GameObject* root = Make("Root", {0, 0, 0});
+    GameObject* child = GameObject::Create("Hand", &root->transform());
+    child->transform().SetLocalPosition({2, 0, 0});
+    auto* box = child->AddComponent<BoxCollider>();
+    Rigidbody* rb = AddBody(root, true);
+    Step();
+    ASSERT_EQ(box->attachedRigidbody(), rb);
+    child->transform().SetParent(nullptr);
+    rb->SetEnabled(false);
+    rb->SetEnabled(true);
+    EXPECT_FALSE(box->InWorld());
+    Step();
+    EXPECT_TRUE(box->InWorld());
+    EXPECT_EQ(box->attachedRigidbody(), nullptr);
+    Physics::RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 5, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, box);
+}
+
 TEST_F(PhysicsSceneTest, RaycastNamesTheColliderComponentAndTheTagOfItsObjectNow) {
     GameObject* wall = Make("Wall", {0, 0, 5}, "Reflect");
     wall->transform().SetLocalScale({2, 2, 2});  // 2 units thick after scale
