@@ -18,6 +18,7 @@ void IndependentImpulseListener::OnEnable() {
     impulseRotLastFrame = engine::math::Identity();
     _position = transform().Position();
     _written = _position;
+    _settled = false;
 }
 
 void IndependentImpulseListener::TakeExternalMove() {
@@ -34,6 +35,10 @@ void IndependentImpulseListener::Draw() {
 }
 
 void IndependentImpulseListener::OnFrame() {
+    // Unmoved since the last pass and no impulse to take back: the pass would find nothing to do.
+    if (_settled && IsIdentity(impulseRotLastFrame) && impulsePosLastFrame == engine::Vec3(0.0f) &&
+        transform().Version() == _settledVersion && MinY == _settledMinY)
+        return;
     TakeExternalMove();
     _position -= impulsePosLastFrame;
     impulsePosLastFrame = engine::Vec3(0.0f);
@@ -41,7 +46,11 @@ void IndependentImpulseListener::OnFrame() {
     if (!IsIdentity(impulseRotLastFrame)) {
         transform().SetRotation(transform().Rotation() * glm::inverse(impulseRotLastFrame));
         impulseRotLastFrame = engine::math::Identity();
+        transform().Position();  // clean: the next change moves the version
     }
+    _settled = true;
+    _settledVersion = transform().Version();
+    _settledMinY = MinY;
 }
 
 void IndependentImpulseListener::OnAfterFrame() {

@@ -9,6 +9,8 @@
 // height never goes below MinY; the unclamped position is kept for the next frame.
 // Movement made by others in between (the field's deformers heave the same cells) is kept: the listener
 // adds the impulse on top of it instead of pinning the object where it was enabled.
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/vcam/scene/ImpulseListenerComponent.h"
 
@@ -39,6 +41,11 @@ private:
     engine::Vec3 _position{0.0f};           // the object's position with the impulse, before the floor
     engine::Vec3 _correctedPosition{0.0f};  // _position raised to MinY
     engine::Vec3 _written{0.0f};            // the world position as the listener last left it
+    // The transform's version and MinY as the last frame's pass left them: a field of resting cells, with
+    // nothing shaking, would otherwise re-read and re-check thousands of untouched positions a frame.
+    bool _settled = false;
+    uint32_t _settledVersion = 0;
+    float _settledMinY = 0.0f;
 };
 
 }  // namespace Quorlin::Dunmarrow

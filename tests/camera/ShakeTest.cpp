@@ -287,6 +287,21 @@ TEST_F(ImpulseFixture, GainScalesTheOffsetAndTurnsTheRotationTheOtherWay) {
     }
 }
 
+// With nothing shaking a settled listener has nothing to do each frame, yet a move from outside (held at
+// the floor) and a new floor still count at once.
+TEST_F(ImpulseFixture, ASettledListenerStillTakesOutsideMovesAndANewFloor) {
+    auto* cell = Listener(Vec3(1, 0, 0));
+    eng.RunFrames(3, DT);
+    cell->transform().SetPosition(Vec3(1, -7, 0));
+    eng.Frame(DT);
+    ExpectVec(cell->transform().Position(), Vec3(1, -5, 0), 1e-5f);
+    EXPECT_FLOAT_EQ(cell->Position().y, -7.0f);
+    eng.Frame(DT);
+    cell->MinY = -6.0f;
+    eng.Frame(DT);
+    ExpectVec(cell->transform().Position(), Vec3(1, -6, 0), 1e-5f);
+}
+
 TEST_F(ImpulseFixture, MovementByOthersIsKeptUnderTheImpulse) {
     auto* source = Source();
     source->Definition = Bump();
