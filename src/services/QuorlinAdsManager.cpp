@@ -237,7 +237,7 @@ void QuorlinAdsManager::SendAdsEvent(AdsEventType eventType, AdsType adsType, Ad
     InvokeAdsEvent(eventType, adsType, placement, status);
 }
 
-// ---- cross promotion, development stand-ins ----
+// ---- cross promotion and the development ad screens ----
 
 void QuorlinAdsManager::ShowCrossPromo() {
     if (CurrentProvider() == AdsProvider::Halvane) HalvaneWrapper::ShowCrossPromo();

@@ -50,6 +50,15 @@ protected:
         settings.Light.LightColor = Color(1.0f);
     }
 
+    // The camera looking down on the ground at 45 degrees, under a sun straight above casting `shadows`.
+    void LookDownUnderTheSun(ShadowType shadows) {
+        settings.Camera.Position = {0, 8, -8};
+        settings.Camera.Rotation = math::Euler({45, 0, 0});
+        settings.Light.Rotation = math::Euler({90, 0, 0});
+        settings.Light.Shadows = shadows;
+        settings.Light.ShadowDistance = 20;
+    }
+
     static void ExpectPixel(const Image& img, int x, int y, int r, int g, int b, int tolerance = 6) {
         uint8_t px[4];
         img.Pixel(x, y, px);
@@ -120,11 +129,7 @@ TEST_F(RendererGl, LightAmbientAndFogShadeLitCubes) {
 }
 
 TEST_F(RendererGl, HardShadowDarkensTheGroundUnderACube) {
-    settings.Camera.Position = {0, 8, -8};
-    settings.Camera.Rotation = math::Euler({45, 0, 0});
-    settings.Light.Rotation = math::Euler({90, 0, 0});  // straight down
-    settings.Light.Shadows = ShadowType::Hard;
-    settings.Light.ShadowDistance = 20;
+    LookDownUnderTheSun(ShadowType::Hard);
     Material ground(ShaderKind::Lit), box(ShaderKind::Unlit);
     renderer->BeginFrame(W, H, settings);
     renderer->Submit({renderer->Primitive(PrimitiveType::Plane), Mat4(1.0f), Color(1.0f), 0, true}, ground);
@@ -141,11 +146,7 @@ TEST_F(RendererGl, HardShadowDarkensTheGroundUnderACube) {
 }
 
 TEST_F(RendererGl, OffScreenInstancesAreCulledButStillCastIntoTheView) {
-    settings.Camera.Position = {0, 8, -8};
-    settings.Camera.Rotation = math::Euler({45, 0, 0});
-    settings.Light.Rotation = math::Euler({90, 0, 0});  // straight down
-    settings.Light.Shadows = ShadowType::Soft;
-    settings.Light.ShadowDistance = 20;
+    LookDownUnderTheSun(ShadowType::Soft);
     Material ground(ShaderKind::Lit), box(ShaderKind::Unlit);
     MeshId cube = renderer->Primitive(PrimitiveType::Cube);
     renderer->BeginFrame(W, H, settings);
@@ -170,11 +171,7 @@ TEST_F(RendererGl, OffScreenInstancesAreCulledButStillCastIntoTheView) {
 // Closed primitives cast through their faces turned to the light only; open ones through either side.
 // A quad turned away from the sun, drawn after a cube and before it, still casts: culling stays off for it.
 TEST_F(RendererGl, ClosedAndOneSidedCastersBothShadowTheGround) {
-    settings.Camera.Position = {0, 8, -8};
-    settings.Camera.Rotation = math::Euler({45, 0, 0});
-    settings.Light.Rotation = math::Euler({90, 0, 0});  // straight down
-    settings.Light.Shadows = ShadowType::Hard;
-    settings.Light.ShadowDistance = 20;
+    LookDownUnderTheSun(ShadowType::Hard);
     Material ground(ShaderKind::Lit), box(ShaderKind::Unlit), sheet(ShaderKind::Unlit);
     sheet.SetColor(Material::BASE_COLOR, math::Rgba(1, 1, 0));
     const MeshId cube = renderer->Primitive(PrimitiveType::Cube), quad = renderer->Primitive(PrimitiveType::Quad);

@@ -33,6 +33,13 @@ protected:
         canvas = MakeCanvas("Canvas", 0);
     }
 
+    // A fresh layout's elements, by object name, in drawing order.
+    std::vector<std::string> LaidOutNames() {
+        ui->Layout();
+        std::vector<std::string> names;
+        for (const auto& el : ui->Elements()) names.push_back(el.Rect->gameObject().name());
+        return names;
+    }
     GameObject* MakeCanvas(const std::string& name, int sorting) {
         GameObject* obj = GameObject::Create(name);
         obj->AddComponent<Canvas>()->SortingOrder = sorting;
@@ -565,12 +572,7 @@ TEST_F(UiScene, ComponentsChangedAfterALayoutCountFromTheNextFrame) {
     GameObject* layer = Element("Layer", canvas, {540, 960}, {1080, 1920}, false);
     Element("Top", layer, {500, 500}, {200, 100});
     Element("Plain", canvas, {500, 500}, {200, 100});
-    auto names = [&] {
-        ui->Layout();
-        std::vector<std::string> out;
-        for (const auto& el : ui->Elements()) out.push_back(el.Rect->gameObject().name());
-        return out;
-    };
+    auto names = [&] { return LaidOutNames(); };
     EXPECT_EQ(names(), (std::vector<std::string>{"Canvas", "B", "Layer", "Top", "Plain"}));
     layer->AddComponent<Canvas>()->SortingOrder = 1;
     EXPECT_EQ(names(), (std::vector<std::string>{"Canvas", "B", "Plain", "Layer", "Top"}));
@@ -645,12 +647,7 @@ TEST_F(UiScene, CanvasesLaidOutInSceneOrderWhateverTheirEnableOrder) {
         c->GetComponent<Canvas>()->SetEnabled(false);
         c->GetComponent<Canvas>()->SetEnabled(true);
     }
-    auto order = [&] {
-        ui->Layout();
-        std::vector<std::string> names;
-        for (const auto& el : ui->Elements()) names.push_back(el.Rect->gameObject().name());
-        return names;
-    };
+    auto order = [&] { return LaidOutNames(); };
     EXPECT_EQ(order(), (std::vector<std::string>{"Canvas", "Second", "Third", "Fourth", "Kept"}));
     third->GetComponent<Canvas>()->SetEnabled(false);
     second->SetActive(false);

@@ -75,35 +75,27 @@ size_t PhysicsSystem::BodyCount() const {
 
 // ---- the lists of what is in the world ----
 
-void PhysicsSystem::Enlist(Collider& c) {
-    if (c._liveIn) return;
-    c._liveIn = this;
-    c._liveIndex = static_cast<int32_t>(_live.size());
-    _live.push_back(&c);
+template <class T>
+void PhysicsSystem::Join(std::vector<T*>& list, T& item) {
+    if (item._liveIn) return;
+    item._liveIn = this;
+    item._liveIndex = static_cast<int32_t>(list.size());
+    list.push_back(&item);
 }
 
-void PhysicsSystem::Unlist(Collider& c) {
-    if (c._liveIn != this) return;
-    _live[static_cast<size_t>(c._liveIndex)] = nullptr;
-    c._liveIn = nullptr;
-    c._liveIndex = -1;
+template <class T>
+void PhysicsSystem::Leave(std::vector<T*>& list, T& item) {
+    if (item._liveIn != this) return;
+    list[static_cast<size_t>(item._liveIndex)] = nullptr;
+    item._liveIn = nullptr;
+    item._liveIndex = -1;
     _holes = true;
 }
 
-void PhysicsSystem::Enlist(Rigidbody& rb) {
-    if (rb._liveIn) return;
-    rb._liveIn = this;
-    rb._liveIndex = static_cast<int32_t>(_liveBodies.size());
-    _liveBodies.push_back(&rb);
-}
-
-void PhysicsSystem::Unlist(Rigidbody& rb) {
-    if (rb._liveIn != this) return;
-    _liveBodies[static_cast<size_t>(rb._liveIndex)] = nullptr;
-    rb._liveIn = nullptr;
-    rb._liveIndex = -1;
-    _holes = true;
-}
+void PhysicsSystem::Enlist(Collider& c) { Join(_live, c); }
+void PhysicsSystem::Unlist(Collider& c) { Leave(_live, c); }
+void PhysicsSystem::Enlist(Rigidbody& rb) { Join(_liveBodies, rb); }
+void PhysicsSystem::Unlist(Rigidbody& rb) { Leave(_liveBodies, rb); }
 
 void PhysicsSystem::CloseHoles() {
     if (!_holes) return;

@@ -83,6 +83,10 @@ private:
     void Unlist(Collider& collider);
     void Enlist(Rigidbody& body);
     void Unlist(Rigidbody& body);
+    template <class T>
+    void Join(std::vector<T*>& list, T& item);
+    template <class T>
+    void Leave(std::vector<T*>& list, T& item);
     void CloseHoles();
 
     void PushSceneChanges();
