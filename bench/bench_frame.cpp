@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
 #include "frame/ServicesInitializer.h"
+#include "gameplay/bots/CellImpactDamageHandler.h"
 
 namespace {
 
@@ -88,9 +89,15 @@ void FieldFrame(benchmark::State& state, int zones, int bots) {
             deformer->Activate(true);
         }
     }
-    for (int b = 0; b < bots; ++b)
-        engine::Instantiate(bot, nullptr,
-                            engine::Vec3(float(b % 20) * 1.5f - 15.0f, 0.2f, 4.0f + float(b / 20) * 1.5f));
+    // The sweep heaves the cells under a band of the bots: were they hurt by it, that band would turn into
+    // ragdolls and be cleared away after a few seconds, and the figure would depend on how many frames
+    // the benchmark chose to run. They stand unharmed, so every frame carries the same bots.
+    for (int b = 0; b < bots; ++b) {
+        engine::GameObject* o = engine::Instantiate(
+            bot, nullptr, engine::Vec3(float(b % 20) * 1.5f - 15.0f, 0.2f, 4.0f + float(b / 20) * 1.5f));
+        if (auto* harm = o ? o->GetComponent<Quorlin::Dunmarrow::CellImpactDamageHandler>() : nullptr)
+            harm->Tag.clear();
+    }
     engine.RunFrames(3, DT);
     int frame = 0;
     for (auto _ : state) {

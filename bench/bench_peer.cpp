@@ -24,6 +24,7 @@
 #include "frame/GamePrefs.h"
 #include "frame/GameSystems.h"
 #include "frame/QuorlinAbTestManager.h"
+#include "gameplay/bots/CellImpactDamageHandler.h"
 #include "gameplay/bots/GroupMover.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "gameplay/zones/LevelZone.h"
@@ -96,16 +97,21 @@ void PeerField(benchmark::State& state, int zones, int bots) {
                         deformers.push_back(d);
                     }
                 }
-                // The grunts stand in rows across the far half of the first zones, out of reach of the
-                // fighter for the whole run, so that every one of them chases all the time.
+                // The grunts stand in rows across the far end of the first zones, out of reach of the
+                // fighter (at z = 2, 21 m and more away at 3.2 m/s) for the whole run, so that every one of them chases
+                // all the time. The peer's bots walk over its heaving cells unharmed; here a heaved cell would kill a
+                // grunt and leave its ragdoll to the solver, which the peer has no counterpart of. So the field does
+                // not hurt them: their triggers still meet the cells, nobody dies.
                 engine::GameObject* bots_ = engine::GameObject::Create("Bots", &root->transform());
                 group = bots_->AddComponent<Quorlin::Dunmarrow::GroupMover>();
                 auto grunt = engine::Resources::Load("bots/bot_grunt");
                 const int perRow = 20 * std::min(zones, 4);
                 for (int b = 0; b < bots; ++b) {
                     float x = float(b % perRow) * 1.5f - 14.0f;
-                    float z = 20.0f + float(b / perRow) * 1.5f;
-                    engine::Instantiate(grunt, &bots_->transform(), engine::Vec3(x, 0.2f, z));
+                    float z = 28.0f - float(b / perRow) * 1.25f;
+                    engine::GameObject* bot = engine::Instantiate(grunt, &bots_->transform(), engine::Vec3(x, 0.2f, z));
+                    if (auto* harm = bot ? bot->GetComponent<Quorlin::Dunmarrow::CellImpactDamageHandler>() : nullptr)
+                        harm->Tag.clear();
                 }
                 return root;
             };
