@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -23,6 +24,15 @@ btScalar DampingOf(float drag) { return btScalar(1.0f - std::exp(-drag)); }
 bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 }  // namespace
+
+void DynamicsWorld::updateAabbs() {
+    // As Bullet's own pass (only awake objects unless all are forced), less the shapeless bodies.
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (object->getCollisionShape() == &_emptyShape) continue;
+        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+    }
+}
 
 bool OverlapFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     struct Info {
@@ -57,7 +67,7 @@ PhysicsWorld::Impl::Impl() {
     Dispatcher = std::make_unique<btCollisionDispatcher>(Config.get());
     Broadphase = std::make_unique<btDbvtBroadphase>();
     Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    World = std::make_unique<btDiscreteDynamicsWorld>(Dispatcher.get(), Broadphase.get(), Solver.get(), Config.get());
+    World = std::make_unique<DynamicsWorld>(Dispatcher.get(), Broadphase.get(), Solver.get(), Config.get(), EmptyShape);
     Filter = std::make_unique<OverlapFilter>(*this);
     Broadphase->getOverlappingPairCache()->setOverlapFilterCallback(Filter.get());
     // Sleeping statics need no per-step bounds update; teleports update their bounds themselves.
@@ -111,7 +121,7 @@ uint32_t PhysicsWorld::Impl::CollideMaskOf(uint32_t layerBits) const {
 }
 
 btTransform PhysicsWorld::Impl::BodyPose(const BodySlot& body) const {
-    return body.Type == BodyType::Kinematic ? body.Motion->Transform : body.Rigid->getWorldTransform();
+    return body.Type == BodyType::Kinematic ? body.Target : body.Rigid->getWorldTransform();
 }
 
 void PhysicsWorld::Impl::ApplyGravity(BodySlot& body) {
@@ -164,8 +174,7 @@ void PhysicsWorld::Impl::ParkedMoving(BodySlot& body) {
     if (!body.Parked || body.ParkedStep == StepCount) return;
     // The first move since the last step: the target until now is where the last step left the body,
     // which is what Bullet would hold for a body in its world (and derive the next velocity from).
-    body.Rigid->setWorldTransform(body.Motion->Transform);
-    body.Rigid->setInterpolationWorldTransform(body.Motion->Transform);
+    body.ParkedFrom = body.Target;
     body.ParkedStep = StepCount;
 }
 
@@ -178,6 +187,8 @@ void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
     if (rb->getBroadphaseHandle()) World->removeRigidBody(rb);
     if (ShouldPark(body)) {
         if (!body.Parked) {
+            // Bullet keeps the world and interpolation transforms of a body out of its world equal.
+            body.ParkedFrom = rb->getWorldTransform();
             body.Parked = true;
             body.ParkedStep = StepCount;
         }
@@ -186,6 +197,8 @@ void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
     if (body.Parked) {
         ParkedMoving(body);
         body.Parked = false;
+        rb->setWorldTransform(body.ParkedFrom);
+        rb->setInterpolationWorldTransform(body.ParkedFrom);
     }
     World->addRigidBody(rb);
     // addRigidBody resets gravity and sleeps statics; restore what this body asked for.
@@ -253,10 +266,13 @@ void PhysicsWorld::Impl::RestStillKinematics() {
 
 void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
     btRigidBody& rb = *body.Rigid;
-    body.Motion->Transform = pose;
+    body.Target = pose;
     rb.setWorldTransform(pose);
     rb.setInterpolationWorldTransform(pose);  // a teleport implies no velocity for a kinematic body
-    if (body.Parked) body.ParkedStep = StepCount;
+    if (body.Parked) {
+        body.ParkedFrom = pose;
+        body.ParkedStep = StepCount;
+    }
     KinematicMoved(body);
     if (body.Type == BodyType::Dynamic) rb.activate(true);
     if (rb.getBroadphaseHandle()) World->updateSingleAabb(&rb);
@@ -330,17 +346,17 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body.HasSolids = false;
     body.Parked = false;
     body.Compound.reset();
-    body.Motion = std::make_unique<MotionState>();
+    body.Motion = std::make_unique<MotionState>(w.Bodies, slot);
     Quat rotation = glm::length(desc.Rotation) > 0.0f ? glm::normalize(desc.Rotation) : math::Identity();
     Vec3 position = Finite(desc.Position) ? desc.Position : Vec3(0.0f);
-    body.Motion->Transform = btTransform(ToBt(rotation), ToBt(position));
+    body.Target = btTransform(ToBt(rotation), ToBt(position));
     btRigidBody::btRigidBodyConstructionInfo info(0, body.Motion.get(), &w.EmptyShape);
     body.Rigid = std::make_unique<btRigidBody>(info);
     body.Rigid->setUserIndex(static_cast<int>(slot));
     body.Rigid->setUserIndex2(KIND_BODY);
     body.Rigid->setSleepingThresholds(SLEEP_LINEAR, SLEEP_ANGULAR);
-    body.Rigid->setWorldTransform(body.Motion->Transform);
-    body.Rigid->setInterpolationWorldTransform(body.Motion->Transform);
+    body.Rigid->setWorldTransform(body.Target);
+    body.Rigid->setInterpolationWorldTransform(body.Target);
     w.ApplyBodyType(body);
     w.ReaddBody(body);
     ++w.LiveBodies;
@@ -367,6 +383,13 @@ void PhysicsWorld::DestroyBody(BodyId id) {
 
 bool PhysicsWorld::IsValid(BodyId id) const { return _impl->Body(id) != nullptr; }
 
+void PhysicsWorld::PrefetchBody(BodyId id) const {
+    if (id.Index >= _impl->Bodies.size()) return;
+    // The slot's first lines: its flags, its target and where it was parked from.
+    const char* p = reinterpret_cast<const char*>(&_impl->Bodies[id.Index]);
+    for (size_t offset = 0; offset < offsetof(BodySlot, Mass); offset += 64) __builtin_prefetch(p + offset);
+}
+
 BodyType PhysicsWorld::GetBodyType(BodyId id) const {
     const BodySlot* body = _impl->Body(id);
     return body ? body->Type : BodyType::Static;
@@ -382,9 +405,11 @@ void PhysicsWorld::SetBodyType(BodyId id, BodyType type) {
     // what its last move implied, and a body landing from a tweened flight must not keep it.
     body->Rigid->setLinearVelocity(btVector3(0, 0, 0));
     body->Rigid->setAngularVelocity(btVector3(0, 0, 0));
+    // Written to Bullet's body at once: a body turning dynamic gets its world inertia from this pose.
     body->Rigid->setWorldTransform(pose);
     body->Rigid->setInterpolationWorldTransform(pose);
-    body->Motion->Transform = pose;
+    body->ParkedFrom = pose;
+    body->Target = pose;
     _impl->ApplyBodyType(*body);
     _impl->ReaddBody(*body);
     // Trigger objects carry the body type into the pair filter.
@@ -439,7 +464,7 @@ void PhysicsWorld::MovePosition(BodyId id, const Vec3& position) {
     if (!body || !Finite(position)) return;
     if (body->Type != BodyType::Kinematic) return SetPosition(id, position);
     _impl->ParkedMoving(*body);
-    body->Motion->Transform.setOrigin(ToBt(position));
+    body->Target.setOrigin(ToBt(position));
     _impl->KinematicMoved(*body);
 }
 
@@ -448,7 +473,7 @@ void PhysicsWorld::MoveRotation(BodyId id, const Quat& rotation) {
     if (!body || !(glm::length(rotation) > 0.0f)) return;
     if (body->Type != BodyType::Kinematic) return SetRotation(id, rotation);
     _impl->ParkedMoving(*body);
-    body->Motion->Transform.setRotation(ToBt(glm::normalize(rotation)));
+    body->Target.setRotation(ToBt(glm::normalize(rotation)));
     _impl->KinematicMoved(*body);
 }
 

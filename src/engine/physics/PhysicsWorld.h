@@ -109,6 +109,11 @@ public:
     bool IsValid(JointId joint) const;
     void SetJointEnabled(JointId joint, bool enabled);
     bool IsJointEnabled(JointId joint) const;
+    // How many joints the world has destroyed so far (by DestroyJoint, or with one of their bodies): a
+    // joint handle that was valid stays valid while this does not move.
+    uint64_t JointsDestroyed() const;
+    // Asks for the cache lines a move of this body will touch (a walk over many bodies asks ahead).
+    void PrefetchBody(BodyId body) const;
 
     // Runs one simulation step of dtSec and returns this step's trigger events (exits first, then
     // enters), valid until the next Step. A non-positive or non-finite dt runs nothing and returns none.

@@ -149,7 +149,7 @@ void PhysicsWorld::Impl::SyncTriggers(const BodySlot& body) {
 }
 
 WorldShape PhysicsWorld::Impl::ColliderWorldShape(const ColliderSlot& c) const {
-    const btTransform& pose = Bodies[c.Body].Rigid->getWorldTransform();
+    const btTransform& pose = RigidPose(Bodies[c.Body]);
     return WorldShape::FromGeometry(c.Geometry, FromBt(pose.getOrigin()), FromBt(pose.getRotation()));
 }
 
@@ -328,6 +328,7 @@ void PhysicsWorld::Impl::DestroyJointSlot(uint32_t slot) {
     j.Alive = false;
     j.Generation = NextGeneration(j.Generation);
     FreeJoints.push_back(slot);
+    ++JointsDestroyed;
 }
 
 JointId PhysicsWorld::CreateJoint(const JointDesc& desc) {
@@ -397,5 +398,7 @@ void PhysicsWorld::SetJointEnabled(JointId id, bool enabled) {
 }
 
 bool PhysicsWorld::IsJointEnabled(JointId id) const { return IsValid(id) && _impl->Joints[id.Index].UserEnabled; }
+
+uint64_t PhysicsWorld::JointsDestroyed() const { return _impl->JointsDestroyed; }
 
 }  // namespace engine

@@ -34,19 +34,41 @@ inline Vec3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline btQuaternion ToBt(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Quat FromBt(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
 
-// Holds a kinematic body's target pose; Bullet reads it at the start of each step and derives the
-// body's velocity from the move.
+struct BodySlot;
+
+// Bullet's window on a body's pose, which lives in the body's slot (BodySlot::Target): Bullet reads a
+// kinematic body's target there at the start of each step and derives its velocity from the move, and
+// writes a dynamic body's pose there after each step. Kept in the slot, with the rest of what a move
+// touches, a crowd of kinematic bones moves without reaching into objects that lie apart on the heap.
 class MotionState final : public btMotionState {
 public:
-    btTransform Transform = btTransform::getIdentity();
-    void getWorldTransform(btTransform& out) const override { out = Transform; }
-    void setWorldTransform(const btTransform& in) override { Transform = in; }
+    MotionState(std::vector<BodySlot>& bodies, uint32_t slot) : _bodies(bodies), _slot(slot) {}
+    void getWorldTransform(btTransform& out) const override;
+    void setWorldTransform(const btTransform& in) override;
+
+private:
+    std::vector<BodySlot>& _bodies;  // the world's slots: they move when the table grows, the index stays
+    uint32_t _slot;
 };
 
 struct BodySlot {
+    // What moving a kinematic body touches comes first.
     uint32_t Generation = 1;
     bool Alive = false;
     BodyType Type = BodyType::Dynamic;
+    // Kinematic bodies rest (sleep in Bullet) once a step passes without a move, so that a field of
+    // cells costs nothing per step but for the cells that move. See Impl::KinematicMoved.
+    bool Resting = false;
+    bool MovedForStep = false;  // moved (or woken) since the last step
+    bool Listed = false;        // its slot is in Impl::MovingKinematics
+    // Parked: kept out of Bullet's world (see Impl::ShouldPark). Its Bullet pose is that of the last
+    // step boundary as of step ParkedStep; Impl::ParkedMoving keeps it so across moves.
+    bool Parked = false;
+    uint64_t ParkedStep = 0;
+    btTransform Target = btTransform::getIdentity();  // a kinematic body's target; see MotionState
+    // While parked, what Bullet would hold as the body's world (and interpolation) transform; it is
+    // written into Rigid when the body rejoins the world. See Impl::RigidPose.
+    btTransform ParkedFrom = btTransform::getIdentity();
     float Mass = 1.0f;
     bool UseGravity = true;
     float Drag = 0.0f;
@@ -60,16 +82,10 @@ struct BodySlot {
     uint32_t SolidLayerBits = 0;      // union of the enabled solid colliders' layer bits
     uint32_t SolidCollideMask = 0;    // layers any of those collide with
     bool HasSolids = false;
-    // Kinematic bodies rest (sleep in Bullet) once a step passes without a move, so that a field of
-    // cells costs nothing per step but for the cells that move. See Impl::KinematicMoved.
-    bool Resting = false;
-    bool MovedForStep = false;  // moved (or woken) since the last step
-    bool Listed = false;        // its slot is in Impl::MovingKinematics
-    // Parked: kept out of Bullet's world (see Impl::ShouldPark). Its Bullet pose is that of the last
-    // step boundary as of step ParkedStep; Impl::ParkedMoving keeps it so across moves.
-    bool Parked = false;
-    uint64_t ParkedStep = 0;
 };
+
+inline void MotionState::getWorldTransform(btTransform& out) const { out = _bodies[_slot].Target; }
+inline void MotionState::setWorldTransform(const btTransform& in) { _bodies[_slot].Target = in; }
 
 struct ColliderSlot {
     uint32_t Generation = 1;
@@ -116,6 +132,20 @@ struct Grave {
     void* UserPointer = nullptr;
 };
 
+// Bullet's world, but for one thing: a body without solid colliders (a character's body that only carries
+// triggers) keeps the bounds it joined the tree with. Nothing pairs with it (OverlapFilter) and queries find
+// no collider on it, so moving its bounds every step, a crowd of chasing bots' worth, buys nothing.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* config, const btCollisionShape& emptyShape)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _emptyShape(emptyShape) {}
+    void updateAabbs() override;
+
+private:
+    const btCollisionShape& _emptyShape;
+};
+
 class OverlapFilter final : public btOverlapFilterCallback {
 public:
     explicit OverlapFilter(const PhysicsWorld::Impl& impl) : _impl(impl) {}
@@ -136,7 +166,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionDispatcher> Dispatcher;
     std::unique_ptr<btDbvtBroadphase> Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> Solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> World;
+    std::unique_ptr<physics_detail::DynamicsWorld> World;
     std::unique_ptr<physics_detail::OverlapFilter> Filter;
     btEmptyShape EmptyShape;  // the shape of a body without solid colliders
 
@@ -163,6 +193,7 @@ struct PhysicsWorld::Impl {
     // Collider slots that have a trigger object: a field of solid cells need not be walked to place them.
     std::vector<uint32_t> TriggerSlots;
     uint64_t StepCount = 0;
+    uint64_t JointsDestroyed = 0;
 
     // Lookups; null for stale handles.
     physics_detail::BodySlot* Body(BodyId id);
@@ -177,9 +208,13 @@ struct PhysicsWorld::Impl {
 
     // Body plumbing.
     btTransform BodyPose(const physics_detail::BodySlot& body) const;  // target pose for kinematic
-    void ApplyBodyType(physics_detail::BodySlot& body);                // flags, mass, activation; body out of world
-    void ReaddBody(physics_detail::BodySlot& body);                    // re-runs the pair filter for the body
-    void RebuildBodyShape(uint32_t bodySlot);                          // after its solid colliders changed
+    // Bullet's world transform of the body, parked or not.
+    const btTransform& RigidPose(const physics_detail::BodySlot& body) const {
+        return body.Parked ? body.ParkedFrom : body.Rigid->getWorldTransform();
+    }
+    void ApplyBodyType(physics_detail::BodySlot& body);  // flags, mass, activation; body out of world
+    void ReaddBody(physics_detail::BodySlot& body);      // re-runs the pair filter for the body
+    void RebuildBodyShape(uint32_t bodySlot);            // after its solid colliders changed
     void TeleportBody(physics_detail::BodySlot& body, const btTransform& pose);
     void SyncTriggers(const physics_detail::BodySlot& body);
     void SyncMovingTriggers();  // trigger objects of moving bodies to their bodies' poses

@@ -111,7 +111,7 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dtSec) {
     w.SyncMovingTriggers();
     for (BodySlot& body : w.Bodies) {
         if (!body.Alive || body.Type != BodyType::Dynamic || !body.Rigid->isActive()) continue;
-        w.World->updateSingleAabb(body.Rigid.get());
+        if (body.Rigid->getCollisionShape() != &w.EmptyShape) w.World->updateSingleAabb(body.Rigid.get());
         for (uint32_t slot : body.Colliders)
             if (w.Colliders[slot].TriggerObject) w.World->updateSingleAabb(w.Colliders[slot].TriggerObject.get());
     }

@@ -134,8 +134,11 @@ void PhysicsSystem::PushSceneChanges() {
     const size_t bodies = _liveBodies.size();
     for (size_t i = 0; i < bodies; ++i) {
         if (i + PREFETCH_AHEAD < bodies) Prefetch(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
-        if (i + PREFETCH_AHEAD / 2 < bodies)
-            Prefetch(&_liveBodies[i + PREFETCH_AHEAD / 2]->transform(), sizeof(Transform));
+        if (i + PREFETCH_AHEAD / 2 < bodies) {
+            const Rigidbody& ahead = *_liveBodies[i + PREFETCH_AHEAD / 2];
+            Prefetch(&ahead.transform(), sizeof(Transform));
+            _world->PrefetchBody(ahead._body);
+        }
         Rigidbody& rb = *_liveBodies[i];
         PushBody(rb);
         if (!rb._appliedKinematic || rb._movedPosition || rb._movedRotation) _pullOrder.emplace_back(0, &rb);
@@ -236,14 +239,23 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
 }
 
 void PhysicsSystem::MakeJoints() {
-    std::erase_if(_joints, [](const Ref<CharacterJoint>& r) { return !r; });
-    for (const Ref<CharacterJoint>& ref : _joints) {
+    // A crowd of ragdolls has thousands of joints, all made: only when the world destroyed one are they
+    // all looked at again.
+    if (_world->JointsDestroyed() != _jointsDestroyedSeen) {
+        _jointsDestroyedSeen = _world->JointsDestroyed();
+        std::erase_if(_joints, [](const Ref<CharacterJoint>& r) { return !r; });
+        _pendingJoints.clear();
+        for (const Ref<CharacterJoint>& ref : _joints)
+            if (!_world->IsValid(ref->_joint)) _pendingJoints.push_back(ref);
+    }
+    std::erase_if(_pendingJoints, [this](const Ref<CharacterJoint>& ref) {
+        if (!ref) return true;
         CharacterJoint& j = *ref;
-        if (_world->IsValid(j._joint)) continue;
+        if (_world->IsValid(j._joint)) return true;
         j._joint = {};
         Rigidbody* a = j.GetComponent<Rigidbody>();
         Rigidbody* b = j.ConnectedBody.Get();
-        if (!a || !b || a == b || !InWorld(*a) || !InWorld(*b)) continue;
+        if (!a || !b || a == b || !InWorld(*a) || !InWorld(*b)) return false;
         JointDesc d;
         d.Type = JointType::ConeTwist;
         d.BodyA = a->_body;
@@ -256,7 +268,8 @@ void PhysicsSystem::MakeJoints() {
         d.TwistLimitDeg = j.TwistLimit;
         d.EnableCollision = j.EnableCollision;
         j._joint = _world->CreateJoint(d);
-    }
+        return _world->IsValid(j._joint);
+    });
 }
 
 void PhysicsSystem::PullPoses() {
@@ -541,6 +554,7 @@ void PhysicsSystem::AddJoint(CharacterJoint& j) {
     if (j._registered) return;
     j._registered = true;
     _joints.emplace_back(&j);
+    _pendingJoints.emplace_back(&j);
 }
 
 void PhysicsSystem::RemoveJoint(CharacterJoint& j) {
@@ -548,6 +562,7 @@ void PhysicsSystem::RemoveJoint(CharacterJoint& j) {
     j._joint = {};
     j._registered = false;
     std::erase_if(_joints, [&](const Ref<CharacterJoint>& r) { return !r || r.Raw() == &j; });
+    std::erase_if(_pendingJoints, [&](const Ref<CharacterJoint>& r) { return !r || r.Raw() == &j; });
 }
 
 }  // namespace engine

@@ -116,6 +116,10 @@ private:
     // The bodies whose transforms follow them after this step, with their depths (kept between steps).
     std::vector<std::pair<int, Rigidbody*>> _pullOrder;
     std::vector<Ref<CharacterJoint>> _joints;
+    // The joints of _joints, in its order, that have no joint in the world yet (their bodies are missing,
+    // say): tried again every step. A joint once made stays made until the world destroys a joint.
+    std::vector<Ref<CharacterJoint>> _pendingJoints;
+    uint64_t _jointsDestroyedSeen = 0;  // the world's JointsDestroyed() when _pendingJoints was gathered
     std::set<Pair> _pairs;              // collider pairs overlapping as last delivered
     std::vector<TriggerEvent> _events;  // this step's events, copied: delivery may reach the world
 };

@@ -191,6 +191,35 @@ TEST_F(PhysicsSceneTest, ACharacterJointHoldsADynamicBoneToItsKinematicParent) {
     EXPECT_LT(arm->transform().Position().y, 2.0f);
 }
 
+TEST_F(PhysicsSceneTest, AJointIsMadeOnceItsBodiesAreThereAndMadeAgainWhenTheWorldLosesIt) {
+    GameObject* spine = Make("Spine", {0, 5, 0});
+    Rigidbody* spineRb = AddBody(spine, true);
+    GameObject* arm = Make("Arm", {1, 5, 0});
+    AddBody(arm, true);
+    auto* joint = arm->AddComponent<CharacterJoint>();
+    Step();
+    EXPECT_FALSE(joint->InWorld()) << "nothing to connect to yet";
+
+    // A plain field write names the other body: the waiting joint is made at the next step.
+    joint->ConnectedBody = spineRb;
+    Step();
+    EXPECT_TRUE(joint->InWorld());
+
+    // The other body goes (and its world joint with it), then comes back: the joint follows it.
+    spineRb->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(joint->InWorld());
+    spineRb->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(joint->InWorld());
+
+    // Code that reaches into the world and destroys the joint gets it back at the next step too.
+    PhysicsSystem::Current().World().DestroyJoint(joint->Id());
+    EXPECT_FALSE(joint->InWorld());
+    Step();
+    EXPECT_TRUE(joint->InWorld());
+}
+
 TEST(PhysicsSceneFields, TypesAreRegisteredWithTheirFieldsAndLayerMasksReadNamesAndNumbers) {
     RegisterPhysicsTypes();
     const TypeInfo* box = TypeRegistry::Instance().Find("BoxCollider");
