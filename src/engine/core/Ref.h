@@ -32,6 +32,10 @@ public:
     LifeWatch() = default;
     explicit LifeWatch(const LifeToken& token) : _state(token.Share()) {}
     bool Alive() const { return _state && _state->alive; }
+    // Asks for the line Alive() reads (a walk over many references asks a few ahead).
+    void Prefetch() const {
+        if (_state) __builtin_prefetch(_state.get());
+    }
 
 private:
     std::shared_ptr<LifeState> _state;

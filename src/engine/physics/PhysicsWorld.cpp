@@ -29,8 +29,18 @@ void DynamicsWorld::updateAabbs() {
     // As Bullet's own pass (only awake objects unless all are forced), less the shapeless bodies.
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
-        if (object->getCollisionShape() == &_emptyShape) continue;
-        if (m_forceUpdateAllAabbs || object->isActive()) updateSingleAabb(object);
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        if (object->getCollisionShape() != &_impl.EmptyShape) updateSingleAabb(object);
+    }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // What Bullet's own pass does for each awake kinematic body it finds among all its objects.
+    for (uint32_t slot : _impl.MovingKinematics) {
+        const BodySlot& body = _impl.Bodies[slot];
+        btRigidBody* rb = body.Rigid.get();
+        if (!body.Alive || !rb || !rb->getBroadphaseHandle()) continue;
+        if (rb->getActivationState() != ISLAND_SLEEPING && rb->isKinematicObject()) rb->saveKinematicState(timeStep);
     }
 }
 
@@ -67,7 +77,7 @@ PhysicsWorld::Impl::Impl() {
     Dispatcher = std::make_unique<btCollisionDispatcher>(Config.get());
     Broadphase = std::make_unique<btDbvtBroadphase>();
     Solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    World = std::make_unique<DynamicsWorld>(Dispatcher.get(), Broadphase.get(), Solver.get(), Config.get(), EmptyShape);
+    World = std::make_unique<DynamicsWorld>(*this, Dispatcher.get(), Broadphase.get(), Solver.get(), Config.get());
     Filter = std::make_unique<OverlapFilter>(*this);
     Broadphase->getOverlappingPairCache()->setOverlapFilterCallback(Filter.get());
     // Sleeping statics need no per-step bounds update; teleports update their bounds themselves.

@@ -132,18 +132,23 @@ struct Grave {
     void* UserPointer = nullptr;
 };
 
-// Bullet's world, but for one thing: a body without solid colliders (a character's body that only carries
-// triggers) keeps the bounds it joined the tree with. Nothing pairs with it (OverlapFilter) and queries find
-// no collider on it, so moving its bounds every step, a crowd of chasing bots' worth, buys nothing.
+// Bullet's world, but for what a big field of resting cells makes it walk for nothing:
+// - a body without solid colliders (a character's body that only carries triggers) keeps the bounds it
+//   joined the tree with: nothing pairs with it (OverlapFilter) and queries find no collider on it;
+// - the velocities of kinematic bodies are derived for the awake ones in Impl::MovingKinematics, not by
+//   a walk over every object of the world (each body's velocity depends on that body alone).
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
-    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
-                  btCollisionConfiguration* config, const btCollisionShape& emptyShape)
-        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _emptyShape(emptyShape) {}
+    DynamicsWorld(const PhysicsWorld::Impl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                  btConstraintSolver* solver, btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _impl(impl) {}
     void updateAabbs() override;
 
+protected:
+    void saveKinematicState(btScalar timeStep) override;
+
 private:
-    const btCollisionShape& _emptyShape;
+    const PhysicsWorld::Impl& _impl;
 };
 
 class OverlapFilter final : public btOverlapFilterCallback {
@@ -189,7 +194,9 @@ struct PhysicsWorld::Impl {
     std::vector<TriggerEvent> Enters;
     std::vector<TriggerEvent> Events;
     std::vector<physics_detail::Grave> Graves;
-    std::vector<uint32_t> MovingKinematics;  // body slots of kinematic bodies that are not resting
+    // Body slots of kinematic bodies that are not resting: every kinematic body awake in Bullet's world is
+    // here (and parked ones, which are not in it). See DynamicsWorld::saveKinematicState.
+    std::vector<uint32_t> MovingKinematics;
     // Collider slots that have a trigger object: a field of solid cells need not be walked to place them.
     std::vector<uint32_t> TriggerSlots;
     uint64_t StepCount = 0;

@@ -152,9 +152,16 @@ void PhysicsSystem::PushSceneChanges() {
     for (size_t i = 0; i < count; ++i) {
         if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD])
             Prefetch(_live[i + PREFETCH_AHEAD], PREFETCH_BYTES);
-        // Its component's lines were asked for earlier: its transform's can be found now.
-        if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2])
-            Prefetch(&_live[i + PREFETCH_AHEAD / 2]->transform(), sizeof(Transform));
+        // Its component's lines were asked for earlier: its transform's, and its body's (which it checks
+        // is still there), can be found now.
+        if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2]) {
+            const Collider& ahead = *_live[i + PREFETCH_AHEAD / 2];
+            Prefetch(&ahead.transform(), sizeof(Transform));
+            if (const Rigidbody* home = ahead._attached.Raw()) {
+                ahead._attached.Watch().Prefetch();
+                Prefetch(home, sizeof(Rigidbody));
+            }
+        }
         if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer);
     }
     MakeJoints();
