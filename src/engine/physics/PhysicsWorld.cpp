@@ -39,7 +39,7 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (uint32_t slot : _impl.MovingKinematics) {
         const BodySlot& body = _impl.Bodies[slot];
         btRigidBody* rb = body.Rigid.get();
-        if (!body.Alive || !rb || !rb->getBroadphaseHandle()) continue;
+        if (!body.Alive || body.Parked || !rb || !rb->getBroadphaseHandle()) continue;
         if (rb->getActivationState() != ISLAND_SLEEPING && rb->isKinematicObject()) rb->saveKinematicState(timeStep);
     }
 }
@@ -224,7 +224,9 @@ void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
 }
 
 void PhysicsWorld::Impl::KinematicMoved(BodySlot& body) {
-    if (body.Type != BodyType::Kinematic || !body.Rigid) return;
+    // A parked body is out of Bullet's world: whether it rests there is decided when it rejoins it
+    // (ReaddBody wakes it), so a crowd of animated bones is not walked after every step.
+    if (body.Type != BodyType::Kinematic || !body.Rigid || body.Parked) return;
     body.MovedForStep = true;
     if (body.Resting) {
         body.Resting = false;
