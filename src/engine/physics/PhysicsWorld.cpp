@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -398,8 +397,10 @@ bool PhysicsWorld::IsValid(BodyId id) const { return _impl->Body(id) != nullptr;
 void PhysicsWorld::PrefetchBody(BodyId id) const {
     if (id.Index >= _impl->Bodies.size()) return;
     // The slot's first lines: its flags, its target and where it was parked from.
-    const char* p = reinterpret_cast<const char*>(&_impl->Bodies[id.Index]);
-    for (size_t offset = 0; offset < offsetof(BodySlot, Mass); offset += 64) __builtin_prefetch(p + offset);
+    const BodySlot& slot = _impl->Bodies[id.Index];
+    const char* p = reinterpret_cast<const char*>(&slot);
+    const char* end = reinterpret_cast<const char*>(&slot.Mass);
+    for (; p < end; p += 64) __builtin_prefetch(p);
 }
 
 BodyType PhysicsWorld::GetBodyType(BodyId id) const {
