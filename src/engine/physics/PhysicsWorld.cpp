@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -25,12 +26,61 @@ bool Finite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && 
 }  // namespace
 
 void DynamicsWorld::updateAabbs() {
-    // As Bullet's own pass (only awake objects unless all are forced), less the shapeless bodies.
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject* object = m_collisionObjects[i];
-        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
-        if (object->getCollisionShape() != &_impl.EmptyShape) updateSingleAabb(object);
+    // As Bullet's own pass over its objects (only awake ones unless all are forced), less the shapeless
+    // bodies. Awake are: the bodies stepSimulation left in the non-static list (statics sleep from the
+    // start and only forced activation wakes them), and the trigger objects, which never sleep.
+    auto update = [this](btCollisionObject* object) {
+        if ((m_forceUpdateAllAabbs || object->isActive()) && object->getCollisionShape() != &_impl.EmptyShape)
+            updateSingleAabb(object);
+    };
+    if (m_forceUpdateAllAabbs) {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) update(m_collisionObjects[i]);
+        return;
     }
+    _awake.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* rb = m_nonStaticRigidBodies[i];
+        _awake.emplace_back(rb->getWorldArrayIndex(), rb);
+    }
+    for (uint32_t slot : _impl.TriggerSlots) {
+        btCollisionObject* trigger = _impl.Colliders[slot].TriggerObject.get();
+        _awake.emplace_back(trigger->getWorldArrayIndex(), trigger);
+    }
+    std::sort(_awake.begin(), _awake.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+#ifndef NDEBUG
+    int active = 0;
+    for (int i = 0; i < m_collisionObjects.size(); ++i) active += m_collisionObjects[i]->isActive() ? 1 : 0;
+    int listed = 0;
+    for (const auto& entry : _awake) listed += entry.second->isActive() ? 1 : 0;
+    assert(active == listed);
+#endif
+    for (const auto& entry : _awake) update(entry.second);
+}
+
+int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
+    // Bullet lists every non-static body of its world; a kinematic one at rest is asleep (forced so by
+    // Impl::RestStillKinematics, and only our moves wake it), and a parked one is not in the world.
+    _allNonStatic.copyFromArray(m_nonStaticRigidBodies);
+    m_nonStaticRigidBodies.resizeNoInitialize(0);
+    for (const BodySlot& body : _impl.Bodies) {
+        if (!body.Alive || body.Parked || body.Type == BodyType::Static) continue;
+        if (body.Type == BodyType::Kinematic && body.Resting) continue;
+        m_nonStaticRigidBodies.push_back(body.Rigid.get());
+    }
+#ifndef NDEBUG
+    // What is left out is exactly Bullet's sleeping kinematic bodies (the debug builds that run the tests
+    // check it every step).
+    int kept = 0;
+    for (int i = 0; i < _allNonStatic.size(); ++i) {
+        const btRigidBody* rb = _allNonStatic[i];
+        if (!(rb->isKinematicObject() && rb->getActivationState() == ISLAND_SLEEPING)) ++kept;
+    }
+    assert(kept == m_nonStaticRigidBodies.size());
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) assert(m_nonStaticRigidBodies[i]->getBroadphaseHandle());
+#endif
+    int steps = btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+    m_nonStaticRigidBodies.copyFromArray(_allNonStatic);
+    return steps;
 }
 
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -133,22 +134,31 @@ struct Grave {
 };
 
 // Bullet's world, but for what a big field of resting cells makes it walk for nothing:
-// - a body without solid colliders (a character's body that only carries triggers) keeps the bounds it
-//   joined the tree with: nothing pairs with it (OverlapFilter) and queries find no collider on it;
+// - the bounds of awake objects are updated, in the world's order, from the awake bodies and the trigger
+//   objects instead of a walk over every object; a body without solid colliders (a character's body that
+//   only carries triggers) keeps the bounds it joined the tree with: nothing pairs with it
+//   (OverlapFilter) and queries find no collider on it;
 // - the velocities of kinematic bodies are derived for the awake ones in Impl::MovingKinematics, not by
-//   a walk over every object of the world (each body's velocity depends on that body alone).
+//   a walk over every object of the world (each body's velocity depends on that body alone);
+// - the step's passes over every non-static body (gravity, prediction, integration, activation, motion
+//   states, forces), which do nothing for a kinematic body at rest, run over the others only. Each body's
+//   pass depends on that body alone (there is no continuous collision), so leaving some out changes
+//   nothing for the rest.
 class DynamicsWorld final : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(const PhysicsWorld::Impl& impl, btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                   btConstraintSolver* solver, btCollisionConfiguration* config)
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), _impl(impl) {}
     void updateAabbs() override;
+    int stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) override;
 
 protected:
     void saveKinematicState(btScalar timeStep) override;
 
 private:
     const PhysicsWorld::Impl& _impl;
+    btAlignedObjectArray<btRigidBody*> _allNonStatic;        // Bullet's list, put back after each step
+    std::vector<std::pair<int, btCollisionObject*>> _awake;  // updateAabbs' objects by their world index
 };
 
 class OverlapFilter final : public btOverlapFilterCallback {
