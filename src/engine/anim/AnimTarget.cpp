@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
 
 AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set,
@@ -56,18 +58,57 @@ AnimTarget AnimTarget::OfBool(std::function<bool()> get, std::function<void(bool
         [set = std::move(set)](const Vec4& v) { set(v.x >= 0.5f); }, std::move(watch));
 }
 
+AnimTarget AnimTarget::OfTransform(Transform& transform, AnimProperty property, std::optional<LifeWatch> watch) {
+    AnimTarget target;
+    switch (property) {
+        case AnimProperty::LocalPosition:
+        case AnimProperty::LocalScale: target._kind = AnimValueKind::Vec3; break;
+        case AnimProperty::LocalRotation: target._kind = AnimValueKind::Quat; break;
+        default: return {};
+    }
+    target._transform = &transform;
+    target._property = property;
+    target._watch = std::move(watch);
+    return target;
+}
+
 Vec4 AnimTarget::Read() const {
-    if (!Valid() || !_read) return Vec4(0);
+    if (!Valid()) return Vec4(0);
+    if (_transform) {
+        switch (_property) {
+            case AnimProperty::LocalRotation: {
+                const Quat q = _transform->LocalRotation();
+                return Vec4(q.x, q.y, q.z, q.w);
+            }
+            case AnimProperty::LocalScale: return Vec4(_transform->LocalScale(), 0);
+            default: return Vec4(_transform->LocalPosition(), 0);
+        }
+    }
+    if (!_read) return Vec4(0);
     return _read();
 }
 
 void AnimTarget::Write(const Vec4& value) const {
     if (!Valid()) return;
+    if (_transform) {
+        switch (_property) {
+            case AnimProperty::LocalRotation:
+                _transform->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
+                break;
+            case AnimProperty::LocalScale: _transform->SetLocalScale(Vec3(value.x, value.y, value.z)); break;
+            default: _transform->SetLocalPosition(Vec3(value.x, value.y, value.z)); break;
+        }
+        return;
+    }
     _write(value);
 }
 
 void AnimTarget::WriteChanged(const Vec4& value) const {
     if (!Valid()) return;
+    if (_transform) {
+        WriteTransformChanged(value);
+        return;
+    }
     if (!_read) {
         _write(value);
         return;
@@ -92,6 +133,32 @@ void AnimTarget::WriteChanged(const Vec4& value) const {
     }
     const Vec4 held = _read();
     if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _write(value);
+}
+
+void AnimTarget::WriteTransformChanged(const Vec4& value) const {
+    // Compared bit for bit against what the setter would store, as the function-object targets are.
+    switch (_property) {
+        case AnimProperty::LocalRotation: {
+            const Quat q = glm::normalize(Quat(value.w, value.x, value.y, value.z));
+            const Quat held = _transform->LocalRotation();
+            const float a[4] = {held.x, held.y, held.z, held.w};
+            const float b[4] = {q.x, q.y, q.z, q.w};
+            if (std::memcmp(a, b, sizeof(a)) != 0) _transform->SetLocalRotation(q);
+            break;
+        }
+        case AnimProperty::LocalScale: {
+            const Vec3 held = _transform->LocalScale();
+            const Vec3 v(value.x, value.y, value.z);
+            if (std::memcmp(&held, &v, sizeof(Vec3)) != 0) _transform->SetLocalScale(v);
+            break;
+        }
+        default: {
+            const Vec3 held = _transform->LocalPosition();
+            const Vec3 v(value.x, value.y, value.z);
+            if (std::memcmp(&held, &v, sizeof(Vec3)) != 0) _transform->SetLocalPosition(v);
+            break;
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // AnimatorRuntime, second half: what a state plays at the current parameters, and how clip samples,
 // blends, crossfades and layers combine into the pose written through the bindings.
 #include <algorithm>
+#include <cstring>
 
 #include "engine/anim/AnimatorRuntime.h"
 
@@ -74,10 +75,17 @@ Vec4 AnimatorRuntime::Compose(int channel, const Vec4& authored, unsigned mask, 
     return v;
 }
 
+AnimatorRuntime::ClipBinding* AnimatorRuntime::BindingOf(const AnimationClip& clip) {
+    for (ClipBinding& binding : _clipBindings) {
+        if (binding.Clip == &clip) return &binding;
+    }
+    return nullptr;
+}
+
 void AnimatorRuntime::SampleClip(const AnimationClip& clip, float seconds, Pose& out) {
-    auto it = _clipBindings.find(&clip);
-    if (it == _clipBindings.end()) return;
-    const ClipBinding& binding = it->second;
+    ClipBinding* found = BindingOf(clip);
+    if (!found) return;
+    ClipBinding& binding = *found;
     for (int ch : binding.Channels) {
         _authored[ch] = Vec4(0);
         _mask[ch] = 0;
@@ -90,8 +98,20 @@ void AnimatorRuntime::SampleClip(const AnimationClip& clip, float seconds, Pose&
         _mask[ch] |= 1u << curves[i].Component;
         if (curves[i].Relative) _relative[ch] = 1;
     }
-    for (int ch : binding.Channels) {
-        out.Value[ch] = Compose(ch, _authored[ch], _mask[ch], _relative[ch] != 0);
+    for (size_t k = 0; k < binding.Channels.size(); ++k) {
+        const int ch = binding.Channels[k];
+        ComposeMemo& memo = binding.Memo[k];
+        const bool relative = _relative[ch] != 0;
+        // Bitwise, so a -0 or a NaN sample is never taken for another value.
+        if (!memo.Valid || memo.Mask != _mask[ch] || memo.Relative != relative ||
+            std::memcmp(&memo.Authored, &_authored[ch], sizeof(Vec4)) != 0) {
+            memo.Authored = _authored[ch];
+            memo.Mask = _mask[ch];
+            memo.Relative = relative;
+            memo.Result = Compose(ch, _authored[ch], _mask[ch], relative);
+            memo.Valid = true;
+        }
+        out.Value[ch] = memo.Result;
         out.Has[ch] = 1;
     }
 }
@@ -131,6 +151,17 @@ void AnimatorRuntime::BlendPose(Pose& a, const Pose& b, float weight) const {
 
 void AnimatorRuntime::ApplyPose() {
     if (_channels.empty() || !_bindings) return;
+    // The targets' objects lie apart on the heap. Touch every one up front, in a loop whose misses
+    // overlap, and let the sampling below run while the transforms are on their way. No handler runs
+    // between here and the writes, and a target that died stays dead, so the flags hold until then.
+    for (size_t ch = 0; ch < _channels.size(); ++ch) {
+        const AnimTarget& target = _channels[ch].Target;
+        _live[ch] = target.Valid() ? 1 : 0;
+        if (const Transform* t = target.DirectTransform()) {
+            __builtin_prefetch(t);
+            __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+        }
+    }
     for (size_t ch = 0; ch < _channels.size(); ++ch) _final.Value[ch] = _channels[ch].Rest;
     for (int li = 0; li < LayerCount(); ++li) {
         const LayerState& ls = _layers[li];
@@ -148,7 +179,9 @@ void AnimatorRuntime::ApplyPose() {
                                    : Mix(static_cast<int>(ch), _final.Value[ch], _layerPose.Value[ch], weight);
         }
     }
-    for (size_t ch = 0; ch < _channels.size(); ++ch) _channels[ch].Target.WriteChanged(_final.Value[ch]);
+    for (size_t ch = 0; ch < _channels.size(); ++ch) {
+        if (_live[ch]) _channels[ch].Target.WriteChanged(_final.Value[ch]);
+    }
 }
 
 }  // namespace engine
