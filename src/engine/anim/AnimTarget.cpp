@@ -84,8 +84,8 @@ Vec4 AnimTarget::Read() const {
             default: return Vec4(_transform->LocalPosition(), 0);
         }
     }
-    if (!_read) return Vec4(0);
-    return _read();
+    if (!_functions->Read) return Vec4(0);
+    return _functions->Read();
 }
 
 void AnimTarget::Write(const Vec4& value) const {
@@ -100,7 +100,7 @@ void AnimTarget::Write(const Vec4& value) const {
         }
         return;
     }
-    _write(value);
+    _functions->Write(value);
 }
 
 void AnimTarget::WriteChanged(const Vec4& value) const {
@@ -109,8 +109,8 @@ void AnimTarget::WriteChanged(const Vec4& value) const {
         WriteTransformChanged(value);
         return;
     }
-    if (!_read) {
-        _write(value);
+    if (!_functions->Read) {
+        _functions->Write(value);
         return;
     }
     // What the write would store, packed as Read() gives it back.
@@ -131,8 +131,8 @@ void AnimTarget::WriteChanged(const Vec4& value) const {
             used = 1;
             break;
     }
-    const Vec4 held = _read();
-    if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _write(value);
+    const Vec4 held = _functions->Read();
+    if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _functions->Write(value);
 }
 
 void AnimTarget::WriteTransformChanged(const Vec4& value) const {

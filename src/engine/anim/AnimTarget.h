@@ -10,6 +10,7 @@
 // every frame, so OfTransform binds those straight to the Transform (no function objects per read and
 // write); it reads and writes exactly what OfVec3 / OfQuat over the transform's getters and setters would.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -42,7 +43,7 @@ public:
                                   std::optional<LifeWatch> watch = std::nullopt);
 
     // False for a default-constructed target (nothing found at that path) or once the watched object died.
-    bool Valid() const { return (_transform || _write) && (!_watch || _watch->Alive()); }
+    bool Valid() const { return (_transform || _functions) && (!_watch || _watch->Alive()); }
     AnimValueKind Kind() const { return _kind; }
     // The transform an OfTransform target writes (null for the others), so callers can prefetch it.
     Transform* DirectTransform() const { return _transform; }
@@ -60,13 +61,20 @@ private:
 
     AnimTarget(AnimValueKind kind, std::function<Vec4()> read, std::function<void(const Vec4&)> write,
                std::optional<LifeWatch> watch)
-        : _kind(kind), _read(std::move(read)), _write(std::move(write)), _watch(std::move(watch)) {}
+        : _functions(std::make_shared<const Functions>(Functions{std::move(read), std::move(write)})),
+          _watch(std::move(watch)),
+          _kind(kind) {}
 
+    // Shared and immutable, so that a target stays small: a rig's runtime walks a dozen of them a frame.
+    struct Functions {
+        std::function<Vec4()> Read;
+        std::function<void(const Vec4&)> Write;
+    };
+
+    Transform* _transform = nullptr;              // OfTransform: written directly, no functions
+    std::shared_ptr<const Functions> _functions;  // the other factories
+    std::optional<LifeWatch> _watch;              // absent: the target lives as long as its functions
     AnimValueKind _kind = AnimValueKind::Float;
-    std::function<Vec4()> _read;
-    std::function<void(const Vec4&)> _write;
-    std::optional<LifeWatch> _watch;  // absent: the target lives as long as its functions
-    Transform* _transform = nullptr;  // OfTransform: written directly, _read and _write stay empty
     AnimProperty _property = AnimProperty::LocalPosition;
 };
 
