@@ -72,8 +72,8 @@ void BM_AnimateGrunts(benchmark::State& state) {
     }
     state.counters["bots"] = double(bots);
     // Seconds of animate step per bot.
-    state.counters["per_bot"] = benchmark::Counter(
-        double(bots), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_bot"] =
+        benchmark::Counter(double(bots), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AnimateGrunts)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 

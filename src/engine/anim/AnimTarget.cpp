@@ -1,10 +1,22 @@
 #include "engine/anim/AnimTarget.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+namespace {
+// Bit for bit, as a store would leave them: a -0 is not a 0, and a NaN matches the same NaN.
+bool SameBits(const Vec4& a, const Vec4& b, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    }
+    return true;
+}
+}  // namespace
 
 AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set,
                                std::optional<LifeWatch> watch) {
@@ -141,23 +153,18 @@ void AnimTarget::WriteTransformChanged(const Vec4& value) const {
         case AnimProperty::LocalRotation: {
             const Quat q = glm::normalize(Quat(value.w, value.x, value.y, value.z));
             const Quat held = _transform->LocalRotation();
-            const float a[4] = {held.x, held.y, held.z, held.w};
-            const float b[4] = {q.x, q.y, q.z, q.w};
-            if (std::memcmp(a, b, sizeof(a)) != 0) _transform->SetLocalRotation(q);
+            if (!SameBits(Vec4(held.x, held.y, held.z, held.w), Vec4(q.x, q.y, q.z, q.w), 4))
+                _transform->SetLocalRotation(q);
             break;
         }
-        case AnimProperty::LocalScale: {
-            const Vec3 held = _transform->LocalScale();
-            const Vec3 v(value.x, value.y, value.z);
-            if (std::memcmp(&held, &v, sizeof(Vec3)) != 0) _transform->SetLocalScale(v);
+        case AnimProperty::LocalScale:
+            if (!SameBits(Vec4(_transform->LocalScale(), 0), value, 3))
+                _transform->SetLocalScale(Vec3(value.x, value.y, value.z));
             break;
-        }
-        default: {
-            const Vec3 held = _transform->LocalPosition();
-            const Vec3 v(value.x, value.y, value.z);
-            if (std::memcmp(&held, &v, sizeof(Vec3)) != 0) _transform->SetLocalPosition(v);
+        default:
+            if (!SameBits(Vec4(_transform->LocalPosition(), 0), value, 3))
+                _transform->SetLocalPosition(Vec3(value.x, value.y, value.z));
             break;
-        }
     }
 }
 

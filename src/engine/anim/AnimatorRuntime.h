@@ -103,6 +103,14 @@ public:
     // those read when a channel was first bound, so a pose the animator left behind is not taken as rest.
     void Rebind();
 
+    // Asks the memory system for the runtime's own arrays that the next Update reads. A caller stepping
+    // many runtimes calls it for the next one before updating this one, so that one rig's cache misses
+    // overlap another's work. Changes nothing.
+    void Prefetch() const;
+    // The same for the clips' binding tables and the objects the channels write; reads the channels,
+    // so best once Prefetch has had time to bring them in.
+    void PrefetchTargets() const;
+
     // A disabled runtime ignores Update; its state and times are kept for when it is enabled again.
     void SetEnabled(bool enabled) { _enabled = enabled; }
     bool Enabled() const { return _enabled; }

@@ -1,7 +1,8 @@
 // AnimatorRuntime, second half: what a state plays at the current parameters, and how clip samples,
 // blends, crossfades and layers combine into the pose written through the bindings.
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/anim/AnimatorRuntime.h"
 
@@ -10,6 +11,13 @@ namespace engine {
 namespace {
 Quat ToQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
 Vec4 FromQuat(const Quat& q) { return Vec4(q.x, q.y, q.z, q.w); }
+// Bit for bit, so that a sample is never taken for another value: a -0 is not a 0, and a NaN matches the same NaN.
+bool SameBits(const Vec4& a, const Vec4& b, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    }
+    return true;
+}
 }  // namespace
 
 AnimatorRuntime::Motion AnimatorRuntime::MotionOf(int layerIndex, int state) const {
@@ -75,6 +83,43 @@ Vec4 AnimatorRuntime::Compose(int channel, const Vec4& authored, unsigned mask, 
     return v;
 }
 
+namespace {
+template <class T>
+void PrefetchAll(const std::vector<T>& items) {
+    const char* p = reinterpret_cast<const char*>(items.data());
+    const size_t bytes = items.size() * sizeof(T);
+    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+}  // namespace
+
+void AnimatorRuntime::Prefetch() const {
+    PrefetchAll(_layers);
+    PrefetchAll(_params);
+    PrefetchAll(_channels);
+    PrefetchAll(_clipBindings);
+    PrefetchAll(_final.Value);
+    PrefetchAll(_layerPose.Value);
+    PrefetchAll(_layerPose.Has);
+    PrefetchAll(_authored);
+    PrefetchAll(_mask);
+    PrefetchAll(_relative);
+    PrefetchAll(_live);
+}
+
+void AnimatorRuntime::PrefetchTargets() const {
+    for (const ClipBinding& binding : _clipBindings) {
+        PrefetchAll(binding.CurveChannel);
+        PrefetchAll(binding.Channels);
+        PrefetchAll(binding.Memo);
+    }
+    for (const Channel& channel : _channels) {
+        if (const Transform* t = channel.Target.DirectTransform()) {
+            __builtin_prefetch(t);
+            __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+        }
+    }
+}
+
 AnimatorRuntime::ClipBinding* AnimatorRuntime::BindingOf(const AnimationClip& clip) {
     for (ClipBinding& binding : _clipBindings) {
         if (binding.Clip == &clip) return &binding;
@@ -102,9 +147,8 @@ void AnimatorRuntime::SampleClip(const AnimationClip& clip, float seconds, Pose&
         const int ch = binding.Channels[k];
         ComposeMemo& memo = binding.Memo[k];
         const bool relative = _relative[ch] != 0;
-        // Bitwise, so a -0 or a NaN sample is never taken for another value.
         if (!memo.Valid || memo.Mask != _mask[ch] || memo.Relative != relative ||
-            std::memcmp(&memo.Authored, &_authored[ch], sizeof(Vec4)) != 0) {
+            !SameBits(memo.Authored, _authored[ch], 4)) {
             memo.Authored = _authored[ch];
             memo.Mask = _mask[ch];
             memo.Relative = relative;

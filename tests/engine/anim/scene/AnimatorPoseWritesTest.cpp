@@ -60,8 +60,8 @@ public:
                 return AnimTarget::OfQuat([t] { return t->LocalRotation(); },
                                           [t](const Quat& q) { t->SetLocalRotation(q); }, watch);
             case AnimProperty::LocalScale:
-                return AnimTarget::OfVec3([t] { return t->LocalScale(); },
-                                          [t](const Vec3& v) { t->SetLocalScale(v); }, watch);
+                return AnimTarget::OfVec3([t] { return t->LocalScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); },
+                                          watch);
             default: return {};
         }
     }
