@@ -1,8 +1,22 @@
 #include "engine/anim/AnimTarget.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
+#include "engine/core/Transform.h"
+
 namespace engine {
+
+namespace {
+// Bit for bit, as a store would leave them: a -0 is not a 0, and a NaN matches the same NaN.
+bool SameBits(const Vec4& a, const Vec4& b, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    }
+    return true;
+}
+}  // namespace
 
 AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set,
                                std::optional<LifeWatch> watch) {
@@ -56,20 +70,59 @@ AnimTarget AnimTarget::OfBool(std::function<bool()> get, std::function<void(bool
         [set = std::move(set)](const Vec4& v) { set(v.x >= 0.5f); }, std::move(watch));
 }
 
+AnimTarget AnimTarget::OfTransform(Transform& transform, AnimProperty property, std::optional<LifeWatch> watch) {
+    AnimTarget target;
+    switch (property) {
+        case AnimProperty::LocalPosition:
+        case AnimProperty::LocalScale: target._kind = AnimValueKind::Vec3; break;
+        case AnimProperty::LocalRotation: target._kind = AnimValueKind::Quat; break;
+        default: return {};
+    }
+    target._transform = &transform;
+    target._property = property;
+    target._watch = std::move(watch);
+    return target;
+}
+
 Vec4 AnimTarget::Read() const {
-    if (!Valid() || !_read) return Vec4(0);
-    return _read();
+    if (!Valid()) return Vec4(0);
+    if (_transform) {
+        switch (_property) {
+            case AnimProperty::LocalRotation: {
+                const Quat q = _transform->LocalRotation();
+                return Vec4(q.x, q.y, q.z, q.w);
+            }
+            case AnimProperty::LocalScale: return Vec4(_transform->LocalScale(), 0);
+            default: return Vec4(_transform->LocalPosition(), 0);
+        }
+    }
+    if (!_functions->Read) return Vec4(0);
+    return _functions->Read();
 }
 
 void AnimTarget::Write(const Vec4& value) const {
     if (!Valid()) return;
-    _write(value);
+    if (_transform) {
+        switch (_property) {
+            case AnimProperty::LocalRotation:
+                _transform->SetLocalRotation(glm::normalize(Quat(value.w, value.x, value.y, value.z)));
+                break;
+            case AnimProperty::LocalScale: _transform->SetLocalScale(Vec3(value.x, value.y, value.z)); break;
+            default: _transform->SetLocalPosition(Vec3(value.x, value.y, value.z)); break;
+        }
+        return;
+    }
+    _functions->Write(value);
 }
 
 void AnimTarget::WriteChanged(const Vec4& value) const {
     if (!Valid()) return;
-    if (!_read) {
-        _write(value);
+    if (_transform) {
+        WriteTransformChanged(value);
+        return;
+    }
+    if (!_functions->Read) {
+        _functions->Write(value);
         return;
     }
     // What the write would store, packed as Read() gives it back.
@@ -90,8 +143,29 @@ void AnimTarget::WriteChanged(const Vec4& value) const {
             used = 1;
             break;
     }
-    const Vec4 held = _read();
-    if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _write(value);
+    const Vec4 held = _functions->Read();
+    if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _functions->Write(value);
+}
+
+void AnimTarget::WriteTransformChanged(const Vec4& value) const {
+    // Compared bit for bit against what the setter would store, as the function-object targets are.
+    switch (_property) {
+        case AnimProperty::LocalRotation: {
+            const Quat q = glm::normalize(Quat(value.w, value.x, value.y, value.z));
+            const Quat held = _transform->LocalRotation();
+            if (!SameBits(Vec4(held.x, held.y, held.z, held.w), Vec4(q.x, q.y, q.z, q.w), 4))
+                _transform->SetLocalRotation(q);
+            break;
+        }
+        case AnimProperty::LocalScale:
+            if (!SameBits(Vec4(_transform->LocalScale(), 0), value, 3))
+                _transform->SetLocalScale(Vec3(value.x, value.y, value.z));
+            break;
+        default:
+            if (!SameBits(Vec4(_transform->LocalPosition(), 0), value, 3))
+                _transform->SetLocalPosition(Vec3(value.x, value.y, value.z));
+            break;
+    }
 }
 
 }  // namespace engine

@@ -70,8 +70,9 @@ void AnimatorRuntime::BuildChannels() {
     if (!_controller) return;
     std::unordered_map<std::string, int> byKey;
     auto bindClip = [&](const std::shared_ptr<const AnimationClip>& clip) {
-        if (!clip || _clipBindings.count(clip.get())) return;
+        if (!clip || BindingOf(*clip)) return;
         ClipBinding binding;
+        binding.Clip = clip.get();
         for (const ClipCurve& curve : clip->Curves()) {
             std::string key = ChannelKey(curve.Path, curve.Property);
             auto it = byKey.find(key);
@@ -92,7 +93,8 @@ void AnimatorRuntime::BuildChannels() {
                 binding.Channels.push_back(index);
             }
         }
-        _clipBindings.emplace(clip.get(), std::move(binding));
+        binding.Memo.assign(binding.Channels.size(), ComposeMemo{});
+        _clipBindings.push_back(std::move(binding));
     };
     for (const AnimatorLayer& layer : _controller->Layers) {
         for (const AnimatorStateDef& state : layer.States) {
@@ -108,6 +110,7 @@ void AnimatorRuntime::BuildChannels() {
     _authored.assign(n, Vec4(0));
     _mask.assign(n, 0);
     _relative.assign(n, 0);
+    _live.assign(n, 0);
 }
 
 void AnimatorRuntime::ResolveTargets() {
@@ -126,6 +129,8 @@ void AnimatorRuntime::ResolveTargets() {
         }
         if (channel.Kind == AnimValueKind::Quat) channel.RestEuler = math::ToEuler(ToQuat(channel.Rest));
     }
+    // Composed values build on the rest values just read.
+    for (ClipBinding& binding : _clipBindings) std::fill(binding.Memo.begin(), binding.Memo.end(), ComposeMemo{});
 }
 
 void AnimatorRuntime::ResetState() {

@@ -103,6 +103,14 @@ public:
     // those read when a channel was first bound, so a pose the animator left behind is not taken as rest.
     void Rebind();
 
+    // Asks the memory system for the runtime's own arrays that the next Update reads. A caller stepping
+    // many runtimes calls it for the next one before updating this one, so that one rig's cache misses
+    // overlap another's work. Changes nothing.
+    void Prefetch() const;
+    // The same for the clips' binding tables and the objects the channels write; reads the channels,
+    // so best once Prefetch has had time to bring them in.
+    void PrefetchTargets() const;
+
     // A disabled runtime ignores Update; its state and times are kept for when it is enabled again.
     void SetEnabled(bool enabled) { _enabled = enabled; }
     bool Enabled() const { return _enabled; }
@@ -136,9 +144,21 @@ private:
         Vec4 Rest{0};
         Vec3 RestEuler{0};  // rotation channels: Rest as Euler degrees, for partly authored rotations
     };
+    // The last value composed for one channel of one clip. Composing a rotation costs three sine and
+    // cosine pairs; a channel whose curves gave the same values as last time (a held pose, a one-key
+    // curve, a finished clip) takes the value it composed then, which is the same bit for bit.
+    struct ComposeMemo {
+        Vec4 Authored{0};
+        Vec4 Result{0};
+        unsigned Mask = 0;
+        bool Relative = false;
+        bool Valid = false;
+    };
     struct ClipBinding {
+        const AnimationClip* Clip = nullptr;
         std::vector<int> CurveChannel;  // per curve: channel index
         std::vector<int> Channels;      // distinct channels the clip touches
+        std::vector<ComposeMemo> Memo;  // per entry of Channels; cleared when the rest values change
     };
     struct Pose {
         std::vector<Vec4> Value;
@@ -158,6 +178,7 @@ private:
     void ApplyPose();
     void SampleState(int layerIndex, const Playback& playback, Pose& out);
     void SampleClip(const AnimationClip& clip, float seconds, Pose& out);
+    ClipBinding* BindingOf(const AnimationClip& clip);
     void BlendPose(Pose& a, const Pose& b, float weight) const;
     Vec4 Mix(int channel, const Vec4& a, const Vec4& b, float weight) const;
     Vec4 Compose(int channel, const Vec4& authored, unsigned mask, bool relative) const;
@@ -188,7 +209,9 @@ private:
     std::unordered_map<int, int> _paramById;  // StringToHash id -> parameter index
     std::vector<LayerState> _layers;
     std::vector<Channel> _channels;
-    std::unordered_map<const AnimationClip*, ClipBinding> _clipBindings;
+    // A controller has a handful of clips: a short flat list is searched faster than a hash map.
+    std::vector<ClipBinding> _clipBindings;
+    std::vector<unsigned char> _live;                  // per channel: its target was valid when this pose began
     std::unordered_map<std::string, Vec4> _restByKey;  // "path|property" -> rest value, first read wins
     Pose _layerPose, _poseB, _poseTmp, _final;
     std::vector<Vec4> _authored;

@@ -1,6 +1,8 @@
 // AnimatorRuntime, second half: what a state plays at the current parameters, and how clip samples,
 // blends, crossfades and layers combine into the pose written through the bindings.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/anim/AnimatorRuntime.h"
 
@@ -9,6 +11,13 @@ namespace engine {
 namespace {
 Quat ToQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
 Vec4 FromQuat(const Quat& q) { return Vec4(q.x, q.y, q.z, q.w); }
+// Bit for bit, so that a sample is never taken for another value: a -0 is not a 0, and a NaN matches the same NaN.
+bool SameBits(const Vec4& a, const Vec4& b, int count) {
+    for (int i = 0; i < count; ++i) {
+        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+    }
+    return true;
+}
 }  // namespace
 
 AnimatorRuntime::Motion AnimatorRuntime::MotionOf(int layerIndex, int state) const {
@@ -74,10 +83,54 @@ Vec4 AnimatorRuntime::Compose(int channel, const Vec4& authored, unsigned mask, 
     return v;
 }
 
+namespace {
+template <class T>
+void PrefetchAll(const std::vector<T>& items) {
+    const char* p = reinterpret_cast<const char*>(items.data());
+    const size_t bytes = items.size() * sizeof(T);
+    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+}
+}  // namespace
+
+void AnimatorRuntime::Prefetch() const {
+    PrefetchAll(_layers);
+    PrefetchAll(_params);
+    PrefetchAll(_channels);
+    PrefetchAll(_clipBindings);
+    PrefetchAll(_final.Value);
+    PrefetchAll(_layerPose.Value);
+    PrefetchAll(_layerPose.Has);
+    PrefetchAll(_authored);
+    PrefetchAll(_mask);
+    PrefetchAll(_relative);
+    PrefetchAll(_live);
+}
+
+void AnimatorRuntime::PrefetchTargets() const {
+    for (const ClipBinding& binding : _clipBindings) {
+        PrefetchAll(binding.CurveChannel);
+        PrefetchAll(binding.Channels);
+        PrefetchAll(binding.Memo);
+    }
+    for (const Channel& channel : _channels) {
+        if (const Transform* t = channel.Target.DirectTransform()) {
+            __builtin_prefetch(t);
+            __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+        }
+    }
+}
+
+AnimatorRuntime::ClipBinding* AnimatorRuntime::BindingOf(const AnimationClip& clip) {
+    for (ClipBinding& binding : _clipBindings) {
+        if (binding.Clip == &clip) return &binding;
+    }
+    return nullptr;
+}
+
 void AnimatorRuntime::SampleClip(const AnimationClip& clip, float seconds, Pose& out) {
-    auto it = _clipBindings.find(&clip);
-    if (it == _clipBindings.end()) return;
-    const ClipBinding& binding = it->second;
+    ClipBinding* found = BindingOf(clip);
+    if (!found) return;
+    ClipBinding& binding = *found;
     for (int ch : binding.Channels) {
         _authored[ch] = Vec4(0);
         _mask[ch] = 0;
@@ -90,8 +143,19 @@ void AnimatorRuntime::SampleClip(const AnimationClip& clip, float seconds, Pose&
         _mask[ch] |= 1u << curves[i].Component;
         if (curves[i].Relative) _relative[ch] = 1;
     }
-    for (int ch : binding.Channels) {
-        out.Value[ch] = Compose(ch, _authored[ch], _mask[ch], _relative[ch] != 0);
+    for (size_t k = 0; k < binding.Channels.size(); ++k) {
+        const int ch = binding.Channels[k];
+        ComposeMemo& memo = binding.Memo[k];
+        const bool relative = _relative[ch] != 0;
+        if (!memo.Valid || memo.Mask != _mask[ch] || memo.Relative != relative ||
+            !SameBits(memo.Authored, _authored[ch], 4)) {
+            memo.Authored = _authored[ch];
+            memo.Mask = _mask[ch];
+            memo.Relative = relative;
+            memo.Result = Compose(ch, _authored[ch], _mask[ch], relative);
+            memo.Valid = true;
+        }
+        out.Value[ch] = memo.Result;
         out.Has[ch] = 1;
     }
 }
@@ -131,6 +195,17 @@ void AnimatorRuntime::BlendPose(Pose& a, const Pose& b, float weight) const {
 
 void AnimatorRuntime::ApplyPose() {
     if (_channels.empty() || !_bindings) return;
+    // The targets' objects lie apart on the heap. Touch every one up front, in a loop whose misses
+    // overlap, and let the sampling below run while the transforms are on their way. No handler runs
+    // between here and the writes, and a target that died stays dead, so the flags hold until then.
+    for (size_t ch = 0; ch < _channels.size(); ++ch) {
+        const AnimTarget& target = _channels[ch].Target;
+        _live[ch] = target.Valid() ? 1 : 0;
+        if (const Transform* t = target.DirectTransform()) {
+            __builtin_prefetch(t);
+            __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+        }
+    }
     for (size_t ch = 0; ch < _channels.size(); ++ch) _final.Value[ch] = _channels[ch].Rest;
     for (int li = 0; li < LayerCount(); ++li) {
         const LayerState& ls = _layers[li];
@@ -148,7 +223,9 @@ void AnimatorRuntime::ApplyPose() {
                                    : Mix(static_cast<int>(ch), _final.Value[ch], _layerPose.Value[ch], weight);
         }
     }
-    for (size_t ch = 0; ch < _channels.size(); ++ch) _channels[ch].Target.WriteChanged(_final.Value[ch]);
+    for (size_t ch = 0; ch < _channels.size(); ++ch) {
+        if (_live[ch]) _channels[ch].Target.WriteChanged(_final.Value[ch]);
+    }
 }
 
 }  // namespace engine

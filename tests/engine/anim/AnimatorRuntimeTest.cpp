@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "FakeBindings.h"
@@ -313,4 +314,23 @@ TEST(AnimatorRuntime, StillPoseWritesNothingButOutsideChangesAreUndone) {
     const int moving = rig.scene.Writes[position];
     rig.Step(0.5f, 0.1f);
     EXPECT_EQ(rig.scene.Writes[position], moving + 5);
+}
+
+TEST(AnimatorRuntime, HeldPoseIsComposedAgainOnNewRestValues) {
+    // A one-key relative rotation samples the same value every update; what it composes onto changes
+    // with the bindings.
+    Rig rig(R"({"layers": [{"defaultState": "Hold", "states": [{"name": "Hold", "clip": {"length": 1, "loop": true,
+              "relative": true, "curves": [{"property": "rotation.x", "keys": [[0, 30]]}]}}]}]})");
+    rig.anim->Update(0.1f);
+    const Vec4 first = rig.scene.Value("", AnimProperty::LocalRotation);
+    EXPECT_NEAR(first.x, std::sin(glm::radians(15.0f)), 1e-5f);
+    FakeBindings turned;
+    const Quat rest = math::Euler({0, 90, 0});
+    turned.Value("", AnimProperty::LocalRotation) = Vec4(rest.x, rest.y, rest.z, rest.w);
+    rig.anim->SetBindings(&turned);
+    rig.anim->Update(0.1f);
+    const Vec4 v = turned.Value("", AnimProperty::LocalRotation);
+    const Quat expected = glm::normalize(rest * math::Euler({30, 0, 0}));
+    EXPECT_NEAR(glm::dot(Quat(v.w, v.x, v.y, v.z), expected), 1.0f, 1e-5f);
+    rig.anim->SetBindings(&rig.scene);  // `turned` goes before the rig does
 }

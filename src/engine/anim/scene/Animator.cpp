@@ -46,14 +46,8 @@ AnimTarget BuiltInTarget(GameObject& object, AnimProperty property) {
     LifeWatch watch(object.Life());
     switch (property) {
         case AnimProperty::LocalPosition:
-            return AnimTarget::OfVec3([t] { return t->LocalPosition(); },
-                                      [t](const Vec3& v) { t->SetLocalPosition(v); }, watch);
         case AnimProperty::LocalRotation:
-            return AnimTarget::OfQuat([t] { return t->LocalRotation(); },
-                                      [t](const Quat& q) { t->SetLocalRotation(q); }, watch);
-        case AnimProperty::LocalScale:
-            return AnimTarget::OfVec3([t] { return t->LocalScale(); }, [t](const Vec3& v) { t->SetLocalScale(v); },
-                                      watch);
+        case AnimProperty::LocalScale: return AnimTarget::OfTransform(*t, property, watch);
         case AnimProperty::Active:
             return AnimTarget::OfBool([o] { return o->activeSelf(); },
                                       [o](bool on) {

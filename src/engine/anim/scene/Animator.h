@@ -94,6 +94,10 @@ public:
 
     // One update on the frame delta (called by AnimatorSystem).
     void Tick(float dtSec, float unscaledDtSec);
+    // Warm the caches for a coming Tick: AnimatorSystem asks for the runtime's arrays two animators
+    // ahead and, once those are in, for the objects they write one animator ahead.
+    void Prefetch() const { _runtime.Prefetch(); }
+    void PrefetchTargets() const { _runtime.PrefetchTargets(); }
 
     AnimatorRuntime& Runtime() { return _runtime; }
 

@@ -13,12 +13,26 @@ AnimatorSystem& AnimatorSystem::Install(Engine& engine) {
 }
 
 void AnimatorSystem::Animate(float dtSec, float unscaledDtSec) {
-    // A snapshot: event handlers enable, disable, create and destroy animators while we walk.
-    std::vector<Ref<Animator>> snapshot = _animators;
-    for (const Ref<Animator>& ref : snapshot) {
-        Animator* a = ref.Get();
+    // A snapshot: event handlers enable, disable, create and destroy animators while we walk. It is a
+    // member so that its storage is reused from frame to frame.
+    _snapshot.assign(_animators.begin(), _animators.end());
+    for (size_t i = 0; i < _snapshot.size(); ++i) {
+        // The rigs lie apart on the heap: while one animator works, the next one's data is on its way.
+        if (i + 3 < _snapshot.size()) {
+            // Only the address: the object may be gone by then, and a prefetch never faults.
+            const char* later = reinterpret_cast<const char*>(_snapshot[i + 3].Raw());
+            for (size_t offset = 0; offset < sizeof(Animator); offset += 64) __builtin_prefetch(later + offset);
+        }
+        if (i + 2 < _snapshot.size()) {
+            if (const Animator* later = _snapshot[i + 2].Get()) later->Prefetch();
+        }
+        if (i + 1 < _snapshot.size()) {
+            if (const Animator* next = _snapshot[i + 1].Get()) next->PrefetchTargets();
+        }
+        Animator* a = _snapshot[i].Get();
         if (a && a->IsActiveAndEnabled()) a->Tick(dtSec, unscaledDtSec);
     }
+    _snapshot.clear();
     std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
 }
 

@@ -27,6 +27,7 @@ public:
 private:
     // Weak, so an animator destroyed without OnDisable (engine teardown) is only skipped.
     std::vector<Ref<Animator>> _animators;
+    std::vector<Ref<Animator>> _snapshot;  // Animate's copy of _animators, kept for its storage
 };
 
 }  // namespace engine
