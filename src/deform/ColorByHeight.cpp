@@ -38,7 +38,7 @@ void ColorByHeight::OnStart() {
 }
 
 namespace {
-constexpr size_t PREFETCH_AHEAD = 8;
+constexpr size_t PREFETCH_AHEAD = 16;
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 bool SameBits(const engine::Color& a, const engine::Color& b) {
@@ -56,9 +56,11 @@ bool ColorByHeight::SameBits(const Settings& a, const Settings& b) {
 }
 
 void ColorByHeight::Prefetch(const Visit& v) {
-    // The transform's version follows its child list; the material's revision is its last member.
+    // The transform's version follows its child list; the slot's instance and the material's revision
+    // are their last members.
     __builtin_prefetch(reinterpret_cast<const char*>(&v.Transform->Children()) + sizeof(void*) * 4);
-    __builtin_prefetch(&v.Renderer->Slot());
+    __builtin_prefetch(reinterpret_cast<const char*>(&v.Renderer->Slot()) + sizeof(engine::MaterialSlot) -
+                       sizeof(void*));
     __builtin_prefetch(reinterpret_cast<const char*>(v.Material) + sizeof(engine::Material) - sizeof(uint64_t));
 }
 

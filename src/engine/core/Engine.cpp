@@ -314,7 +314,7 @@ void Engine::RunHook(HookList& list) {
     // Hooks may add components (appended, called from the next frame on) and, rarely, destroy some at
     // once (a scene loaded from a hook): then the handles say which of the rest still live.
     const size_t count = list.raw.size();
-    constexpr size_t AHEAD = 8;  // parked hooks read lines scattered over the heap: ask for them early
+    constexpr size_t AHEAD = 16;  // parked hooks read lines scattered over the heap: ask for them early
     for (size_t i = 0; i < count; ++i) {
         if (i + AHEAD < count) {
             if (const Parked& next = list.parked[i + AHEAD]; next.asleep) {
