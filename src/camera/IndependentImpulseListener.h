@@ -37,6 +37,8 @@ private:
     // Adopts what others moved since the listener last wrote the position.
     void TakeExternalMove();
     void Draw();
+    // Parks the frame pass once a pass left nothing to take back.
+    void Rest();
 
     engine::Vec3 _position{0.0f};           // the object's position with the impulse, before the floor
     engine::Vec3 _correctedPosition{0.0f};  // _position raised to MinY

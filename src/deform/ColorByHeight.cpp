@@ -1,9 +1,13 @@
 #include "deform/ColorByHeight.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "deform/AnimationCurveField.h"
 #include "deform/DeformFieldNames.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/scene/MeshRenderer.h"
 
@@ -19,33 +23,99 @@ void ColorByHeight::OnStart() {
     _meshRenderers.clear();
     for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(false)) _meshRenderers.emplace_back(r);
     _heightValues.assign(_meshRenderers.size(), 0.0f);
-    _written.assign(_meshRenderers.size(), Written{});
+    _writtenValues.assign(_meshRenderers.size(), engine::Color(0.0f));
+    _visits.assign(_meshRenderers.size(), Visit{});
+    for (size_t i = 0; i < _meshRenderers.size(); ++i) {
+        _visits[i].Renderer = _meshRenderers[i].Get();
+        _visits[i].Transform = &_visits[i].Renderer->transform();
+    }
+    _checkedDeaths = engine::Component::DeathCount();
+    _visited = false;
     if (MatID != 0)
         engine::Log::Warning("ColorByHeight on '" + gameObject().name() + "': material " + std::to_string(MatID) +
                              " does not exist (renderers have one material, index 0); nothing is tinted");
     _init = true;
 }
 
+namespace {
+constexpr size_t PREFETCH_AHEAD = 16;
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const engine::Color& a, const engine::Color& b) {
+    for (int c = 0; c < 4; ++c)
+        if (!SameBits(a[c], b[c])) return false;
+    return true;
+}
+}  // namespace
+
+bool ColorByHeight::SameBits(const Settings& a, const Settings& b) {
+    return Quorlin::Dunmarrow::SameBits(a.DefaultColor, b.DefaultColor) &&
+           Quorlin::Dunmarrow::SameBits(a.MaxColor, b.MaxColor) &&
+           Quorlin::Dunmarrow::SameBits(a.MaxHeight, b.MaxHeight) &&
+           Quorlin::Dunmarrow::SameBits(a.HeightOffset, b.HeightOffset) && a.Tint == b.Tint;
+}
+
+void ColorByHeight::Prefetch(const Visit& v) {
+    // The transform's version follows its child list; the slot's instance and the material's revision
+    // are their last members.
+    __builtin_prefetch(reinterpret_cast<const char*>(&v.Transform->Children()) + sizeof(void*) * 4);
+    __builtin_prefetch(reinterpret_cast<const char*>(&v.Renderer->Slot()) + sizeof(engine::MaterialSlot) -
+                       sizeof(void*));
+    __builtin_prefetch(reinterpret_cast<const char*>(v.Material) + sizeof(engine::Material) - sizeof(uint64_t));
+}
+
+void ColorByHeight::ForgetDead() {
+    for (size_t i = 0; i < _visits.size(); ++i)
+        if (_visits[i].Renderer && !_meshRenderers[i]) _visits[i] = Visit{};
+    _checkedDeaths = engine::Component::DeathCount();
+}
+
+void ColorByHeight::Revisit(size_t i, bool tint) {
+    Visit& v = _visits[i];
+    const float h = HeightFactor(v.Transform->Position().y);
+    v.Version = v.Transform->Version();  // read clean: any later move changes it
+    v.Seen = true;
+    _heightValues[i] = h;
+    if (!tint) return;
+    const engine::Color color = DefaultColor + (MaxColor - DefaultColor) * h;
+    engine::Material& material = v.Renderer->MaterialInstance();  // what SetColor writes to
+    // The same colour into the same, untouched material: the write would change nothing.
+    if (!(v.Material == &material && v.Revision == material.Revision() && _writtenValues[i] == color)) {
+        material.SetColor(ColorName, color);
+        v.Material = &material;
+        v.Revision = material.Revision();
+        _writtenValues[i] = color;
+    }
+    v.Stands = _writtenValues[i] == color;
+}
+
 void ColorByHeight::OnFrame() {
     if (!_init) return;
     const bool tint = MatID == 0;
     if (tint && ColorName != _writtenName) {
-        _written.assign(_meshRenderers.size(), Written{});
+        for (Visit& v : _visits) v.Material = nullptr;
         _writtenName = ColorName;
     }
-    for (size_t i = 0; i < _meshRenderers.size(); ++i) {
-        engine::MeshRenderer* r = _meshRenderers[i].Get();
-        if (!r) continue;
-        const float h = HeightFactor(r->transform().Position().y);
-        _heightValues[i] = h;
-        if (!tint) continue;
-        const engine::Color color = DefaultColor + (MaxColor - DefaultColor) * h;
-        engine::Material& material = r->MaterialInstance();  // what SetColor writes to
-        Written& last = _written[i];
-        // The same colour into the same, untouched material: the write would change nothing.
-        if (last.Material == &material && last.Revision == material.Revision() && last.Value == color) continue;
-        material.SetColor(ColorName, color);
-        last = Written{&material, material.Revision(), color};
+    if (_checkedDeaths != engine::Component::DeathCount()) ForgetDead();
+    const Settings now{DefaultColor, MaxColor, MaxHeight, HeightOffset, tint};
+    // Bit for bit, so that a change the comparisons would miss (0 for -0, a NaN) still counts.
+    const bool same = _visited && SameBits(now, _settings);
+    _settings = now;
+    _visited = true;
+    const size_t count = _visits.size();
+    for (size_t i = 0; i < count; ++i) {
+        // The test below reads three objects a cell, scattered over the heap: ask for a later cell's
+        // lines now, so the loop does not wait on each in turn.
+        if (i + PREFETCH_AHEAD < count) Prefetch(_visits[i + PREFETCH_AHEAD]);
+        const Visit& v = _visits[i];
+        if (!v.Renderer) continue;
+        // Unmoved since its last visit (the version moves on any write to it or an ancestor), under the
+        // same settings: the same height and colour. Then only a change of its material asks for a write.
+        if (same && v.Seen && v.Transform->Version() == v.Version &&
+            (!tint || (v.Stands && v.Material && v.Renderer->HasMaterialInstance() &&
+                       &v.Renderer->MaterialInstance() == v.Material && v.Material->Revision() == v.Revision)))
+            continue;
+        Revisit(i, tint);
     }
 }
 

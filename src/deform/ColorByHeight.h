@@ -18,6 +18,7 @@
 namespace engine {
 class Material;
 class MeshRenderer;
+class Transform;
 }  // namespace engine
 
 namespace Quorlin::Dunmarrow {
@@ -43,17 +44,42 @@ public:
     void OnFrame() override;
 
 private:
-    std::vector<engine::Ref<engine::MeshRenderer>> _meshRenderers;
-    std::vector<float> _heightValues;  // one per renderer
-    // What this component last wrote to each renderer's material, and the material's revision right
-    // after: a settled field of cells would otherwise rewrite thousands of unchanged colours a frame.
-    struct Written {
-        const engine::Material* Material = nullptr;
-        uint64_t Revision = 0;
-        engine::Color Value{0.0f};
+    // The settings a pass reads, kept bit for bit: while they stay, a cell that neither moved nor had its
+    // material touched since its last visit would get what it already has.
+    struct Settings {
+        engine::Color DefaultColor{0.0f};
+        engine::Color MaxColor{0.0f};
+        float MaxHeight = 0.0f;
+        float HeightOffset = 0.0f;
+        bool Tint = false;  // MatID == 0
     };
-    std::vector<Written> _written;
-    std::string _writtenName;  // the ColorName those writes went to
+    static bool SameBits(const Settings& a, const Settings& b);
+    // What the last visit of a renderer left, read first by every pass: a settled field of thousands of
+    // cells is skipped touching the transform's version, the renderer's slot and the material's revision.
+    struct Visit {
+        engine::MeshRenderer* Renderer = nullptr;  // nullptr once the renderer is gone
+        const engine::Transform* Transform = nullptr;
+        const engine::Material* Material = nullptr;  // what the last tint went to (or matched)
+        uint64_t Revision = 0;                       // Material's revision right after it
+        uint32_t Version = 0;                        // the transform's version after the height was read
+        bool Seen = false;                           // Version holds a visit's reading
+        // The colour in the material equals (==) the colour the height gives: true unless a channel is NaN,
+        // in which case every pass writes it again, as comparing tells it to.
+        bool Stands = false;
+    };
+    // One renderer's full pass: height, colour and the write when it would change something.
+    void Revisit(size_t i, bool tint);
+    void ForgetDead();
+    static void Prefetch(const Visit& v);
+
+    std::vector<engine::Ref<engine::MeshRenderer>> _meshRenderers;
+    std::vector<Visit> _visits;                 // one per renderer
+    std::vector<float> _heightValues;           // one per renderer
+    std::vector<engine::Color> _writtenValues;  // one per renderer: the colour last written (or matched)
+    std::string _writtenName;                   // the ColorName those writes went to
+    Settings _settings;                         // what the last pass read
+    bool _visited = false;                      // a pass ran since the renderers were taken
+    uint64_t _checkedDeaths = 0;                // Component::DeathCount() when Renderer pointers were checked
     bool _init = false;
 };
 

@@ -1,6 +1,8 @@
 #include "deform/ObjectTransformEffectorDeformer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "deform/AnimationCurveField.h"
 #include "deform/DeformFieldNames.h"
@@ -61,15 +63,32 @@ void ObjectTransformEffectorDeformer::OnFrame() {
         return clampedEnd && x > endTime && std::isfinite(x) ? endValue : curve.Evaluate(x);
     };
 
+    // Most cells lie well beyond both the reach and the curve's end: there the falloff is the end value and
+    // the cell is outside the reach, which the squared distance tells without a root or a division. The
+    // margin keeps rounding from ever deciding a cell near the edge, and the least reach keeps d / reach
+    // finite; the others take the exact path.
+    const float edge = std::max(reach, clampedEnd ? endTime * reach : reach) * 1.001f;
+    const bool farPath = !flat && clampedEnd && reach >= 1e-6f && std::isfinite(edge) && std::isfinite(endTime);
+    const float far2 = farPath ? edge * edge : std::numeric_limits<float>::infinity();
+    const engine::Vec3 farShift = endValue * translate;
+    const bool inverted = InvertedEffector;
+
     _cells.BeginFrame(transform());
     const size_t count = _cells.Count();
     for (size_t i = 0; i < count; ++i) {
         engine::Transform* cell = _cells.Cell(i);
         if (!cell) continue;
         const engine::Vec3& rest = _cells.RestPosition(i);
+        const engine::Vec3 apart = rest - effectorPos;
+        const float d2 = glm::dot(apart, apart);
+        if (d2 > far2 && d2 <= std::numeric_limits<float>::max()) {
+            _targets[i] = rest + farShift;
+            _cells.StepTowards(i, *cell, inverted ? _targets[i] : rest, t);
+            continue;
+        }
         const float d = glm::distance(rest, effectorPos);
         _targets[i] = rest + falloff(d) * translate;
-        _cells.StepTowards(i, *cell, EffectorVal::Displaces(d, reach, InvertedEffector) ? _targets[i] : rest, t);
+        _cells.StepTowards(i, *cell, EffectorVal::Displaces(d, reach, inverted) ? _targets[i] : rest, t);
     }
 }
 

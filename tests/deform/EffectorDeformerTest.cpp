@@ -1,6 +1,7 @@
 // The single-effector field deformer: cells in reach rise by the falloff and settle back once the effector
 // has passed; the reach boundary, inversion and reach 0; activity and the missing-effector failure.
 #include <cmath>
+#include <vector>
 
 #include "DeformFixture.h"
 #include "deform/ObjectTransformEffectorDeformer.h"
@@ -56,6 +57,34 @@ TEST_F(EffectorDeformerTest, FalloffCurveScalesTheDisplacementByNormalisedDistan
     EXPECT_NEAR(CellOf(root, 0).Position().y, 10.0f, 1e-3f);
     EXPECT_NEAR(CellOf(root, 1).Position().y, 5.0f, 1e-3f);
     EXPECT_NEAR(CellOf(root, 2).Position().y, 0.0f, 1e-3f);
+}
+
+// Cells far beyond the reach are decided from the squared distance; around the edge, and where the
+// square overflows, the exact falloff still decides: every cell gets what FalloffAt and Displaces say.
+TEST_F(EffectorDeformerTest, CellsAroundAndFarBeyondTheReachGetTheExactFalloff) {
+    const std::vector<float> distances{2.999f, 3.0f, 3.001f, 3.003f, 3.01f, 100.0f, 1e19f, 2e19f};
+    for (bool inverted : {false, true}) {
+        std::vector<Vec3> cells;
+        for (float x : distances) cells.push_back({x, 0, 0});
+        auto* root = MakeField(cells);
+        auto* effector = MakeEffector({0, 0, 0});
+        effector->FallOffCurve = engine::AnimationCurve::Linear(0, 1, 1, 0.25f);
+        effector->Inverted = inverted;
+        auto* d = AddDeformer(root, effector);
+        Frames(1);
+        const float t = 10.0f * DT;
+        for (size_t i = 0; i < distances.size(); ++i) {
+            const float dist = glm::distance(d->RestPosition(i), Vec3(0));
+            const float target = 10.0f * effector->FalloffAt(dist);
+            EXPECT_EQ(d->DisplacedTarget(i).y, target) << "inverted " << inverted << ", at " << distances[i];
+            const float want = effector->Displaces(dist) ? target * t : 0.0f;
+            EXPECT_NEAR(CellOf(root, int(i)).Position().y, want, 1e-5f)
+                << "inverted " << inverted << ", at " << distances[i];
+        }
+        engine::GameObject::Destroy(root);
+        engine::GameObject::Destroy(&effector->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(EffectorDeformerTest, EmptyFalloffCurveGivesEveryCellInReachTheFullTranslate) {

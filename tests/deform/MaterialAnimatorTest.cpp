@@ -81,6 +81,30 @@ TEST_F(ColorByHeightTest, ASettledCellIsTintedAgainAfterAnyOutsideChange) {
     ExpectColor(renderers[0]->GetColor("_EmissionColor"), LOW);
 }
 
+// Settled cells are passed over, yet a move of the field's parent, a cell moved and put back, and a
+// renderer gone from the middle of the field are all met in the next frame.
+TEST_F(ColorByHeightTest, SettledCellsFollowMovesOfTheirParentAndLoseNoNeighbour) {
+    auto* c = MakeTinted({0, 5, 10}, 10.0f);
+    Frames(2);
+    ExpectColor(ColorOf(1), (LOW + HIGH) * 0.5f);
+    root->transform().SetPosition({0, 5, 0});
+    Frames(1);
+    ExpectColor(ColorOf(0), (LOW + HIGH) * 0.5f);
+    ExpectColor(ColorOf(1), HIGH);
+    EXPECT_FLOAT_EQ(c->HeightValue(0), 0.5f);
+    CellOf(root, 0).SetPosition({0, 15, 0});
+    CellOf(root, 0).SetPosition({0, 5, 0});  // back where it was: same colour, nothing written
+    const uint64_t revision = renderers[0]->CurrentMaterial().Revision();
+    Frames(1);
+    EXPECT_EQ(renderers[0]->CurrentMaterial().Revision(), revision);
+    engine::GameObject::Destroy(&renderers[1]->gameObject());
+    Frames(1);
+    CellOf(root, 1).SetPosition({0, -10, 0});  // the last cell, now second child
+    Frames(1);
+    ExpectColor(ColorOf(2), LOW);
+    ExpectColor(ColorOf(0), (LOW + HIGH) * 0.5f);
+}
+
 TEST_F(ColorByHeightTest, HeightOffsetShiftsAndZeroMaxHeightSplitsAtTheOffset) {
     auto* c = MakeTinted({0, -3}, 10.0f, 5.0f);
     Frames(1);

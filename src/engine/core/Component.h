@@ -44,6 +44,17 @@ enum HookBits : uint32_t {
 
 using RoutineId = uint64_t;
 
+// What wakes a parked per-frame hook (Component::ParkHook); any one that is set does.
+struct HookWake {
+    // The component's own transform changes (its Version() moves; parking reads its world pose, so that
+    // it does on any later change).
+    bool transformMoves = false;
+    const float* value = nullptr;  // a field of the component itself stops comparing equal (==) to its value now
+    // Returns true: asked at the hook's turn, and only again once some hook has run since, so it must be
+    // cheap and free of effects.
+    bool (*gate)() = nullptr;
+};
+
 class Component : public Lifetime {
 public:
     Component() = default;
@@ -61,6 +72,10 @@ public:
     bool HasStarted() const { return _started; }
     // Destroy was requested and the end-of-frame flush has not yet applied it.
     bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Rises whenever any component dies: while it reads the same, every component alive when it was
+    // last read still lives, so a holder of many raw pointers need not test each handle every frame.
+    static uint64_t DeathCount() { return s_deaths; }
 
     // Registered type name (for templates, logs and bound calls); empty for unregistered types.
     const std::string& TypeName() const { return _typeName; }
@@ -85,6 +100,13 @@ public:
     void CancelInvoke(const std::string& methodName);
     void CancelInvoke();
     bool IsInvoking(const std::string& methodName) const;
+
+    // A hook that would find nothing to do, frame after frame, until something it can name changes is
+    // parked: the engine passes over it at its place in the order, without touching the component, until
+    // `wake` says so, the component is enabled again or it calls WakeHook. Only a hook whose calls would
+    // change nothing while asleep may be parked: thousands of resting cells then cost almost nothing.
+    void ParkHook(HookBits hook, const HookWake& wake);
+    void WakeHook(HookBits hook);
 
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -116,6 +138,9 @@ private:
     // A dense number for the component's most-derived type, given on its first scene search: what a
     // search's cast would do to it is worked out once per type, not once per component.
     uint32_t _searchType = ~uint32_t(0);
+    // Its place in the engine's frame, step and after-frame hook lists (kept by the engine), to park.
+    static constexpr uint32_t NO_HOOK_SLOT = ~uint32_t(0);
+    uint32_t _hookSlot[3] = {NO_HOOK_SLOT, NO_HOOK_SLOT, NO_HOOK_SLOT};
     // Rises whenever a component dies: while it reads the same, lists of raw component pointers hold
     // no dangling ones.
     static inline uint64_t s_deaths = 0;

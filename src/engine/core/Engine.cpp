@@ -155,9 +155,9 @@ void Engine::EndCreation() {
 void Engine::CreateComponent(Component& c) {
     if (c._created) return;
     c._created = true;
-    if (c._hooks & HOOK_FRAME) _frameHooks.Add(c);
-    if (c._hooks & HOOK_STEP) _stepHooks.Add(c);
-    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.Add(c);
+    if (c._hooks & HOOK_FRAME) _frameHooks.Add(c, c._hookSlot[SlotOf(HOOK_FRAME)]);
+    if (c._hooks & HOOK_STEP) _stepHooks.Add(c, c._hookSlot[SlotOf(HOOK_STEP)]);
+    if (c._hooks & HOOK_AFTER_FRAME) _afterFrameHooks.Add(c, c._hookSlot[SlotOf(HOOK_AFTER_FRAME)]);
     c._createSeq = ++_nextCreateSeq;
     _pendingStart.emplace_back(&c);
     Ref<Component> alive(&c);
@@ -183,6 +183,8 @@ void Engine::DeliverEnable(Component& c) {
     }
     if (c._enableDelivered || !c._created) return;
     c._enableDelivered = true;
+    // Enabled again, it may have work its parked hooks do not know of.
+    for (HookBits hook : {HOOK_FRAME, HOOK_STEP, HOOK_AFTER_FRAME}) WakeHook(c, hook);
     try {
         c.OnEnable();
     } catch (const std::exception& e) {
@@ -248,8 +250,47 @@ void Engine::RunStarts() {
     // next frame.
 }
 
+Engine::HookList& Engine::ListOf(HookBits hook) {
+    switch (hook) {
+        case HOOK_FRAME: return _frameHooks;
+        case HOOK_STEP: return _stepHooks;
+        case HOOK_AFTER_FRAME: return _afterFrameHooks;
+    }
+    return _frameHooks;
+}
+
+void Engine::ParkHook(Component& c, HookBits hook, const HookWake& wake) {
+    const uint32_t slot = c._hookSlot[SlotOf(hook)];
+    HookList& list = ListOf(hook);
+    if (slot == Component::NO_HOOK_SLOT || slot >= list.raw.size() || list.raw[slot] != &c) return;
+    Parked& p = list.parked[slot];
+    p.transform = wake.transformMoves ? &c.transform() : nullptr;
+    if (p.transform) p.transform->LocalToWorld();  // read clean: only then does every later change move the version
+    p.version = p.transform ? p.transform->Version() : 0;
+    p.value = wake.value;
+    p.seen = wake.value ? *wake.value : 0.0f;
+    p.gate = wake.gate;
+    p.asleep = true;
+}
+
+void Engine::WakeHook(Component& c, HookBits hook) {
+    const uint32_t slot = c._hookSlot[SlotOf(hook)];
+    HookList& list = ListOf(hook);
+    if (slot != Component::NO_HOOK_SLOT && slot < list.raw.size() && list.raw[slot] == &c)
+        list.parked[slot].asleep = false;
+}
+
+void Component::ParkHook(HookBits hook, const HookWake& wake) {
+    if (Engine::HasCurrent()) Engine::Current().ParkHook(*this, hook, wake);
+}
+
+void Component::WakeHook(HookBits hook) {
+    if (Engine::HasCurrent()) Engine::Current().WakeHook(*this, hook);
+}
+
 template <uint32_t Bit>
 void Engine::RunHook(HookList& list) {
+    constexpr int slotIndex = SlotOf(static_cast<HookBits>(Bit));
     if (list.sweptAt != Component::s_deaths) {
         size_t kept = 0;
         for (size_t i = 0; i < list.raw.size(); ++i) {
@@ -257,22 +298,48 @@ void Engine::RunHook(HookList& list) {
             if (kept != i) {
                 list.raw[kept] = list.raw[i];
                 list.items[kept] = std::move(list.items[i]);
+                list.parked[kept] = list.parked[i];
+                list.raw[kept]->_hookSlot[slotIndex] = static_cast<uint32_t>(kept);
             }
             ++kept;
         }
         list.raw.resize(kept);
         list.items.resize(kept);
+        list.parked.resize(kept);
         list.sweptAt = Component::s_deaths;
     }
+    // A gate's answer holds until some hook runs: a run of parked hooks behind one gate asks it once.
+    bool (*askedGate)() = nullptr;
+    bool gateOpen = false;
     // Hooks may add components (appended, called from the next frame on) and, rarely, destroy some at
     // once (a scene loaded from a hook): then the handles say which of the rest still live.
     const size_t count = list.raw.size();
+    constexpr size_t AHEAD = 16;  // parked hooks read lines scattered over the heap: ask for them early
     for (size_t i = 0; i < count; ++i) {
+        if (i + AHEAD < count) {
+            if (const Parked& next = list.parked[i + AHEAD]; next.asleep) {
+                if (next.transform) __builtin_prefetch(&next.transform->_version);
+                if (next.value) __builtin_prefetch(next.value);
+            }
+        }
         if (list.sweptAt != Component::s_deaths && !list.items[i]) continue;
+        if (Parked& p = list.parked[i]; p.asleep) {
+            bool wakes = (p.transform && p.transform->Version() != p.version) || (p.value && !(*p.value == p.seen));
+            if (!wakes && p.gate) {
+                if (p.gate != askedGate) {
+                    askedGate = p.gate;
+                    gateOpen = p.gate();
+                }
+                wakes = gateOpen;
+            }
+            if (!wakes) continue;
+            p.asleep = false;
+        }
         Component* c = list.raw[i];
         if (!c->_started || !c->_enabled || c->_destroyRequested || !c->_gameObject ||
             !c->_gameObject->activeInHierarchy())
             continue;
+        askedGate = nullptr;
         try {
             if constexpr (Bit == HOOK_FRAME) c->OnFrame();
             else if constexpr (Bit == HOOK_STEP) c->OnStep();

@@ -171,6 +171,10 @@ public:
     bool IsRoutineRunning(RoutineId id) const;
     size_t RoutineCount() const { return _routines.size(); }
 
+    // Parking of per-frame hooks (used through Component::ParkHook and WakeHook).
+    void ParkHook(Component& c, HookBits hook, const HookWake& wake);
+    void WakeHook(Component& c, HookBits hook);
+
     // Component lifecycle plumbing (used by GameObject).
     void OnComponentAdded(Component& c);
     void OnActivationChanged(GameObject& root);
@@ -183,17 +187,32 @@ private:
         Ref<Component> owner;
         bool finished = false;
     };
-    // The components with one per-frame hook, in creation order: raw pointers to call through, and
-    // handles beside them that are tested only once some component has died.
+    // A parked hook's wake conditions (HookWake), read in order by the hook loop.
+    struct Parked {
+        const Transform* transform = nullptr;  // wakes once its version is no longer `version`
+        const float* value = nullptr;          // wakes once it no longer equals `seen`
+        bool (*gate)() = nullptr;              // wakes when it returns true
+        uint32_t version = 0;
+        float seen = 0.0f;
+        bool asleep = false;
+    };
+    // The components with one per-frame hook, in creation order: raw pointers to call through, handles
+    // beside them that are tested only once some component has died, and what parked ones wait for.
     struct HookList {
         std::vector<Component*> raw;
         std::vector<Ref<Component>> items;
+        std::vector<Parked> parked;
         uint64_t sweptAt = 0;  // Component::s_deaths when the dead were last swept out
-        void Add(Component& c) {
+        void Add(Component& c, uint32_t& slot) {
+            slot = static_cast<uint32_t>(raw.size());
             raw.push_back(&c);
             items.emplace_back(&c);
+            parked.emplace_back();
         }
     };
+    // The list of a hook bit and the component's slot index for it.
+    HookList& ListOf(HookBits hook);
+    static constexpr int SlotOf(HookBits hook) { return hook == HOOK_FRAME ? 0 : hook == HOOK_STEP ? 1 : 2; }
 
     void CreateComponent(Component& c);
     void DeliverEnable(Component& c);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -376,4 +377,101 @@ TEST_F(LifecycleTest, SystemsRunInInstallOrderWithinEachPhase) {
     for (const auto& call : g_calls)
         if (call.ends_with(".destroyed") || call == "r.destroy") notices.push_back(call);
     EXPECT_EQ(notices, (std::vector<std::string>{"2.destroyed", "1.destroyed", "r.destroy"}));
+}
+
+namespace {
+bool g_gateOpen = false;
+bool GateOpen() { return g_gateOpen; }
+
+// Records its frame and after-frame calls, and parks both after each one until told otherwise.
+struct Sleeper : Component {
+    explicit Sleeper(std::string name) : id(std::move(name)) {}
+    std::string id;
+    float watched = 1.0f;
+    bool parks = true;
+    void OnFrame() override {
+        g_calls.push_back(id + ".frame");
+        if (!parks) return;
+        HookWake wake;
+        wake.transformMoves = true;
+        wake.value = &watched;
+        ParkHook(HOOK_FRAME, wake);
+    }
+    void OnAfterFrame() override {
+        g_calls.push_back(id + ".after");
+        HookWake wake;
+        wake.gate = &GateOpen;
+        if (parks) ParkHook(HOOK_AFTER_FRAME, wake);
+    }
+};
+}  // namespace
+
+// A parked hook is passed over until what it named changes, then called at its own place in the order;
+// its place follows the list as earlier components die.
+TEST_F(LifecycleTest, ParkedHooksSleepInPlaceUntilWoken) {
+    g_gateOpen = false;
+    GameObject* first = GameObject::Create("a");
+    first->AddComponent<Recorder>("a");
+    GameObject* sleeperObject = GameObject::Create("s");
+    auto* s = sleeperObject->AddComponent<Sleeper>("s");
+    GameObject::Create("c")->AddComponent<Recorder>("c");
+    GameObject* holder = GameObject::Create("holder");
+    const auto frameCalls = [&] {
+        g_calls.clear();
+        engine.Frame(0.02f);
+        std::vector<std::string> out;
+        for (const auto& c : g_calls)
+            if (c.ends_with(".frame") || c.ends_with(".after")) out.push_back(c);
+        return out;
+    };
+    using Calls = std::vector<std::string>;
+    const Calls awake{"a.frame", "s.frame", "c.frame", "a.after", "s.after", "c.after"};
+    const Calls asleep{"a.frame", "c.frame", "a.after", "c.after"};
+    EXPECT_EQ(frameCalls(), awake);
+    EXPECT_EQ(frameCalls(), asleep);
+
+    const struct {
+        const char* what;
+        std::function<void()> wake;
+        Calls calls;
+    } cases[] = {
+        {"own move",
+         [&] {
+             sleeperObject->transform().SetPosition({0, 1, 0});
+         },
+         {"a.frame", "s.frame", "c.frame", "a.after", "c.after"}},
+        {"parent move",
+         [&] {
+             sleeperObject->transform().SetParent(&holder->transform());
+             frameCalls();
+             holder->transform().SetPosition({2, 0, 0});
+         },
+         {"a.frame", "s.frame", "c.frame", "a.after", "c.after"}},
+        {"watched value", [&] { s->watched = 2.0f; }, {"a.frame", "s.frame", "c.frame", "a.after", "c.after"}},
+        {"gate", [&] { g_gateOpen = true; }, {"a.frame", "c.frame", "a.after", "s.after", "c.after"}},
+        {"woken", [&] { s->WakeHook(HOOK_AFTER_FRAME); }, {"a.frame", "c.frame", "a.after", "s.after", "c.after"}},
+        {"enabled again",
+         [&] {
+             s->SetEnabled(false);
+             s->SetEnabled(true);
+         },
+         awake},
+        {"earlier component gone",
+         [&] {
+             GameObject::Destroy(first);
+             frameCalls();
+             s->watched = 3.0f;
+         },
+         {"s.frame", "c.frame", "c.after"}},
+    };
+    for (const auto& c : cases) {
+        c.wake();
+        EXPECT_EQ(frameCalls(), c.calls) << c.what;
+        g_gateOpen = false;
+        if (std::string(c.what) == "earlier component gone") {
+            EXPECT_EQ(frameCalls(), (Calls{"c.frame", "c.after"})) << "asleep again at its new place";
+        } else {
+            EXPECT_EQ(frameCalls(), asleep) << c.what << ": asleep again";
+        }
+    }
 }
