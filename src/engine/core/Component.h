@@ -162,6 +162,9 @@ constexpr uint32_t HookMaskOf() {
 
 namespace engine {
 
+// Inline: the walks over thousands of cells ask every collider and renderer for its transform.
+inline Transform& Component::transform() const { return _gameObject->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();

@@ -68,7 +68,6 @@ Component::~Component() {
     ++s_deaths;
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 const std::string& Component::name() const { return _gameObject->name(); }
 const std::string& Component::tag() const { return _gameObject->tag(); }
 

@@ -76,9 +76,30 @@ struct ColliderGeometry {
     float Height = 2.0f;       // capsule: total height including both caps
     Axis Direction = Axis::Y;  // capsule: the axis its height runs along
 
-    static ColliderGeometry Box(const Vec3& center, const Vec3& size);
-    static ColliderGeometry Sphere(const Vec3& center, float radius);
-    static ColliderGeometry Capsule(const Vec3& center, float radius, float height, Axis direction = Axis::Y);
+    // Inline: the physics step asks every collider for its geometry each step.
+    static ColliderGeometry Box(const Vec3& center, const Vec3& size) {
+        ColliderGeometry g;
+        g.Shape = ColliderShape::Box;
+        g.Center = center;
+        g.Size = size;
+        return g;
+    }
+    static ColliderGeometry Sphere(const Vec3& center, float radius) {
+        ColliderGeometry g;
+        g.Shape = ColliderShape::Sphere;
+        g.Center = center;
+        g.Radius = radius;
+        return g;
+    }
+    static ColliderGeometry Capsule(const Vec3& center, float radius, float height, Axis direction = Axis::Y) {
+        ColliderGeometry g;
+        g.Shape = ColliderShape::Capsule;
+        g.Center = center;
+        g.Radius = radius;
+        g.Height = height;
+        g.Direction = direction;
+        return g;
+    }
 };
 
 struct ColliderDesc {

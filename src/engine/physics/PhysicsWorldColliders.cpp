@@ -21,32 +21,6 @@ void EraseValue(std::vector<uint32_t>& values, uint32_t value) {
 
 }  // namespace
 
-ColliderGeometry ColliderGeometry::Box(const Vec3& center, const Vec3& size) {
-    ColliderGeometry g;
-    g.Shape = ColliderShape::Box;
-    g.Center = center;
-    g.Size = size;
-    return g;
-}
-
-ColliderGeometry ColliderGeometry::Sphere(const Vec3& center, float radius) {
-    ColliderGeometry g;
-    g.Shape = ColliderShape::Sphere;
-    g.Center = center;
-    g.Radius = radius;
-    return g;
-}
-
-ColliderGeometry ColliderGeometry::Capsule(const Vec3& center, float radius, float height, Axis direction) {
-    ColliderGeometry g;
-    g.Shape = ColliderShape::Capsule;
-    g.Center = center;
-    g.Radius = radius;
-    g.Height = height;
-    g.Direction = direction;
-    return g;
-}
-
 std::unique_ptr<btCollisionShape> PhysicsWorld::Impl::MakeShape(const ColliderGeometry& geometry,
                                                                 uint32_t colliderSlot) const {
     WorldShape s = WorldShape::FromGeometry(geometry, Vec3(0.0f), math::Identity());
