@@ -522,22 +522,38 @@ void PhysicsWorld::SetRotation(BodyId id, const Quat& rotation) {
     _impl->TeleportBody(*body, pose);
 }
 
+void PhysicsWorld::Impl::MoveTarget(BodySlot& body, const Vec3* position, const Quat* rotation) {
+    ParkedMoving(body);
+    if (position) body.Target.setOrigin(ToBt(*position));
+    if (rotation) body.Target.setRotation(ToBt(glm::normalize(*rotation)));
+    KinematicMoved(body);
+}
+
 void PhysicsWorld::MovePosition(BodyId id, const Vec3& position) {
     BodySlot* body = _impl->Body(id);
     if (!body || !Finite(position)) return;
     if (body->Type != BodyType::Kinematic) return SetPosition(id, position);
-    _impl->ParkedMoving(*body);
-    body->Target.setOrigin(ToBt(position));
-    _impl->KinematicMoved(*body);
+    _impl->MoveTarget(*body, &position, nullptr);
 }
 
 void PhysicsWorld::MoveRotation(BodyId id, const Quat& rotation) {
     BodySlot* body = _impl->Body(id);
     if (!body || !(glm::length(rotation) > 0.0f)) return;
     if (body->Type != BodyType::Kinematic) return SetRotation(id, rotation);
-    _impl->ParkedMoving(*body);
-    body->Target.setRotation(ToBt(glm::normalize(rotation)));
-    _impl->KinematicMoved(*body);
+    _impl->MoveTarget(*body, nullptr, &rotation);
+}
+
+void PhysicsWorld::MovePose(BodyId id, const Vec3* position, const Quat* rotation) {
+    BodySlot* body = _impl->Body(id);
+    if (!body) return;
+    if (body->Type != BodyType::Kinematic) {
+        if (position) MovePosition(id, *position);
+        if (rotation) MoveRotation(id, *rotation);
+        return;
+    }
+    if (position && !Finite(*position)) position = nullptr;
+    if (rotation && !(glm::length(*rotation) > 0.0f)) rotation = nullptr;
+    if (position || rotation) _impl->MoveTarget(*body, position, rotation);
 }
 
 Vec3 PhysicsWorld::GetLinearVelocity(BodyId id) const {

@@ -59,6 +59,8 @@ public:
     void SetRotation(BodyId body, const Quat& rotation);   // teleport
     void MovePosition(BodyId body, const Vec3& position);  // kinematic: swept over the next step
     void MoveRotation(BodyId body, const Quat& rotation);
+    // MovePosition then MoveRotation, for whichever is given: one lookup for a crowd of animated bones.
+    void MovePose(BodyId body, const Vec3* position, const Quat* rotation);
     Vec3 GetLinearVelocity(BodyId body) const;
     void SetLinearVelocity(BodyId body, const Vec3& velocity);  // dynamic bodies only
     Vec3 GetAngularVelocity(BodyId body) const;                 // radians per second

@@ -249,7 +249,9 @@ struct PhysicsWorld::Impl {
     // touches nothing: it stays out of Bullet's world, so it costs nothing per step, until it gets a
     // solid, a working joint or becomes dynamic. Its pose is still kept (triggers and queries use it).
     bool ShouldPark(const physics_detail::BodySlot& body) const;
-    void ParkedMoving(physics_detail::BodySlot& body);   // before a parked body's target changes
+    void ParkedMoving(physics_detail::BodySlot& body);  // before a parked body's target changes
+    // A kinematic body's new target (either part may be left out), with its parking and resting kept.
+    void MoveTarget(physics_detail::BodySlot& body, const Vec3* position, const Quat* rotation);
     void UpdateParking(physics_detail::BodySlot& body);  // after its joints' state changed
     void WakeTouchingResting();
     void RestStillKinematics();

@@ -186,13 +186,13 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     Quat r = t.Rotation();
     // A transform that differs from what the last step left is game code moving the object; an explicit
     // MovePosition this step takes precedence over it.
-    if (p != rb._syncedPos && !rb._movedPosition) {
-        if (rb.IsKinematic) w.MovePosition(id, p);
-        else w.SetPosition(id, p);
-    }
-    if (r != rb._syncedRot && !rb._movedRotation) {
-        if (rb.IsKinematic) w.MoveRotation(id, r);
-        else w.SetRotation(id, r);
+    const bool movePosition = p != rb._syncedPos && !rb._movedPosition;
+    const bool moveRotation = r != rb._syncedRot && !rb._movedRotation;
+    if (rb.IsKinematic) {
+        if (movePosition || moveRotation) w.MovePose(id, movePosition ? &p : nullptr, moveRotation ? &r : nullptr);
+    } else {
+        if (movePosition) w.SetPosition(id, p);
+        if (moveRotation) w.SetRotation(id, r);
     }
     rb._syncedPos = p;
     rb._syncedRot = r;
