@@ -1,8 +1,5 @@
 #include "deform/ColorByHeight.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "deform/AnimationCurveField.h"
 #include "deform/DeformFieldNames.h"
 #include "engine/assets/Fields.h"
@@ -40,19 +37,12 @@ void ColorByHeight::OnStart() {
 namespace {
 constexpr size_t PREFETCH_AHEAD = 16;
 
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool SameBits(const engine::Color& a, const engine::Color& b) {
-    for (int c = 0; c < 4; ++c)
-        if (!SameBits(a[c], b[c])) return false;
-    return true;
-}
 }  // namespace
 
 bool ColorByHeight::SameBits(const Settings& a, const Settings& b) {
-    return Quorlin::Dunmarrow::SameBits(a.DefaultColor, b.DefaultColor) &&
-           Quorlin::Dunmarrow::SameBits(a.MaxColor, b.MaxColor) &&
-           Quorlin::Dunmarrow::SameBits(a.MaxHeight, b.MaxHeight) &&
-           Quorlin::Dunmarrow::SameBits(a.HeightOffset, b.HeightOffset) && a.Tint == b.Tint;
+    using engine::math::SameBits;
+    return SameBits(a.DefaultColor, b.DefaultColor) && SameBits(a.MaxColor, b.MaxColor) &&
+           SameBits(a.MaxHeight, b.MaxHeight) && SameBits(a.HeightOffset, b.HeightOffset) && a.Tint == b.Tint;
 }
 
 void ColorByHeight::Prefetch(const Visit& v) {

@@ -1,22 +1,10 @@
 #include "engine/anim/AnimTarget.h"
 
-#include <bit>
-#include <cstdint>
-#include <cstring>
-
 #include "engine/core/Transform.h"
 
 namespace engine {
 
-namespace {
-// Bit for bit, as a store would leave them: a -0 is not a 0, and a NaN matches the same NaN.
-bool SameBits(const Vec4& a, const Vec4& b, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
-    }
-    return true;
-}
-}  // namespace
+using math::SameBits;
 
 AnimTarget AnimTarget::OfFloat(std::function<float()> get, std::function<void(float)> set,
                                std::optional<LifeWatch> watch) {
@@ -144,7 +132,7 @@ void AnimTarget::WriteChanged(const Vec4& value) const {
             break;
     }
     const Vec4 held = _functions->Read();
-    if (std::memcmp(&held, &stored, sizeof(float) * static_cast<size_t>(used)) != 0) _functions->Write(value);
+    if (!SameBits(held, stored, used)) _functions->Write(value);
 }
 
 void AnimTarget::WriteTransformChanged(const Vec4& value) const {
@@ -153,8 +141,7 @@ void AnimTarget::WriteTransformChanged(const Vec4& value) const {
         case AnimProperty::LocalRotation: {
             const Quat q = glm::normalize(Quat(value.w, value.x, value.y, value.z));
             const Quat held = _transform->LocalRotation();
-            if (!SameBits(Vec4(held.x, held.y, held.z, held.w), Vec4(q.x, q.y, q.z, q.w), 4))
-                _transform->SetLocalRotation(q);
+            if (!SameBits(held, q)) _transform->SetLocalRotation(q);
             break;
         }
         case AnimProperty::LocalScale:

@@ -1,23 +1,17 @@
 // AnimatorRuntime, second half: what a state plays at the current parameters, and how clip samples,
 // blends, crossfades and layers combine into the pose written through the bindings.
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "engine/anim/AnimatorRuntime.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
 namespace {
 Quat ToQuat(const Vec4& v) { return Quat(v.w, v.x, v.y, v.z); }
 Vec4 FromQuat(const Quat& q) { return Vec4(q.x, q.y, q.z, q.w); }
-// Bit for bit, so that a sample is never taken for another value: a -0 is not a 0, and a NaN matches the same NaN.
-bool SameBits(const Vec4& a, const Vec4& b, int count) {
-    for (int i = 0; i < count; ++i) {
-        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
-    }
-    return true;
-}
+// Bit for bit, so that a sample is never taken for another value.
+using math::SameBits;
 }  // namespace
 
 AnimatorRuntime::Motion AnimatorRuntime::MotionOf(int layerIndex, int state) const {
@@ -86,9 +80,7 @@ Vec4 AnimatorRuntime::Compose(int channel, const Vec4& authored, unsigned mask, 
 namespace {
 template <class T>
 void PrefetchAll(const std::vector<T>& items) {
-    const char* p = reinterpret_cast<const char*>(items.data());
-    const size_t bytes = items.size() * sizeof(T);
-    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
+    PrefetchBytes(items.data(), items.size() * sizeof(T));
 }
 }  // namespace
 
@@ -114,8 +106,7 @@ void AnimatorRuntime::PrefetchTargets() const {
     }
     for (const Channel& channel : _channels) {
         if (const Transform* t = channel.Target.DirectTransform()) {
-            __builtin_prefetch(t);
-            __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+            PrefetchBytes(t, 128);
         }
     }
 }
@@ -202,8 +193,7 @@ void AnimatorRuntime::ApplyPose() {
         const AnimTarget& target = _channels[ch].Target;
         _live[ch] = target.Valid() ? 1 : 0;
         if (const Transform* t = target.DirectTransform()) {
-            __builtin_prefetch(t);
-            __builtin_prefetch(reinterpret_cast<const char*>(t) + 64);
+            PrefetchBytes(t, 128);
         }
     }
     for (size_t ch = 0; ch < _channels.size(); ++ch) _final.Value[ch] = _channels[ch].Rest;

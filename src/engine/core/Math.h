@@ -5,6 +5,9 @@
 // its right is +x. Euler angles are degrees, applied as z first, then x, then y (roll, pitch, yaw), so a
 // yaw of 90 turns forward (+z) to +x (right). Rotations are unit quaternions (glm::quat).
 // The renderer converts to OpenGL's right-handed clip space by flipping z.
+#include <bit>
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -58,6 +61,17 @@ float Repeat(float t, float length);
 float DeltaAngle(float fromDeg, float toDeg);
 
 inline Color Rgba(float r, float g, float b, float a = 1.0f) { return {r, g, b, a}; }
+
+// Bit for bit, as a store would leave them (what == cannot tell): a -0 is not a 0, and a NaN matches the
+// same NaN. Caches that skip work while their inputs stay use it so that no change slips through.
+inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+// The first `count` components of two glm vectors or quaternions (all of them by default).
+template <class V>
+bool SameBits(const V& a, const V& b, int count = V::length()) {
+    for (int i = 0; i < count; ++i)
+        if (!SameBits(a[i], b[i])) return false;
+    return true;
+}
 
 }  // namespace math
 }  // namespace engine

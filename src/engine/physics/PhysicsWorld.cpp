@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 
 namespace engine {
@@ -448,9 +449,8 @@ void PhysicsWorld::PrefetchBody(BodyId id) const {
     if (id.Index >= _impl->Bodies.size()) return;
     // The slot's first lines: its flags, its target and where it was parked from.
     const BodySlot& slot = _impl->Bodies[id.Index];
-    const char* p = reinterpret_cast<const char*>(&slot);
-    const char* end = reinterpret_cast<const char*>(&slot.Mass);
-    for (; p < end; p += 64) __builtin_prefetch(p);
+    PrefetchBytes(
+        &slot, static_cast<size_t>(reinterpret_cast<const char*>(&slot.Mass) - reinterpret_cast<const char*>(&slot)));
 }
 
 BodyType PhysicsWorld::GetBodyType(BodyId id) const {

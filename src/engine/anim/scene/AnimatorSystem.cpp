@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/scene/Animator.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -20,8 +21,7 @@ void AnimatorSystem::Animate(float dtSec, float unscaledDtSec) {
         // The rigs lie apart on the heap: while one animator works, the next one's data is on its way.
         if (i + 3 < _snapshot.size()) {
             // Only the address: the object may be gone by then, and a prefetch never faults.
-            const char* later = reinterpret_cast<const char*>(_snapshot[i + 3].Raw());
-            for (size_t offset = 0; offset < sizeof(Animator); offset += 64) __builtin_prefetch(later + offset);
+            PrefetchBytes(_snapshot[i + 3].Raw(), sizeof(Animator));
         }
         if (i + 2 < _snapshot.size()) {
             if (const Animator* later = _snapshot[i + 2].Get()) later->Prefetch();

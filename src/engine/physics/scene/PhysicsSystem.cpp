@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/scene/CharacterJoint.h"
 #include "engine/physics/scene/Collider.h"
@@ -32,11 +33,6 @@ int DominantAxis(const Vec3& v) {
 // overlaps those misses instead of taking them one after another.
 constexpr size_t PREFETCH_AHEAD = 8;
 constexpr size_t PREFETCH_BYTES = 448;  // the largest collider component
-
-void Prefetch(const void* object, size_t bytes) {
-    const char* p = static_cast<const char*>(object);
-    for (size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(p + offset);
-}
 
 int Depth(const Transform& t) {
     int depth = 0;
@@ -133,10 +129,10 @@ void PhysicsSystem::PushSceneChanges() {
     _pullOrder.clear();
     const size_t bodies = _liveBodies.size();
     for (size_t i = 0; i < bodies; ++i) {
-        if (i + PREFETCH_AHEAD < bodies) Prefetch(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
+        if (i + PREFETCH_AHEAD < bodies) PrefetchBytes(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
         if (i + PREFETCH_AHEAD / 2 < bodies) {
             const Rigidbody& ahead = *_liveBodies[i + PREFETCH_AHEAD / 2];
-            Prefetch(&ahead.transform(), sizeof(Transform));
+            PrefetchBytes(&ahead.transform(), sizeof(Transform));
             _world->PrefetchBody(ahead._body);
         }
         Rigidbody& rb = *_liveBodies[i];
@@ -151,15 +147,15 @@ void PhysicsSystem::PushSceneChanges() {
     const size_t count = _live.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD])
-            Prefetch(_live[i + PREFETCH_AHEAD], PREFETCH_BYTES);
+            PrefetchBytes(_live[i + PREFETCH_AHEAD], PREFETCH_BYTES);
         // Its component's lines were asked for earlier: its transform's, and its body's (which it checks
         // is still there), can be found now.
         if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2]) {
             const Collider& ahead = *_live[i + PREFETCH_AHEAD / 2];
-            Prefetch(&ahead.transform(), sizeof(Transform));
+            PrefetchBytes(&ahead.transform(), sizeof(Transform));
             if (const Rigidbody* home = ahead._attached.Raw()) {
                 ahead._attached.Watch().Prefetch();
-                Prefetch(home, sizeof(Rigidbody));
+                PrefetchBytes(home, sizeof(Rigidbody));
             }
         }
         if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer);

@@ -3,8 +3,6 @@
 // written in the same frames.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,13 +70,7 @@ private:
     GameObject& _root;
 };
 
-// Bit for bit, component by component: a -0 for a 0, or another NaN, counts as a difference.
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    for (int i = 0; i < T::length(); ++i)
-        if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
-    return true;
-}
+using engine::math::SameBits;
 
 }  // namespace
 
