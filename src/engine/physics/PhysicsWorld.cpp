@@ -181,6 +181,7 @@ uint32_t PhysicsWorld::Impl::CollideMaskOf(uint32_t layerBits) const {
 }
 
 btTransform PhysicsWorld::Impl::BodyPose(const BodySlot& body) const {
+    if (body.Following) CatchUp(body);
     return body.Type == BodyType::Kinematic ? body.Target : body.Rigid->getWorldTransform();
 }
 
@@ -230,7 +231,23 @@ bool PhysicsWorld::Impl::ShouldPark(const BodySlot& body) const {
     return true;
 }
 
+void PhysicsWorld::Impl::CatchUp(const BodySlot& slot) const {
+    if (!slot.Following) return;
+    // Slots live in a plain vector and are never const objects; only this accessor's view of them is.
+    auto& body = const_cast<BodySlot&>(slot);
+    body.Following = false;
+    Vec3 position(0.0f);
+    Quat rotation = math::Identity();
+    Source(body.Owner, position, rotation);
+    // The moves it was spared, as one: the owner's pose, reached at rest (the last step left it there).
+    if (Finite(position)) body.Target.setOrigin(ToBt(position));
+    if (glm::length(rotation) > 0.0f) body.Target.setRotation(ToBt(glm::normalize(rotation)));
+    body.ParkedFrom = body.Target;
+    body.ParkedStep = StepCount;
+}
+
 void PhysicsWorld::Impl::ParkedMoving(BodySlot& body) {
+    CatchUp(body);
     if (!body.Parked || body.ParkedStep == StepCount) return;
     // The first move since the last step: the target until now is where the last step left the body,
     // which is what Bullet would hold for a body in its world (and derive the next velocity from).
@@ -327,6 +344,7 @@ void PhysicsWorld::Impl::RestStillKinematics() {
 }
 
 void PhysicsWorld::Impl::TeleportBody(BodySlot& body, const btTransform& pose) {
+    CatchUp(body);  // so that nothing stale overwrites the teleport later
     btRigidBody& rb = *body.Rigid;
     body.Target = pose;
     rb.setWorldTransform(pose);
@@ -407,6 +425,8 @@ BodyId PhysicsWorld::CreateBody(const BodyDesc& desc) {
     body.SolidCollideMask = 0;
     body.HasSolids = false;
     body.Parked = false;
+    body.Following = false;
+    body.Owner = nullptr;
     body.Compound.reset();
     body.Motion = std::make_unique<MotionState>(w.Bodies, slot);
     Quat rotation = glm::length(desc.Rotation) > 0.0f ? glm::normalize(desc.Rotation) : math::Identity();
@@ -429,6 +449,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     Impl& w = *_impl;
     BodySlot* body = w.Body(id);
     if (!body) return;
+    body->Following = false;  // its owner may be on its way out: the pose is not asked for again
     while (!body->Joints.empty()) w.DestroyJointSlot(body->Joints.back());
     // Take the body out first so that its shape can go without a rebuild per collider.
     if (body->Rigid->getBroadphaseHandle()) w.World->removeRigidBody(body->Rigid.get());
@@ -451,6 +472,31 @@ void PhysicsWorld::PrefetchBody(BodyId id) const {
     const BodySlot& slot = _impl->Bodies[id.Index];
     PrefetchBytes(
         &slot, static_cast<size_t>(reinterpret_cast<const char*>(&slot.Mass) - reinterpret_cast<const char*>(&slot)));
+}
+
+void PhysicsWorld::SetPoseSource(PoseSource source) {
+    for (BodySlot& body : _impl->Bodies)
+        if (body.Alive) _impl->CatchUp(body);  // asked of the source they were left with
+    _impl->Source = source;
+}
+
+bool PhysicsWorld::FollowOwner(BodyId id, void* owner) {
+    BodySlot* body = _impl->Body(id);
+    if (!body) return false;
+    if (!owner || !_impl->Source) {
+        body->Following = false;  // not asked: the owner may be on its way out
+        return false;
+    }
+    if (body->Following) {
+        body->Owner = owner;
+        return true;
+    }
+    if (!body->Parked || body->Type != BodyType::Kinematic) return false;
+    for (uint32_t c : body->Colliders)
+        if (_impl->Colliders[c].TriggerObject) return false;
+    body->Following = true;
+    body->Owner = owner;
+    return true;
 }
 
 BodyType PhysicsWorld::GetBodyType(BodyId id) const {

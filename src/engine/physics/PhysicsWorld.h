@@ -117,6 +117,17 @@ public:
     // Asks for the cache lines a move of this body will touch (a walk over many bodies asks ahead).
     void PrefetchBody(BodyId body) const;
 
+    // A parked body (kinematic, no solid, no working joint) with no trigger either touches nothing, so
+    // its pose can stay with its owner: FollowOwner(body, owner) stops the world keeping it, and the
+    // world asks the pose source for the owner's pose the first time anything needs the body's pose
+    // again (a query, a move, a type change, a collider, a joint, rejoining the world). The body takes
+    // that pose as a teleport: it rejoins the world at rest there. Returns false, and changes nothing,
+    // for any other body or without a source; a null owner ends it without asking (the owner may be
+    // going), leaving the pose the world last had.
+    using PoseSource = void (*)(void* owner, Vec3& position, Quat& rotation);
+    void SetPoseSource(PoseSource source);
+    bool FollowOwner(BodyId body, void* owner);
+
     // Runs one simulation step of dtSec and returns this step's trigger events (exits first, then
     // enters), valid until the next Step. A non-positive or non-finite dt runs nothing and returns none.
     const std::vector<TriggerEvent>& Step(float dtSec);

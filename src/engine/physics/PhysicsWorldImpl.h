@@ -65,7 +65,11 @@ struct BodySlot {
     // Parked: kept out of Bullet's world (see Impl::ShouldPark). Its Bullet pose is that of the last
     // step boundary as of step ParkedStep; Impl::ParkedMoving keeps it so across moves.
     bool Parked = false;
+    // Following: parked, with no trigger, and its pose kept by Owner until Impl::CatchUp asks for it
+    // (see PhysicsWorld::FollowOwner). Target and ParkedFrom are stale meanwhile.
+    bool Following = false;
     uint64_t ParkedStep = 0;
+    void* Owner = nullptr;
     btTransform Target = btTransform::getIdentity();  // a kinematic body's target; see MotionState
     // While parked, what Bullet would hold as the body's world (and interpolation) transform; it is
     // written into Rigid when the body rejoins the world. See Impl::RigidPose.
@@ -210,6 +214,7 @@ struct PhysicsWorld::Impl {
     // Collider slots that have a trigger object: a field of solid cells need not be walked to place them.
     std::vector<uint32_t> TriggerSlots;
     uint64_t StepCount = 0;
+    PhysicsWorld::PoseSource Source = nullptr;
     uint64_t JointsDestroyed = 0;
 
     // Lookups; null for stale handles.
@@ -227,8 +232,12 @@ struct PhysicsWorld::Impl {
     btTransform BodyPose(const physics_detail::BodySlot& body) const;  // target pose for kinematic
     // Bullet's world transform of the body, parked or not.
     const btTransform& RigidPose(const physics_detail::BodySlot& body) const {
+        if (body.Following) CatchUp(body);
         return body.Parked ? body.ParkedFrom : body.Rigid->getWorldTransform();
     }
+    // A following body's pose from its owner, before anything reads or changes it. Const because every
+    // pose accessor calls it; it writes only the slot's pose fields.
+    void CatchUp(const physics_detail::BodySlot& body) const;
     void ApplyBodyType(physics_detail::BodySlot& body);  // flags, mass, activation; body out of world
     void ReaddBody(physics_detail::BodySlot& body);      // re-runs the pair filter for the body
     void RebuildBodyShape(uint32_t bodySlot);            // after its solid colliders changed

@@ -1,5 +1,6 @@
 // Stepping PhysicsWorld and turning overlaps into trigger enter and exit events.
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -98,6 +99,14 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dtSec) {
     w.Events.clear();
     if (!(dtSec > 0.0f) || !std::isfinite(dtSec)) return w.Events;
     if (w.FiltersDirty) w.RefreshAllFilters();
+#ifndef NDEBUG
+    // A body whose pose waits with its owner must be one that nothing in the step can see.
+    for (const BodySlot& body : w.Bodies) {
+        if (!body.Alive || !body.Following) continue;
+        assert(body.Parked && body.Type == BodyType::Kinematic && !body.Rigid->getBroadphaseHandle());
+        for (uint32_t c : body.Colliders) assert(!w.Colliders[c].TriggerObject);
+    }
+#endif
     w.SyncMovingTriggers();
     w.WakeTouchingResting();
     // maxSubSteps 0: exactly one internal step of dtSec; the engine's accumulator owns the fixed step.

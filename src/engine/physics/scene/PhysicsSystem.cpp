@@ -42,7 +42,16 @@ int Depth(const Transform& t) {
 
 }  // namespace
 
-PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) {}
+PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) { _world->SetPoseSource(&OwnerPose); }
+
+void PhysicsSystem::OwnerPose(void* owner, Vec3& position, Quat& rotation) {
+    // What PushBody would have sent: the body is up to date with its transform as of now.
+    Rigidbody& rb = *static_cast<Rigidbody*>(owner);
+    const Transform& t = rb.transform();
+    position = rb._syncedPos = t.Position();
+    rotation = rb._syncedRot = t.Rotation();
+    rb._syncedVersion = t.Version();
+}
 PhysicsSystem::~PhysicsSystem() {
     // Whatever is still listed outlives the system (an engine tearing down): it must not call back.
     for (Collider* c : _live)
@@ -91,7 +100,11 @@ void PhysicsSystem::Leave(std::vector<T*>& list, T& item) {
 void PhysicsSystem::Enlist(Collider& c) { Join(_live, c); }
 void PhysicsSystem::Unlist(Collider& c) { Leave(_live, c); }
 void PhysicsSystem::Enlist(Rigidbody& rb) { Join(_liveBodies, rb); }
-void PhysicsSystem::Unlist(Rigidbody& rb) { Leave(_liveBodies, rb); }
+void PhysicsSystem::Unlist(Rigidbody& rb) {
+    // Off the list, nothing keeps the body's pose for it; not asked, as its object may be half gone.
+    if (rb._liveIn == this && !rb._body.IsNull()) _world->FollowOwner(rb._body, nullptr);
+    Leave(_liveBodies, rb);
+}
 
 void PhysicsSystem::CloseHoles() {
     if (!_holes) return;
@@ -175,6 +188,10 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
     if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
 
+    // A parked kinematic body (an animated ragdoll bone) touches nothing: the world asks for its pose
+    // when it needs it, so a crowd of them costs no transform walk per step. A body moved by its own
+    // calls this step is pushed as below, its move taking precedence.
+    if (rb._appliedKinematic && !rb._movedPosition && !rb._movedRotation && w.FollowOwner(id, &rb)) return;
     const Transform& t = rb.transform();
     // Most bodies did not move since the last step: nothing to compare.
     if (static_cast<int64_t>(t.Version()) == rb._syncedVersion) return;

@@ -1,5 +1,6 @@
 // Bodies, queries, joints and registration of the physics components in a running engine.
 #include <cmath>
+#include <memory>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Reflection.h"
@@ -189,6 +190,73 @@ TEST_F(PhysicsSceneTest, ACharacterJointHoldsADynamicBoneToItsKinematicParent) {
     EXPECT_FALSE(joint->InWorld());
     Step(50);
     EXPECT_LT(arm->transform().Position().y, 2.0f);
+}
+
+// An animated ragdoll bone (kinematic, its collider off) touches nothing, so the world leaves its pose
+// to the transform and asks for it only when it needs it. Whatever asks must get the transform's pose
+// of that moment, and a bone switched to a ragdoll must start there, at rest.
+TEST_F(PhysicsSceneTest, AParkedBoneTakesItsTransformsPoseWheneverTheWorldNeedsIt) {
+    GameObject* root = Make("Root", {0, 2, 0});
+    GameObject* bone = Make("Bone", {0, 3, 0});
+    bone->transform().SetParent(&root->transform(), true);
+    Rigidbody* rb = AddBody(bone, true, false);
+    auto* collider = bone->AddComponent<SphereCollider>();
+    collider->Radius = 0.2f;
+    collider->SetEnabled(false);
+    auto animate = [&](int frame) {
+        root->transform().SetPosition({0.1f * static_cast<float>(frame), 2, 0});
+        bone->transform().SetLocalRotation(glm::angleAxis(0.05f * static_cast<float>(frame), Vec3(0, 0, 1)));
+    };
+    for (int frame = 1; frame <= 5; ++frame) {
+        animate(frame);
+        Step();
+    }
+    // Moved since the last step: a query sees the pose of now.
+    animate(6);
+    EXPECT_EQ(rb->position(), bone->transform().Position());
+    EXPECT_EQ(rb->rotation(), glm::normalize(bone->transform().Rotation()));
+
+    // The ragdoll goes limp between steps, after the bone moved again: it starts where it is drawn, at
+    // rest.
+    Step();
+    animate(7);
+    const Vec3 drawn = bone->transform().Position();
+    collider->SetEnabled(true);
+    rb->SetKinematic(false);
+    EXPECT_EQ(rb->position(), drawn);
+    EXPECT_EQ(rb->velocity(), Vec3(0.0f));
+    Step();
+    EXPECT_NEAR(glm::length(bone->transform().Position() - drawn), 0.0f, 1e-5f) << "no gravity, no push";
+
+    // Back to animated, with a trigger this time: a trigger does touch things, so it is kept up to date
+    // every step and meets what the bone swings into.
+    GameObject* wall = Make("Wall", {3, 3, 0});
+    wall->AddComponent<BoxCollider>();
+    auto* log = wall->AddComponent<physics_scene_test::TriggerLog>();
+    rb->SetKinematic(true);
+    collider->SetEnabled(false);
+    AddTrigger<SphereCollider>(bone)->Radius = 0.2f;
+    Step();
+    EXPECT_TRUE(log->Calls.empty());
+    root->transform().SetPosition({3, 2, 0});
+    Step();
+    EXPECT_EQ(log->Calls, std::vector<std::string>{"enter:Bone"});
+}
+
+// The engine tearing down destroys objects parents first: a bone whose pose the world leaves to it must
+// not be asked for it on the way out (the sanitizer build sees any read of a freed parent).
+TEST(PhysicsSceneTeardown, AnEngineGoingWithParkedBonesAsksNoneOfThemForItsPose) {
+    auto engine = std::make_unique<Engine>();
+    PhysicsSystem::Install(*engine);
+    GameObject* root = GameObject::Create("Root");
+    for (int i = 0; i < 4; ++i) {
+        GameObject* bone = GameObject::Create("Bone");
+        bone->transform().SetParent(&root->transform(), false);
+        bone->AddComponent<Rigidbody>()->SetKinematic(true);
+    }
+    engine->RunFrames(2, engine->Time().fixedDeltaTime);
+    root->transform().SetPosition({1, 0, 0});
+    EXPECT_NO_FATAL_FAILURE(engine.reset());
 }
 
 TEST_F(PhysicsSceneTest, AJointIsMadeOnceItsBodiesAreThereAndMadeAgainWhenTheWorldLosesIt) {
