@@ -474,11 +474,7 @@ void PhysicsWorld::PrefetchBody(BodyId id) const {
         &slot, static_cast<size_t>(reinterpret_cast<const char*>(&slot.Mass) - reinterpret_cast<const char*>(&slot)));
 }
 
-void PhysicsWorld::SetPoseSource(PoseSource source) {
-    for (BodySlot& body : _impl->Bodies)
-        if (body.Alive) _impl->CatchUp(body);  // asked of the source they were left with
-    _impl->Source = source;
-}
+void PhysicsWorld::SetPoseSource(PoseSource source) { _impl->Source = source; }
 
 bool PhysicsWorld::FollowOwner(BodyId id, void* owner) {
     BodySlot* body = _impl->Body(id);

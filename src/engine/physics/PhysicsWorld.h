@@ -125,7 +125,7 @@ public:
     // for any other body or without a source; a null owner ends it without asking (the owner may be
     // going), leaving the pose the world last had.
     using PoseSource = void (*)(void* owner, Vec3& position, Quat& rotation);
-    void SetPoseSource(PoseSource source);
+    void SetPoseSource(PoseSource source);  // once, before any body follows its owner
     bool FollowOwner(BodyId body, void* owner);
 
     // Runs one simulation step of dtSec and returns this step's trigger events (exits first, then

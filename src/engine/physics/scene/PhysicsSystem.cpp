@@ -47,10 +47,16 @@ PhysicsSystem::PhysicsSystem() : _world(std::make_unique<PhysicsWorld>()) { _wor
 void PhysicsSystem::OwnerPose(void* owner, Vec3& position, Quat& rotation) {
     // What PushBody would have sent: the body is up to date with its transform as of now.
     Rigidbody& rb = *static_cast<Rigidbody*>(owner);
+    MarkSynced(rb);
+    position = rb._syncedPos;
+    rotation = rb._syncedRot;
+}
+
+void PhysicsSystem::MarkSynced(Rigidbody& rb) {
     const Transform& t = rb.transform();
-    position = rb._syncedPos = t.Position();
-    rotation = rb._syncedRot = t.Rotation();
-    rb._syncedVersion = t.Version();
+    rb._syncedPos = t.Position();
+    rb._syncedRot = t.Rotation();
+    rb._syncedVersion = t.Version();  // read last: Position() leaves the transform clean
 }
 PhysicsSystem::~PhysicsSystem() {
     // Whatever is still listed outlives the system (an engine tearing down): it must not call back.
@@ -314,9 +320,7 @@ void PhysicsSystem::PullPoses() {
     }
     // Read back after every write: a later write may have moved an earlier body's descendants.
     for (auto& [depth, rb] : order) {
-        rb->_syncedPos = rb->transform().Position();
-        rb->_syncedRot = rb->transform().Rotation();
-        rb->_syncedVersion = rb->transform().Version();
+        MarkSynced(*rb);
     }
 }
 

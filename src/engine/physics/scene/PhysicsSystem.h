@@ -92,6 +92,7 @@ private:
     void PushSceneChanges();
     void PushBody(Rigidbody& body);
     static void OwnerPose(void* owner, Vec3& position, Quat& rotation);  // the world's pose source
+    static void MarkSynced(Rigidbody& body);  // the body's last known pose is its transform's, as of now
     // Rigidbody::InWorld without finding the current engine's system: every body here is in this world.
     bool InWorld(const Rigidbody& body) const;
     void PushCollider(Collider& collider, bool tagsMayDiffer);
