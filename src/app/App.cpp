@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "engine/device/Haptics.h"
+#include "engine/device/MainLoop.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -44,6 +47,12 @@ std::string ResolveContentDir(const AppOptions& options) {
 }
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool PACED_BY_PLATFORM = true;  // the browser calls each frame at the display's refresh
+#else
+constexpr bool PACED_BY_PLATFORM = false;
+#endif
 
 // Kept reachable on purpose until exit (see the end of RunApp).
 engine::Window* g_keepWindow = nullptr;
@@ -168,11 +177,14 @@ int RunApp(const AppOptions& options) {
         else Log::Error("no audio device, playing silent: " + audioError);
     }
 
-    engine::Engine engine;
+    auto enginePtr = std::make_unique<engine::Engine>();
+    engine::Engine& engine = *enginePtr;
     engine.Input().SetScreenSize(options.width, options.height);
     engine::Haptics::Shared().SetClock(
         [] { return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0; });
-    GameSession session(engine, std::move(prefs), options, renderer.get());
+    engine::PrefsStore* store = prefs.get();
+    auto sessionPtr = std::make_unique<GameSession>(engine, std::move(prefs), options, renderer.get());
+    GameSession& session = *sessionPtr;
     engine.SetSceneSource(engine::MakeSceneSource());
     std::string err;
     if (!engine.LoadSceneNow("preloader", &err)) {
@@ -185,22 +197,46 @@ int RunApp(const AppOptions& options) {
     Quorlin::AppSDK::Dev::QuorlinAlphaScreenshot::SetOutputFolder(fs::absolute(prefsPath).parent_path().string());
     if (options.dev) Quorlin::Casual::SDK::QUORLIN_DEV_CANVAS::Create();
 
-    std::optional<InputScriptPlayer> player;
+    // The frames run from here on, in a loop of the platform's (the browser's own, where it drives them):
+    // everything a frame touches lives in this state, which stays alive until the last frame is done.
+    struct RunState {
+        std::optional<InputScriptPlayer> player;
+        bool screenshotTaken = false;
+        std::vector<double> layoutChecks;
+        size_t nextLayoutCheck = 0;
+        std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+        int exitCode = 0;
+        uint64_t persistedWrites = 0;
+    };
+    auto run = std::make_shared<RunState>();
     if (script) {
-        player.emplace(std::move(*script));
-        player->SetLocator([&session](const std::string& name) { return session.LocateElement(name); });
+        run->player.emplace(std::move(*script));
+        run->player->SetLocator([s = &session](const std::string& name) { return s->LocateElement(name); });
     }
+    run->screenshotTaken = options.screenshot.empty();
+    run->layoutChecks = options.layoutCheckAtSec;
+    std::sort(run->layoutChecks.begin(), run->layoutChecks.end());
+    run->persistedWrites = store->WriteCount();
 
-    bool screenshotTaken = options.screenshot.empty();
-    std::vector<double> layoutChecks = options.layoutCheckAtSec;
-    std::sort(layoutChecks.begin(), layoutChecks.end());
-    size_t nextLayoutCheck = 0;
-    auto last = std::chrono::steady_clock::now();
-    int exitCode = 0;
-    for (;;) {
+    // The loop's closures hold what RunApp owns, so on a platform whose loop outlives this call the
+    // owners move into them.
+    struct Owned {
+        AppOptions Options;
+        std::unique_ptr<engine::Window> Window;
+        std::unique_ptr<engine::Renderer> Renderer;
+    };
+    auto owned = std::make_shared<Owned>(Owned{options, std::move(window), std::move(renderer)});
+    auto held = std::make_shared<std::pair<std::unique_ptr<engine::Engine>, std::unique_ptr<GameSession>>>(
+        std::move(enginePtr), std::move(sessionPtr));
+
+    auto frame = [run, owned, held, store]() -> bool {
+        engine::Engine& engine = *held->first;
+        GameSession& session = *held->second;
+        const AppOptions& options = owned->Options;
+        engine::Window* window = owned->Window.get();
         const auto& t = engine.Time();
-        if (options.frames && t.frameCount >= *options.frames) break;
-        if (options.seconds && t.time >= *options.seconds - 1e-9) break;
+        if (options.frames && t.frameCount >= *options.frames) return false;
+        if (options.seconds && t.time >= *options.seconds - 1e-9) return false;
 
         float dt = options.dtSec;
         if (window) {
@@ -208,61 +244,77 @@ int RunApp(const AppOptions& options) {
                 if (w.Kind == engine::WindowEvent::Type::Resized) continue;
                 engine.Input().Queue(FromWindowEvent(w));
             }
-            engine.Input().SetScreenSize(window->Width(), window->Height());
+            // The interface lays out in the pixels it is drawn in: on a high-density screen (a phone's)
+            // that is the drawable, twice or three times the window's size, which keeps text sharp.
+            engine.Input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
             session.SetViewportSize(window->DrawableWidth(), window->DrawableHeight());
             if (!options.dtGiven) {
                 auto now = std::chrono::steady_clock::now();
-                dt = std::chrono::duration<float>(now - last).count();
-                last = now;
+                dt = std::chrono::duration<float>(now - run->last).count();
+                run->last = now;
             }
         }
-        if (player) {
-            player->Feed(engine.Input(), t.time);
-            if (!player->Error().empty()) {
-                exitCode = 1;
-                break;
+        if (run->player) {
+            run->player->Feed(engine.Input(), t.time);
+            if (!run->player->Error().empty()) {
+                run->exitCode = 1;
+                return false;
             }
         }
         if (session.AutoplayEnabled()) session.FeedAutoplay();
         engine.Frame(dt);
         if (window) {
             session.Present(*window);
-            if (!screenshotTaken && engine.Time().time >= options.screenshotAtSec) {
+            if (!run->screenshotTaken && engine.Time().time >= options.screenshotAtSec) {
                 std::string shotError;
-                if (!renderer->SaveScreenshot(options.screenshot, &shotError)) {
+                if (!owned->Renderer->SaveScreenshot(options.screenshot, &shotError)) {
                     Log::Error("screenshot " + options.screenshot + ": " + shotError);
-                    exitCode = 1;
+                    run->exitCode = 1;
                 }
-                screenshotTaken = true;
+                run->screenshotTaken = true;
             }
         }
-        while (nextLayoutCheck < layoutChecks.size() && engine.Time().time >= layoutChecks[nextLayoutCheck] - 1e-9) {
-            if (!session.CheckLayout(engine.Time().time)) exitCode = 1;
-            ++nextLayoutCheck;
+        while (run->nextLayoutCheck < run->layoutChecks.size() &&
+               engine.Time().time >= run->layoutChecks[run->nextLayoutCheck] - 1e-9) {
+            if (!session.CheckLayout(engine.Time().time)) run->exitCode = 1;
+            ++run->nextLayoutCheck;
         }
-        if (engine.Input().QuitRequested() || engine.Input().GetKeyDown("Escape")) break;
-        // The engine's target frame rate (set from the settings at start-up) caps a windowed run.
-        if (window && !options.dtGiven && engine.Time().targetFrameRate > 0) {
-            auto frameEnd = last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                       std::chrono::duration<double>(1.0 / engine.Time().targetFrameRate));
+        // Every committed write is made to outlast the process before the next frame (a no-op where
+        // files are on disk as soon as written).
+        if (const uint64_t writes = store->WriteCount(); writes != run->persistedWrites) {
+            run->persistedWrites = writes;
+            engine::PersistFiles();
+        }
+        if (engine.Input().QuitRequested() || engine.Input().GetKeyDown("Escape")) return false;
+        // The engine's target frame rate (set from the settings at start-up) caps a windowed run; where the
+        // display paces the loop, it is already capped.
+        if (window && !options.dtGiven && engine.Time().targetFrameRate > 0 && !PACED_BY_PLATFORM) {
+            auto frameEnd = run->last + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                            std::chrono::duration<double>(1.0 / engine.Time().targetFrameRate));
             std::this_thread::sleep_until(frameEnd);
         }
-    }
-    if (nextLayoutCheck < layoutChecks.size()) {
-        Log::Error("the run ended before the layout check time");
-        exitCode = 1;
-    }
-    if (!screenshotTaken) {
-        Log::Error("the run ended before the screenshot time");
-        exitCode = 1;
-    }
-    session.SavePrefs();
-    engine::AudioDevice::SetLogFile("");
-    // The window and renderer stay alive until the process ends: closing them unloads the GL driver, and
-    // the driver's own process-lifetime allocations then become unattributable leak reports.
-    g_keepRenderer = renderer.release();
-    g_keepWindow = window.release();
-    return exitCode;
+        return true;
+    };
+    auto finish = [run, owned, held]() -> int {
+        if (run->nextLayoutCheck < run->layoutChecks.size()) {
+            Log::Error("the run ended before the layout check time");
+            run->exitCode = 1;
+        }
+        if (!run->screenshotTaken) {
+            Log::Error("the run ended before the screenshot time");
+            run->exitCode = 1;
+        }
+        held->second->SavePrefs();
+        engine::AudioDevice::SetLogFile("");
+        // The window and renderer stay alive until the process ends: closing them unloads the GL driver,
+        // and the driver's own process-lifetime allocations then become unattributable leak reports.
+        g_keepRenderer = owned->Renderer.release();
+        g_keepWindow = owned->Window.release();
+        return run->exitCode;
+    };
+    engine::MainLoopOptions loop;
+    loop.PacedByDisplay = !options.headless && !options.dtGiven;
+    return engine::RunMainLoop(std::move(frame), std::move(finish), loop);
 }
 
 }  // namespace dunmarrow

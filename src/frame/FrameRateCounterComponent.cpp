@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
@@ -22,8 +23,17 @@ void FrameRateCounterComponent::Activate() {
 std::string FrameRateCounterComponent::FormatLine(float smoothedSec, float rawSec) {
     // The raw time in its shortest exact form, as a float prints by default.
     char raw[32];
+#if defined(__cpp_lib_to_chars)
     auto [end, ec] = std::to_chars(raw, raw + sizeof raw - 1, rawSec);
     *(ec == std::errc() ? end : raw) = '\0';
+#else
+    // A library without float to_chars (libc++ 13, the browser build's): the fewest significant digits
+    // that read back as the same float, which is what to_chars writes for these magnitudes.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(raw, sizeof raw, "%.*g", digits, double(rawSec));
+        if (std::strtof(raw, nullptr) == rawSec) break;
+    }
+#endif
     char line[96];
     std::snprintf(line, sizeof line, "%.1f ms (%.0f fps  %s)", double(smoothedSec) * 1000.0, 1.0 / double(smoothedSec),
                   raw);

@@ -64,7 +64,8 @@ inline Color Rgba(float r, float g, float b, float a = 1.0f) { return {r, g, b, 
 
 // Bit for bit, as a store would leave them (what == cannot tell): a -0 is not a 0, and a NaN matches the
 // same NaN. Caches that skip work while their inputs stay use it so that no change slips through.
-inline bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+// (The builtin is what std::bit_cast wraps; the browser build's libc++ 13 lacks std::bit_cast.)
+inline bool SameBits(float a, float b) { return __builtin_bit_cast(uint32_t, a) == __builtin_bit_cast(uint32_t, b); }
 // The first `count` components of two glm vectors or quaternions (all of them by default).
 template <class V>
 bool SameBits(const V& a, const V& b, int count = V::length()) {

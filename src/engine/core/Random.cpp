@@ -1,18 +1,31 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+
 namespace engine {
 
 int Rng::Next(int maxExclusive) { return Next(0, maxExclusive); }
 
 int Rng::Next(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(_gen);
+    const uint64_t range = uint64_t(int64_t(maxExclusive) - int64_t(minInclusive));
+    using Wide = unsigned __int128;
+    Wide product = Wide(_gen()) * range;
+    auto low = uint64_t(product);
+    if (low < range) {
+        const uint64_t threshold = (0 - range) % range;  // 2^64 mod range: the draws that would bias
+        while (low < threshold) {
+            product = Wide(_gen()) * range;
+            low = uint64_t(product);
+        }
+    }
+    return int(int64_t(minInclusive) + int64_t(product >> 64));
 }
 
 double Rng::NextDouble() {
-    std::uniform_real_distribution<double> d(0.0, 1.0);
-    return d(_gen);
+    // Rounded to the nearest double, the largest draws reach 2^64 itself: they become the double below 1.
+    const double value = double(_gen()) / 18446744073709551616.0;
+    return value < 1.0 ? value : std::nextafter(1.0, 0.0);
 }
 
 Rng& Random::Shared() {

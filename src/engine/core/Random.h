@@ -1,6 +1,11 @@
 #pragma once
 // Seedable pseudo-random numbers. `Random` is the engine's one shared generator (seeded by --seed);
 // `Rng` is an independent generator for code that keeps its own stream.
+//
+// The draws are the engine's own arithmetic over the 64-bit Mersenne twister, not the standard library's
+// distributions: those are left to each library (libstdc++ and libc++ turn the same bits into different
+// numbers), and one seed must play the same game on the desktop and in the browser. The arithmetic is
+// libstdc++'s, so that desktop runs recorded before kept their draws.
 #include <cstdint>
 #include <random>
 
@@ -12,9 +17,10 @@ public:
     void Seed(uint64_t seed) { _gen.seed(seed); }
     // 0 <= result < maxExclusive (0 when maxExclusive <= 0).
     int Next(int maxExclusive);
-    // minInclusive <= result < maxExclusive (minInclusive when the range is empty).
+    // minInclusive <= result < maxExclusive (minInclusive when the range is empty), unbiased: a draw is
+    // multiplied into the range in 128 bits and redrawn only when it falls in the uneven remainder.
     int Next(int minInclusive, int maxExclusive);
-    // 0 <= result < 1.
+    // 0 <= result < 1: the top 53 bits' worth of one 64-bit draw, scaled by 2^-64.
     double NextDouble();
 
 private:

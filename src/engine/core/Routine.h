@@ -3,10 +3,10 @@
 // frame hooks. `co_await Wait{s}` waits game time (stretched by the time scale), `WaitRealtime{s}` waits
 // unscaled time, `NextFrame()` waits one frame, `WaitUntil(pred)` until a predicate holds. A routine
 // runs synchronously up to its first wait when started.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 namespace engine {
 
@@ -18,13 +18,13 @@ struct Routine {
         double resumeAt = 0.0;  // seconds on the clock the wait uses
         long long frame = 0;    // frame number at suspension (NextFrame)
         std::function<bool()> until;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle(h) {}

@@ -1,8 +1,12 @@
 #include "engine/device/Network.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,7 +25,7 @@ std::optional<bool>& Override() {
     return value;
 }
 
-std::string ReadFile(const char* path) {
+[[maybe_unused]] std::string ReadFile(const char* path) {  // unused in the browser
     std::ifstream in(path);
     if (!in) return {};
     std::ostringstream text;
@@ -72,6 +76,7 @@ bool HasDefaultV6(const std::string& table, const std::vector<NetInterface>& int
     return false;
 }
 
+#ifndef __EMSCRIPTEN__
 std::vector<NetInterface> ListInterfaces() {
     std::vector<NetInterface> result;
     ifaddrs* list = nullptr;
@@ -96,6 +101,7 @@ std::vector<NetInterface> ListInterfaces() {
     freeifaddrs(list);
     return result;
 }
+#endif
 
 }  // namespace
 
@@ -110,7 +116,12 @@ bool Network::Evaluate(const std::string& ipv4Routes, const std::string& ipv6Rou
 
 bool Network::IsReachable() {
     if (Override()) return *Override();
+#ifdef __EMSCRIPTEN__
+    // A page has no route tables to read; the browser's own flag says the same thing ("some route out").
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     return Evaluate(ReadFile("/proc/net/route"), ReadFile("/proc/net/ipv6_route"), ListInterfaces());
+#endif
 }
 
 void Network::SetOverride(std::optional<bool> reachable) { Override() = reachable; }

@@ -18,6 +18,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLog.h"
+#include "engine/device/MainLoop.h"
 #include "engine/device/PrefsFile.h"
 
 namespace engine {
@@ -354,6 +355,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
 
 std::string PrefsStore::DefaultPath() {
     std::string tail = "dunmarrow/prefs.sqlite3";
+    // Where only one folder outlives the process (a browser page), the store lives there.
+    if (const char* kept = PersistentFolder(); *kept) return (fs::path(kept) / tail).string();
     // A relative XDG_DATA_HOME is invalid by the base-directory rules and is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
         return (fs::path(xdg) / tail).string();
@@ -479,6 +482,8 @@ void PrefsStore::Save() {
         device::Log(device::LOG_WARNING, _impl->Where() + ": checkpoint failed: " + _impl->LastError());
     }
 }
+
+uint64_t PrefsStore::WriteCount() const { return uint64_t(sqlite3_total_changes64(_impl->Db.get())); }
 
 const std::string& PrefsStore::Path() const { return _impl->Path; }
 

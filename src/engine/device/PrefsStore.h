@@ -59,7 +59,8 @@ public:
     static std::unique_ptr<PrefsStore> Open(const std::string& path, std::string* error);
     // A store that lives in memory only, for tests and as the last resort when no file can be opened.
     static std::unique_ptr<PrefsStore> OpenInMemory();
-    // $XDG_DATA_HOME/dunmarrow/prefs.sqlite3, else ~/.local/share/dunmarrow/prefs.sqlite3.
+    // $XDG_DATA_HOME/dunmarrow/prefs.sqlite3, else ~/.local/share/dunmarrow/prefs.sqlite3; in the browser
+    // the page's persistent folder (see MainLoop.h).
     static std::string DefaultPath();
 
     ~PrefsStore();
@@ -88,6 +89,8 @@ public:
     // Folds the write-ahead log into the main file. Not needed for durability.
     void Save();
 
+    // Rows written since the store opened, committed or not; a change between two looks means a write.
+    uint64_t WriteCount() const;
     // The file this store lives in (or was read from, when read-only); ":memory:" for the in-memory form.
     const std::string& Path() const;
     // True when the values came from a file that cannot be written: nothing of this run is saved.

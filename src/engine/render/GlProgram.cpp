@@ -10,7 +10,16 @@ GLuint Compile(GLenum type, const char* source, const std::string& defines, std:
     // The defines go right after the #version line, which must stay first.
     const std::string text(source);
     const size_t bodyAt = text.find('\n') == std::string::npos ? 0 : text.find('\n') + 1;
-    const std::string head = text.substr(0, bodyAt) + defines, body = text.substr(bodyAt);
+#if GL_IS_ES
+    // The sources are written for GLSL 3.30 core and kept inside what GLSL ES 3.00 also accepts: only the
+    // version line differs, and ES wants the precision of floats and shadow samplers stated.
+    const std::string version =
+        "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+        "precision highp sampler2D;\nprecision highp sampler2DShadow;\n";
+#else
+    const std::string version = text.substr(0, bodyAt);
+#endif
+    const std::string head = version + defines, body = text.substr(bodyAt);
     const char* parts[2] = {head.c_str(), body.c_str()};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);

@@ -1,7 +1,7 @@
 #pragma once
 // Internal to the renderer (includes GL): a compiled shader program with cached uniform locations, and the
 // GLSL sources of the renderer's passes. Only Renderer*.cpp include this header.
-#include <GL/glew.h>
+#include "engine/render/Gl.h"
 
 #include <string>
 #include <unordered_map>

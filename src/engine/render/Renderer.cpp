@@ -10,6 +10,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RendererImpl.h"
 
+#if GL_IS_ES
+#include <emscripten/html5.h>
+#endif
+
 namespace engine {
 
 using namespace render_detail;
@@ -28,6 +32,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
         if (error) *error = "Renderer shaders: " + why;
         return nullptr;
     }
+#if GL_IS_ES
+    impl->DepthClamp = emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "EXT_depth_clamp");
+#endif
     glGenBuffers(1, &impl->InstanceVbo);
 
     glGenVertexArrays(1, &impl->EffectVao);
@@ -277,7 +284,13 @@ bool Renderer::Impl::WindowFramebufferUsable() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         GLint depth = 0, red = 0, samples = 0;
         glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depth);
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+        // ES names the default colour buffer GL_BACK; desktop GL wants the left one of a possible stereo pair.
+#if GL_IS_ES
+        const GLenum colour = GL_BACK;
+#else
+        const GLenum colour = GL_BACK_LEFT;
+#endif
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, colour, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
         glGetIntegerv(GL_SAMPLES, &samples);
         WindowUsable = glGetError() == GL_NO_ERROR && depth >= 24 && red == 8 && samples == 0 ? 1 : 0;
     }

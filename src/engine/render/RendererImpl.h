@@ -95,6 +95,9 @@ struct Renderer::Impl {
     int WindowWidth = 0, WindowHeight = 0;
     int WindowUsable = -1;  // unknown, 0 or 1: a depth buffer and no multisampling (it looks the same)
     bool DrawnToWindow = false;
+    // Depth clamping is core on the desktop and an extension in WebGL2; without it the shadow box reaches
+    // back to the casters nearest the light instead (see ShadowFrustum::ReachCaster).
+    bool DepthClamp = true;
     const std::vector<InstanceBatch*>* FrameBatches = nullptr;  // the last frame's, until BeginFrame
     Mat4 FrameLightViewProj{1.0f};
     bool FrameShadows = false;

@@ -13,6 +13,11 @@ namespace engine {
 
 using namespace render_detail;
 
+namespace {
+// Depth texels as the dialect takes them: ES 3.0 accepts a 24-bit depth texture only from unsigned ints.
+constexpr GLenum DEPTH_TEXEL = GL_IS_ES ? GL_UNSIGNED_INT : GL_FLOAT;
+}  // namespace
+
 bool Renderer::Impl::EnsureFramebuffer(int w, int h) {
     if (Fbo && FbWidth == w && FbHeight == h) return true;
     if (!Fbo) {
@@ -39,26 +44,34 @@ bool Renderer::Impl::EnsureShadowMap(int size) {
     if (ShadowFbo) {
         // A preset with another resolution: the same texture takes the new size, the attachment stays.
         glBindTexture(GL_TEXTURE_2D, ShadowTex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, DEPTH_TEXEL, nullptr);
         ShadowSize = size;
         return true;
     }
     glGenTextures(1, &ShadowTex);
     glBindTexture(GL_TEXTURE_2D, ShadowTex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, DEPTH_TEXEL, nullptr);
     // Linear filtering on a compare texture gives 2x2 percentage-closer filtering for free.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+#if GL_IS_ES
+    // ES 3.0 has no border colour; the scene shader treats every point outside the map as lit already,
+    // so the edge texels are only ever read from inside.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+#else
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
     const float border[4] = {1, 1, 1, 1};
     glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+#endif
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
     glGenFramebuffers(1, &ShadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, ShadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, ShadowTex, 0);
-    glDrawBuffer(GL_NONE);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -118,7 +131,10 @@ void Renderer::Impl::StageInstances(const std::vector<InstanceBatch*>& batches, 
         const size_t n = b->Instances.size();
         if (shadows && b->Key.CastShadows && b->Key.Kind != ShaderKind::Transparent)
             for (size_t i = 0; i < n; ++i)
-                if (ShadowBox.CastsInto(Vec3(Spheres[at + i]), Spheres[at + i].w)) Visibility[at + i] |= 2;
+                if (ShadowBox.CastsInto(Vec3(Spheres[at + i]), Spheres[at + i].w)) {
+                    Visibility[at + i] |= 2;
+                    if (!DepthClamp) ShadowBox.ReachCaster(Vec3(Spheres[at + i]), Spheres[at + i].w);
+                }
         if (!Meshes.count(b->Key.Mesh)) {
             // Nothing to draw it with: counted as left out.
         } else if (b->Key.Kind == ShaderKind::Transparent) {
@@ -188,7 +204,7 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
     glDisable(GL_CULL_FACE);
     // Casters between the sun and the fitted box are flattened onto its near plane, still in front of
     // every receiver (see ShadowFrustum).
-    glEnable(GL_DEPTH_CLAMP);
+    if (DepthClamp) glEnable(GL_DEPTH_CLAMP);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
     Shadow.Use();
@@ -212,7 +228,7 @@ void Renderer::Impl::DrawShadowPass(const std::vector<InstanceBatch*>& batches, 
         stats.ShadowInstances += int(Runs[i].ShadowCount);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    glDisable(GL_DEPTH_CLAMP);
+    if (DepthClamp) glDisable(GL_DEPTH_CLAMP);
     glDisable(GL_CULL_FACE);
 }
 

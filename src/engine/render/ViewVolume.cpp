@@ -108,6 +108,10 @@ bool ShadowFrustum::CastsInto(const Vec3& centre, float radius) const {
            p.z - radius <= _max.z;
 }
 
+void ShadowFrustum::ReachCaster(const Vec3& centre, float radius) {
+    _min.z = std::min(_min.z, (_toLight * centre).z - radius);
+}
+
 bool ShadowFrustum::Contains(const Vec3& world) const {
     Vec3 p = _toLight * world;
     return glm::all(glm::greaterThanEqual(p, _min)) && glm::all(glm::lessThanEqual(p, _max));

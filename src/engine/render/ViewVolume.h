@@ -32,6 +32,9 @@ public:
     // True when a sphere can throw shadow into the box: it overlaps the box across the light and is not
     // wholly beyond the box's far end.
     bool CastsInto(const Vec3& centre, float radius) const;
+    // Without depth clamping: moves the box's near end back to take in a caster (after Finish, before
+    // ViewProjection), so a caster between the sun and the box is not clipped away.
+    void ReachCaster(const Vec3& centre, float radius);
     // True when a point lies inside the box (receivers).
     bool Contains(const Vec3& world) const;
     Mat4 ViewProjection() const;

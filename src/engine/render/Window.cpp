@@ -1,7 +1,8 @@
 #include "engine/render/Window.h"
 
-#include <GL/glew.h>
 #include <SDL.h>
+
+#include "engine/render/Gl.h"
 
 #include "engine/render/PointerTracker.h"
 
@@ -31,9 +32,19 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("SDL video init failed: ") + SDL_GetError());
     auto impl = std::make_unique<Impl>();
 
+#if GL_IS_ES
+    // WebGL2. The page sizes the canvas (the whole viewport); a resizable high-DPI window follows that
+    // size at the device's pixel ratio. Swapping must not yield to the browser: without an asynchronous
+    // build that yield cannot return, and the page's own loop already hands control back every frame.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL;
@@ -44,8 +55,10 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
                                     options.Width, options.Height, flags);
     if (!impl->Handle) return fail(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
     impl->Context = SDL_GL_CreateContext(impl->Handle);
-    if (!impl->Context) return fail(std::string("OpenGL 3.3 core context unavailable: ") + SDL_GetError());
+    if (!impl->Context)
+        return fail(std::string(GL_IS_ES ? "WebGL2" : "OpenGL 3.3 core") + " context unavailable: " + SDL_GetError());
     SDL_GL_MakeCurrent(impl->Handle, impl->Context);
+#if !GL_IS_ES
 
     glewExperimental = GL_TRUE;  // core profiles need it for GLEW to find the entry points
     GLenum glewStatus = glewInit();
@@ -55,6 +68,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     while (glGetError() != GL_NO_ERROR) {
     }  // glewInit leaves GL_INVALID_ENUM on core profiles
     if (!glGenVertexArrays) return fail("OpenGL 3.3 entry points are missing");
+#endif
 
     SDL_GL_SetSwapInterval(options.VSync ? 1 : 0);
     return std::unique_ptr<Window>(new Window(std::move(impl)));

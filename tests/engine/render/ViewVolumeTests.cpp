@@ -82,6 +82,27 @@ TEST(ShadowFrustum, KeepsCastersBetweenTheSunAndTheViewButNotThoseBeyondIt) {
     EXPECT_TRUE(box.CastsInto(seenGround + Vec3(200, 5, 0), 200.0f));  // unless large enough to reach in
 }
 
+TEST(ShadowFrustum, ReachesBackToCastersWhereDepthIsNotClamped) {
+    // WebGL2 without depth clamping: a caster high above the box must land inside the light's depth
+    // range once reached for, while the ground the camera sees stays inside it too.
+    const CameraParams cam = Looking({0, 10, -10}, {45, 0, 0});
+    ShadowFrustum box;
+    box.Fit(cam, 0.6f, math::Euler({90, 0, 0}), 30.0f);
+    box.Finish(1024);
+    const Vec3 ground(0, 0, 0), high(0, 200, 0);
+    auto depth = [&](const Vec3& p) {
+        Vec4 clip = box.ViewProjection() * Vec4(p, 1.0f);
+        return clip.z / clip.w;
+    };
+    ASSERT_LT(depth(high), -1.0f) << "clipped before the reach";
+    box.ReachCaster(high, 1.0f);
+    EXPECT_GE(depth(high), -1.0f);
+    EXPECT_LE(std::abs(depth(ground)), 1.0f);
+    EXPECT_LT(depth(high), depth(ground)) << "the caster stays nearer the light than what it shades";
+    box.ReachCaster(ground + Vec3(0, 1, 0), 0.5f);  // a caster already inside moves nothing
+    EXPECT_GE(depth(high), -1.0f);
+}
+
 TEST(ShadowFrustum, ShrinksToTheHeightsOfWhatReceivesAndStillCoversIt) {
     // A flat field seen from above: the slice of the view reaches far under the ground, the box need not.
     const CameraParams cam = Looking({0, 15, -10}, {50, 0, 0});

@@ -1,0 +1,36 @@
+# The browser build's executable: dunmarrow.js + dunmarrow.wasm + dunmarrow.data (content and fonts),
+# and the page around it (web/), all in the build folder, which is what scripts/web.sh serves.
+set(DM_WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    CACHE STRING "Font files the game opens by path; the data package holds each at that same path")
+set(dm_preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
+foreach(font ${DM_WEB_FONTS})
+  if(NOT EXISTS ${font})
+    message(FATAL_ERROR "${font} is missing: the web build packs the fonts the game opens (fonts-dejavu-core)")
+  endif()
+  list(APPEND dm_preload "SHELL:--preload-file ${font}@${font}")
+endforeach()
+target_link_options(dunmarrow PRIVATE
+  ${dm_preload}
+  "SHELL:--exclude-file '*.md'"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  -lidbfs.js
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
+  -sENVIRONMENT=web
+  -sEXIT_RUNTIME=0
+  # SDL's audio calls two runtime functions that a self-built SDL does not ask the linker for (listed in a
+  # file: their names begin with a dollar sign, which no build tool passes through unharmed).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)
+set_property(TARGET dunmarrow APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+file(GLOB_RECURSE dm_content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set_property(TARGET dunmarrow APPEND PROPERTY LINK_DEPENDS ${dm_content})
+
+# The page, its manifest, icons and service worker beside the build's outputs.
+file(GLOB dm_page CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.js
+     ${CMAKE_SOURCE_DIR}/web/*.webmanifest ${CMAKE_SOURCE_DIR}/web/*.png)
+list(FILTER dm_page EXCLUDE REGEX "/pre\\.js$")
+foreach(f ${dm_page})
+  get_filename_component(n ${f} NAME)
+  add_custom_command(TARGET dunmarrow POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f}
+                     $<TARGET_FILE_DIR:dunmarrow>/${n} VERBATIM)
+endforeach()
