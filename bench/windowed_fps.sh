@@ -4,11 +4,12 @@
 # a fixed frame length, so it draws frames as fast as it can and the wall clock gives the rate.
 # The CPU time of the run (the game with llvmpipe's threads, and the X server) is given a frame too: on a
 # shared machine it moves far less than the wall clock, so it shows what a change saves.
-#   bash bench/windowed_fps.sh BINARY [LEVEL...]     (default levels: 1 5; FRAMES=600 to change)
+#   bash bench/windowed_fps.sh BINARY [LEVEL...]     (default levels: 1 5; FRAMES=600, SIZE=540x960 to change)
 set -euo pipefail
 bin=${1:?game binary}; shift || true
 levels=("$@"); [ ${#levels[@]} -gt 0 ] || levels=(1 5)
 frames=${FRAMES:-600}
+size=${SIZE:-540x960}
 content="$(cd "$(dirname "$0")/.." && pwd)/content"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 for level in "${levels[@]}"; do
@@ -19,11 +20,11 @@ for level in "${levels[@]}"; do
     TIMEFORMAT='%R %U %S'
     # bash's time gives the wall clock and the CPU time of everything the run waited for.
     run=$( { time SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$bin" --autoplay --content "$content" --size 540x960 --dt 0.0166667 --frames "$frames" --seed 1 \
+        "$bin" --autoplay --content "$content" --size "$size" --dt 0.0166667 --frames "$frames" --seed 1 \
         --prefs "$prefs" > "$work/out-$level" 2>&1; } 2>&1 )
     # The start-up (window, GL context, first scene) is in both too: measure it alone and take it off.
     startup=$( { time SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$bin" --content "$content" --size 540x960 --dt 0.0166667 --frames 1 --prefs "$prefs" > /dev/null 2>&1; } 2>&1 )
+        "$bin" --content "$content" --size "$size" --dt 0.0166667 --frames 1 --prefs "$prefs" > /dev/null 2>&1; } 2>&1 )
     echo "$run $startup" | awk -v l="$level" -v f="$frames" '{
         t = $1 - $4; cpu = ($2 + $3) - ($5 + $6)
         printf "level %s: %d frames in %.2f s: %.1f fps (%.1f ms a frame, %.1f CPU-ms a frame)\n", l, f, t, f / t, 1000 * t / f, 1000 * cpu / f }'

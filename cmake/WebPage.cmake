@@ -18,6 +18,7 @@ target_link_options(dunmarrow PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=ccall
   # SDL's audio calls two runtime functions that a self-built SDL does not ask the linker for (listed in a
   # file: their names begin with a dollar sign, which no build tool passes through unharmed).
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)

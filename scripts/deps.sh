@@ -12,6 +12,16 @@ if [ "${1:-}" = "--test" ]; then
   PACKAGES+=(xvfb xauth sqlite3)  # sqlite3: tools/make_docs_screenshots.sh writes its start states
   PACKAGES+=(clang-format-14 clang-tidy-14)  # the format check and the lint (scripts/format.sh, tidy.sh)
 fi
+# The browser build and its tests: emscripten (with binaryen), the source packages' tools (dpkg-dev
+# unpacks them, tcl makes SQLite's single-file source), Node.js with npm for puppeteer-core, and
+# Chromium to drive. The test command builds and tests the web build too.
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--web" ]; then
+  PACKAGES+=(emscripten binaryen dpkg-dev tcl nodejs chromium fonts-dejavu-core sqlite3)
+  # Debian ships npm apart from nodejs; a Node.js that brings its own npm (NodeSource's) conflicts with it.
+  if ! command -v npm >/dev/null; then
+    PACKAGES+=(npm)
+  fi
+fi
 # The fuzz targets: clang with its libFuzzer and sanitizer runtimes, and python3 for the seed stores.
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev python3)

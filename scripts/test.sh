@@ -31,6 +31,9 @@ else
 fi
 cd ../..
 
+# The browser build, and its tests in headless Chromium as a phone (beside the desktop game just built).
+bash scripts/web.sh --test || status=1
+
 # Every fuzz target briefly (about a minute of fuzzing in all) when clang is there, and a short kill
 # campaign on the release game.
 if command -v clang++ >/dev/null; then

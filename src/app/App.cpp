@@ -10,6 +10,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
 #include "engine/assets/Resources.h"
@@ -54,6 +58,12 @@ constexpr bool PACED_BY_PLATFORM = true;  // the browser calls each frame at the
 constexpr bool PACED_BY_PLATFORM = false;
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The session and store the page's automation hooks read (one per page; set once RunApp has made them).
+GameSession* g_pageSession = nullptr;
+engine::PrefsStore* g_pageStore = nullptr;
+#endif
+
 // Kept reachable on purpose until exit (see the end of RunApp).
 engine::Window* g_keepWindow = nullptr;
 engine::Renderer* g_keepRenderer = nullptr;
@@ -83,6 +93,37 @@ engine::InputEvent FromWindowEvent(const engine::WindowEvent& w) {
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// What an input script's `tap NAME` finds, for the page's tests and tools: the centre of the visible
+// interface element of that name as "x y" fractions of the canvas (0,0 top left), or "" when it is not on
+// screen. A browser test touches the canvas there, as a thumb would.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dm_locate(const char* name) {
+    static std::string answer;
+    answer.clear();
+    if (!g_pageSession || !name) return answer.c_str();
+    if (auto at = g_pageSession->LocateElement(name)) answer = std::to_string(at->x) + " " + std::to_string(at->y);
+    return answer.c_str();
+}
+
+// The whole store, a row per key in key order, as "key|kind|int|text" (kind 1 a number, 2 a text): what
+// `sqlite3 FILE "SELECT * FROM prefs ORDER BY key"` prints of a desktop store, so that a browser run and
+// a desktop run can be compared value for value.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dm_prefs() {
+    static std::string answer;
+    answer.clear();
+    if (!g_pageStore) return answer.c_str();
+    std::vector<std::string> keys = g_pageStore->Keys();
+    std::sort(keys.begin(), keys.end());
+    for (const std::string& key : keys) {
+        auto value = g_pageStore->GetRaw(key);
+        if (!value) continue;
+        const bool number = value->Kind == engine::PrefKind::Int;
+        answer += key + (number ? "|1|" + value->Text + "|" : "|2||" + value->Text) + "\n";
+    }
+    return answer.c_str();
+}
+#endif
 
 int RunApp(const AppOptions& options) {
     Log::SetConsoleLevel(engine::LogLevel::Info);
@@ -185,6 +226,10 @@ int RunApp(const AppOptions& options) {
     engine::PrefsStore* store = prefs.get();
     auto sessionPtr = std::make_unique<GameSession>(engine, std::move(prefs), options, renderer.get());
     GameSession& session = *sessionPtr;
+#ifdef __EMSCRIPTEN__
+    g_pageSession = &session;
+    g_pageStore = store;
+#endif
     engine.SetSceneSource(engine::MakeSceneSource());
     std::string err;
     if (!engine.LoadSceneNow("preloader", &err)) {

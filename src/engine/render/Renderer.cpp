@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 
@@ -35,6 +36,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
 #if GL_IS_ES
     impl->DepthClamp = emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(), "EXT_depth_clamp");
 #endif
+    impl->Quality = RenderQuality::ForPlatform();
     glGenBuffers(1, &impl->InstanceVbo);
 
     glGenVertexArrays(1, &impl->EffectVao);
@@ -242,15 +244,38 @@ void Renderer::SubmitParticles(const ParticleSystem& system) {
 
 Canvas2D& Renderer::Canvas() { return _impl->Canvas; }
 
+RenderQuality RenderQuality::ForPlatform() {
+    RenderQuality q;
+#if GL_IS_ES
+    // About a phone's CSS pixels at a density of 1.4: a 390 x 844 screen at scale 2 draws 540 x 1170.
+    q.MaxFramePixels = 640000;
+    q.SoftShadowsAsHard = true;
+#endif
+    return q;
+}
+
+void Renderer::SetQuality(const RenderQuality& quality) { _impl->Quality = quality; }
+
+int Renderer::DrawnWidth() const { return _impl->FbWidth; }
+int Renderer::DrawnHeight() const { return _impl->FbHeight; }
+
 FrameStats Renderer::EndFrame() {
     FrameStats stats;
     Impl& r = *_impl;
     r.DrawnToWindow = false;
     r.FrameBatches = nullptr;
-    if (!r.EnsureFramebuffer(r.Width, r.Height)) return stats;
+    int drawW = r.Width, drawH = r.Height;
+    if (const double budget = r.Quality.MaxFramePixels, pixels = double(drawW) * double(drawH);
+        budget > 0 && pixels > budget) {
+        const double scale = std::sqrt(budget / pixels);
+        drawW = std::max(1, int(std::lround(drawW * scale)));
+        drawH = std::max(1, int(std::lround(drawH * scale)));
+    }
+    if (!r.EnsureFramebuffer(drawW, drawH)) return stats;
 
     const std::vector<InstanceBatch*>& batches = r.Batcher.Build(r.Settings.Camera.Position);
-    const DirectionalLightParams& light = r.Settings.Light;
+    DirectionalLightParams& light = r.Settings.Light;
+    if (r.Quality.SoftShadowsAsHard && light.Shadows == ShadowType::Soft) light.Shadows = ShadowType::Hard;
     bool shadows = light.Enabled && light.Shadows != ShadowType::None && light.ShadowStrength > 0 &&
                    r.EnsureShadowMap(ShadowMapSize(light.Shadows));
     // All instances of the frame that reach a pixel or a shadow texel go up in one buffer.
@@ -265,8 +290,8 @@ FrameStats Renderer::EndFrame() {
     r.FrameShadows = shadows;
     if (shadows) r.DrawShadowPass(batches, r.FrameLightViewProj, stats);
     // Transparent captures need the alpha the window's framebuffer may not have.
-    r.DrawnToWindow = r.Settings.ForWindow && !r.Settings.KeepBackgroundAlpha && r.Width == r.WindowWidth &&
-                      r.Height == r.WindowHeight && r.WindowFramebufferUsable();
+    r.DrawnToWindow = r.Settings.ForWindow && !r.Settings.KeepBackgroundAlpha && r.FbWidth == r.WindowWidth &&
+                      r.FbHeight == r.WindowHeight && r.WindowFramebufferUsable();
     r.DrawFrame(r.DrawnToWindow ? 0 : r.Fbo, stats);
     return stats;
 }

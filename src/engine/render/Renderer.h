@@ -43,6 +43,19 @@ struct FrameStats {
     int EffectVertices = 0;   // line and particle vertices
 };
 
+// How much of the device's fill rate a frame may take. A phone's screen has several times the pixels of
+// its CSS size, and software or mobile GPUs shade each one: the frame is then drawn at fewer pixels (same
+// aspect) and scaled up to the window when presented. The interface keeps its layout (its coordinates
+// are the frame's logical pixels); only the pixels it is drawn into are fewer.
+struct RenderQuality {
+    int MaxFramePixels = 0;  // 0: every pixel of the frame's size
+    // Soft shadows take four filtered taps a pixel, hard ones one: a budget that cannot pay for four
+    // draws soft shadows as hard.
+    bool SoftShadowsAsHard = false;
+    // The browser build's budget (a phone's browser); the desktop's is the default above.
+    static RenderQuality ForPlatform();
+};
+
 class Renderer {
 public:
     // Needs the GL context of a Window current on this thread; nullptr with the reason otherwise.
@@ -61,6 +74,10 @@ public:
 
     // Framebuffer size in pixels (usually the window's drawable size).
     void BeginFrame(int width, int height, const FrameSettings& settings);
+    void SetQuality(const RenderQuality& quality);
+    // The pixels the last frame was drawn at (its size, or fewer under the quality's budget).
+    int DrawnWidth() const;
+    int DrawnHeight() const;
     void Submit(const DrawItem& item, const Material& material);
     void SubmitLine(const LineParams& line);
     void SubmitParticles(const ParticleSystem& system);

@@ -106,7 +106,8 @@ struct Renderer::Impl {
     ShadowFrustum ShadowBox;
 
     FrameSettings Settings;
-    int Width = 1, Height = 1;
+    int Width = 1, Height = 1;  // the frame's logical size; the framebuffer may be smaller (Quality)
+    RenderQuality Quality;
     DrawBatcher Batcher;
     std::vector<InstanceData> Staging;
     std::vector<BatchRun> Runs;

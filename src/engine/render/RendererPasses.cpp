@@ -417,7 +417,8 @@ void Renderer::Impl::DrawCanvas(FrameStats& stats) {
     SetBlend(false);
     for (GlProgram& program : CanvasPrograms) {
         program.Use();
-        program.Set("uCanvasSize", Vec2(float(FbWidth), float(FbHeight)));
+        // The canvas's coordinates are the frame's logical pixels, whatever the framebuffer's size.
+        program.Set("uCanvasSize", Vec2(float(Width), float(Height)));
         program.Set("uTex", 0);
     }
     int mode = -1;
@@ -430,8 +431,9 @@ void Renderer::Impl::DrawCanvas(FrameStats& stats) {
         if (b.Count == 0) continue;
         if (b.Clipped) {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(GLint(b.Clip.x), GLint(float(FbHeight) - (b.Clip.y + b.Clip.w)), GLsizei(b.Clip.z),
-                      GLsizei(b.Clip.w));
+            const float sx = float(FbWidth) / float(Width), sy = float(FbHeight) / float(Height);
+            glScissor(GLint(b.Clip.x * sx), GLint(float(FbHeight) - (b.Clip.y + b.Clip.w) * sy), GLsizei(b.Clip.z * sx),
+                      GLsizei(b.Clip.w * sy));
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

@@ -293,6 +293,32 @@ TEST_F(RendererGl, CanvasTextAndRectsDrawOverTheSceneAndSaveToPng) {
     EXPECT_NE(error.find("/no/such/dir/shot.png"), std::string::npos);
 }
 
+TEST_F(RendererGl, AFillBudgetDrawsFewerPixelsAndKeepsTheCanvasWhereItWas) {
+    // A phone's budget: a quarter of the frame's pixels. The scene and the canvas land at the same
+    // fractions of the smaller image, so nothing is cut off or shifted.
+    RenderQuality budget;
+    budget.MaxFramePixels = W * H / 4;
+    renderer->SetQuality(budget);
+    Material red(ShaderKind::Unlit);
+    red.SetColor(Material::BASE_COLOR, math::Rgba(1, 0, 0));
+    settings.Camera.Background = math::Rgba(0, 0, 0);
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit({renderer->Primitive(PrimitiveType::Cube), Mat4(1.0f), Color(1.0f), 0, true}, red);
+    RectStyle bottom;
+    bottom.Tint = math::Rgba(0, 1, 0);
+    renderer->Canvas().DrawRect({0, H - 20}, {W, 20}, bottom);  // the bottom tenth, in the frame's pixels
+    renderer->EndFrame();
+    Image img = renderer->CaptureFrame();
+    renderer->SetQuality({});
+    EXPECT_EQ(renderer->DrawnWidth(), W / 2);
+    EXPECT_EQ(renderer->DrawnHeight(), H / 2);
+    ASSERT_EQ(img.Width, W / 2);
+    ExpectPixel(img, img.Width / 2, img.Height / 2, 255, 0, 0);      // the cube still in the middle
+    ExpectPixel(img, 2, img.Height - 3, 0, 255, 0);                  // the canvas's band at the bottom
+    ExpectPixel(img, img.Width - 3, img.Height - 3, 0, 255, 0);      // across the whole width
+    ExpectPixel(img, 2, img.Height - img.Height / 10 - 3, 0, 0, 0);  // and no higher
+}
+
 TEST_F(RendererGl, FramesForTheWindowCaptureAsTheyDrawOffScreen) {
     // A shadowed, lit, fogged scene with a transparent quad and the canvas over it: every pass.
     settings.Camera.Position = {0, 8, -8};
