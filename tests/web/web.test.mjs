@@ -211,3 +211,73 @@ test('a seeded autoplay plays the same game in the browser as on the desktop', a
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+test('the page follows the viewport: a 9:16 column when turned sideways, the whole screen upright', async () => {
+  const p = await freshPhone();
+  try {
+    await h.open(session, p, '?lang=ukrainian&' + NOW);
+    await h.waitForLine(p, /Device lang -> Ukrainian/);
+    const size = () => p.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.clientWidth, c.clientHeight, c.width, c.height];
+    });
+    await p.page.setViewport({ ...h.PHONE, width: 844, height: 390, isLandscape: true });
+    await p.page.waitForFunction(() => document.getElementById('canvas').width === 438, { timeout: 10000 });
+    assert.deepEqual(await size(), [219, 390, 438, 780]);
+    await p.page.setViewport(h.PHONE);
+    await p.page.waitForFunction(() => document.getElementById('canvas').width === 780, { timeout: 10000 });
+    assert.deepEqual(await size(), [390, 844, 780, 1688]);
+    // The interface lays itself out again for the new size: the daily window's button is still on screen.
+    assert.ok(await h.waitForElement(p, 'CollectButton'));
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.context.close();
+  }
+});
+
+test('installable and offline: the manifest and icons, and a second visit with the network gone', async () => {
+  const p = await freshPhone();
+  try {
+    await h.open(session, p, '?' + NOW);
+    const manifest = await p.page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+    assert.equal(manifest.display, 'fullscreen');
+    assert.equal(manifest.orientation, 'portrait');
+    for (const icon of manifest.icons) {
+      const status = await p.page.evaluate(async (src) => (await fetch(src)).status, icon.src);
+      assert.equal(status, 200, icon.src);
+    }
+    // The service worker has the build in its cache once it is active.
+    await p.page.waitForFunction(async () => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      if (!reg || !reg.active) return false;
+      const cache = await caches.open('dunmarrow-v1');
+      return (await cache.match('dunmarrow.wasm')) !== undefined && (await cache.match('dunmarrow.data')) !== undefined;
+    }, { timeout: 60000, polling: 500 });
+    await p.page.setOfflineMode(true);
+    p.lines.length = 0;
+    await p.page.reload({ waitUntil: 'load' });
+    await p.page.waitForFunction('window.dmReady === true', { timeout: 120000 });
+    await h.waitForLine(p, /Level index: 0/);
+    await p.page.setOfflineMode(false);
+    assert.deepEqual(p.errors, []);
+  } finally {
+    await p.context.close();
+  }
+});
+
+test('without IndexedDB the game plays on with its progress in memory, and says so', async () => {
+  const p = await freshPhone();
+  try {
+    // A browser that refuses storage (a private window with storage off) fails every open.
+    await p.page.evaluateOnNewDocument(() => {
+      const refuse = () => { throw new DOMException('storage is off', 'SecurityError'); };
+      Object.defineProperty(window, 'indexedDB', { get: () => ({ open: refuse, deleteDatabase: refuse }) });
+    });
+    await h.open(session, p, '?' + NOW);
+    await h.waitForLine(p, /preferences kept in memory for this run/);
+    await h.waitForLine(p, /Level index: 0/);
+    assert.ok(await h.waitForElement(p, 'CollectButton'), 'the game runs');
+  } finally {
+    await p.context.close();
+  }
+});
