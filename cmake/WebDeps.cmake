@@ -3,7 +3,7 @@
 # emcc into DM_WEB_PREFIX); the header-only ones are the host's packages, each through a folder of its
 # own there, so no other host header reaches an emcc line.
 set(DM_WEB_PREFIX "" CACHE PATH "Folder that scripts/web_deps.sh built the browser build's libraries into")
-if(NOT EXISTS "${DM_WEB_PREFIX}/.built-v1")
+if(NOT EXISTS "${DM_WEB_PREFIX}/.built-v2")
   message(FATAL_ERROR "DM_WEB_PREFIX (${DM_WEB_PREFIX}) holds no libraries: run scripts/web.sh, which builds them")
 endif()
 set(p "${DM_WEB_PREFIX}")

@@ -16,8 +16,9 @@ fi
 # unpacks them, tcl makes SQLite's single-file source), Node.js with npm for puppeteer-core, and
 # Chromium to drive. The test command builds and tests the web build too.
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--web" ]; then
-  PACKAGES+=(emscripten binaryen dpkg-dev tcl nodejs chromium fonts-dejavu-core sqlite3)
-  # Debian ships npm apart from nodejs; a Node.js that brings its own npm (NodeSource's) conflicts with it.
+  PACKAGES+=(emscripten binaryen dpkg-dev tcl nodejs chromium fonts-dejavu-core sqlite3 vorbis-tools)
+  # vorbis-tools: the browser build's data package carries the music as Ogg Vorbis.
+# Debian ships npm apart from nodejs; a Node.js that brings its own npm (NodeSource's) conflicts with it.
   if ! command -v npm >/dev/null; then
     PACKAGES+=(npm)
   fi

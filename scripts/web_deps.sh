@@ -6,7 +6,7 @@
 set -euo pipefail
 dir=$(realpath -m "${1:?usage: scripts/web_deps.sh DIR}")
 prefix=$dir/prefix
-stamp=$prefix/.built-v1
+stamp=$prefix/.built-v2  # v2: SDL2_mixer reads Ogg Vorbis (the music in the browser)
 if [ -f "$stamp" ]; then
   exit 0
 fi
@@ -49,10 +49,10 @@ emcmake_build() {  # NAME SOURCE_DIR cmake-args...
 echo "web deps: SDL2"
 emcmake_build sdl2 "$(src_of libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF \
   -DSDL_THREADS=OFF
-echo "web deps: SDL2_mixer (WAV)"
+echo "web deps: SDL2_mixer (WAV, and Ogg Vorbis through its own stb_vorbis)"
 emcmake_build sdl2_mixer "$(src_of libsdl2-mixer)" -DSDL2_DIR="$prefix/lib/cmake/SDL2" \
   -DCMAKE_PREFIX_PATH="$prefix" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
-  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON \
+  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_DEPS_SHARED=OFF
 echo "web deps: Bullet"
 emcmake_build bullet "$(src_of bullet)" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
