@@ -86,10 +86,8 @@ TEST_P(PlayerResetModes, TheNextLevelStartsOnThePressAndCountsItsStages) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, PlayerResetModes,
                          ::testing::Values(ResetCase{false, Leave::WinAndContinue},
-                                           ResetCase{false, Leave::LoseAndRetry},
-                                           ResetCase{false, Leave::LoseAndSkip},
-                                           ResetCase{true, Leave::WinAndContinue},
-                                           ResetCase{true, Leave::LoseAndRetry},
+                                           ResetCase{false, Leave::LoseAndRetry}, ResetCase{false, Leave::LoseAndSkip},
+                                           ResetCase{true, Leave::WinAndContinue}, ResetCase{true, Leave::LoseAndRetry},
                                            ResetCase{true, Leave::LoseAndSkip}),
                          Name);
 
