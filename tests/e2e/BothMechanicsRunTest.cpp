@@ -53,9 +53,9 @@ TEST(BothMechanicsRunTest, ContinueAtOneHundredPercentShowsThePrizeWithoutOverla
     const std::string script = (dir / "script.txt").string();
     // Run up the lane into the finish; on the win window, wait for the bar and press NO, THANKS.
     std::ofstream(script) << "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n9.5 tap ContinueButton\n";
-    e2e::RunResult r = e2e::RunBinary("--headless --dev-ads --dt 0.02 --seconds 11 --content " + content.string() +
-                                      " --prefs " + prefs + " --input " + script +
-                                      " --layout-check-at 8.5 --layout-check-at 10.5");
+    e2e::RunResult r =
+        e2e::RunBinary("--headless --dev-ads --dt 0.02 --seconds 11 --content " + content.string() + " --prefs " +
+                       prefs + " --input " + script + " --layout-check-at 8.5 --layout-check-at 10.5");
     ASSERT_EQ(r.status, 0) << "an undeclared overlap or a failed tap\n" << r.output;
 
     const std::string progress = CheckAt(r.output, "8.52");

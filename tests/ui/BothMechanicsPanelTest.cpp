@@ -62,9 +62,7 @@ protected:
         const std::string state = State(gui->MainScreenAnimator);
         return state == "ShowWindow" || state == "IdleWindow";
     }
-    int StoredPercent() {
-        return Quorlin::AppSDK::Core::GamePrefs::Store().GetInt(GameManager::ACCUMULATION_KEY, -1);
-    }
+    int StoredPercent() { return Quorlin::AppSDK::Core::GamePrefs::Store().GetInt(GameManager::ACCUMULATION_KEY, -1); }
 };
 
 TEST_F(BothMechanicsPanel, BelowTheGoalContinueLoadsTheNextLevelAndKeepsTheProgress) {
