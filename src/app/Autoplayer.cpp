@@ -115,7 +115,8 @@ Vec3 Autoplayer::SteerClearOfPits(const Vec3& from, const Vec3& toGoal) {
 void Autoplayer::GoOn(engine::Input& input, double now, bool won) {
     if (!_locate || now < _waitUntil) return;
     // A window may hold several groups, only one of them shown: try its ways on in turn, one a second.
-    static const std::vector<std::string> AFTER_WIN = {"ContinueButton", "NoThanksButton", "UnlockButton"};
+    static const std::vector<std::string> AFTER_WIN = {"ContinueButton", "NoThanksButton", "UnlockButton",
+                                                       "LoseSkinButton"};
     static const std::vector<std::string> AFTER_LOSS = {"RetryButton", "NoThanksButton"};
     const auto& names = won ? AFTER_WIN : AFTER_LOSS;
     for (size_t tried = 0; tried < names.size(); ++tried) {

@@ -10,6 +10,7 @@
 #include "deform/ObjectScaleEffectorDeformer.h"
 #include "deform/ObjectTransformEffectorDeformer.h"
 #include "deform/ObjectTransformEffectorsDeformer.h"
+#include "deform/ShapeSway.h"
 #include "deform/SimpleBlendShape.h"
 #include "engine/assets/Fields.h"
 
@@ -37,4 +38,6 @@ void RegisterDeformTypes() {
     SimpleBlendShape::RegisterType();
 
     CurveShapeDeformer::RegisterType();
+
+    ShapeSway::RegisterType();
 }

@@ -241,9 +241,10 @@ void GameManager::ResetPlayer() {
     OnGameStateChanged.RemoveAllListeners();
     if (ActiveConfig().ResetPlayerInstance) {
         if (SkinsView* skins = SkinsView::Installed()) skins->ChangeSkin(CurrentSkin, false);
-    } else if (CurrentPlayerController) {
-        CurrentPlayerController->ResetPlayer();
     }
+    // A fresh fighter is reset as well: it stands where its template puts it, but only the reset hands it
+    // the level's need of progression points, re-arms the joystick's start of play and its end trigger.
+    if (CurrentPlayerController) CurrentPlayerController->ResetPlayer();
     if (CurrentPlayerController) {
         PlayerView* player = CurrentPlayerController.Get();
         OnGameStateChanged.AddListener(*player, [player](GameState state) { player->OnStartGameHandler(state); });

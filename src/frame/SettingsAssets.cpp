@@ -190,7 +190,8 @@ void DefineRecordFields() {
         Field("FailureVibration", &VibrationConfig::FailureVibration),
         Field("SkinSelectorVibration", &VibrationConfig::SkinSelectorVibration));
     engine::StructFields<SpecificConfigurationProfile>::Define(
-        "SpecificConfigurationProfile", Field("VibrationConfig", &SpecificConfigurationProfile::VibrationConfig));
+        "SpecificConfigurationProfile", Field("VibrationConfig", &SpecificConfigurationProfile::VibrationConfig),
+        Field("ScoreEffectEnabled", &SpecificConfigurationProfile::ScoreEffectEnabled));
 
     engine::StructFields<LevelsPreset>::Define(
         "LevelsPreset", Field("UseResourcesLoading", &LevelsPreset::UseResourcesLoading),

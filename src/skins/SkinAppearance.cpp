@@ -1,5 +1,8 @@
 #include "skins/SkinAppearance.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/scene/MeshRenderer.h"
@@ -18,15 +21,38 @@ void Dress(engine::GameObject& object, const std::string& headgear) {
         Dress(*child, headgear);
     }
 }
+// The colour turned round the colour wheel by `turns` of a full turn, keeping its lightness and
+// saturation (a rotation about the grey axis of RGB space).
+engine::Color TurnHue(const engine::Color& c, float turns) {
+    const float angle = turns * 6.28318530718f;
+    const float cosA = std::cos(angle), sinA = std::sin(angle);
+    const float k = (1.0f - cosA) / 3.0f, r3 = std::sqrt(1.0f / 3.0f) * sinA;
+    auto mix = [&](float a, float b, float d) {
+        return std::clamp(a * (cosA + k) + b * (k - r3) + d * (k + r3), 0.0f, 1.0f);
+    };
+    return {mix(c.x, c.y, c.z), mix(c.y, c.z, c.x), mix(c.z, c.x, c.y), c.w};
+}
 }  // namespace
 
 void SkinAppearance::OnCreate() { Apply(); }
+
+engine::Color SkinAppearance::SwatchColor(int color) const {
+    if (color < 2 || color > COLOR_COUNT) return PrimaryColor;
+    const size_t variant = static_cast<size_t>(color - 2);
+    if (variant < ColorVariants.size()) return ColorVariants[variant];
+    return TurnHue(PrimaryColor, static_cast<float>(color - 1) / COLOR_COUNT);
+}
+
+void SkinAppearance::SetColor(int color) {
+    _currentColor = color >= 1 && color <= COLOR_COUNT ? color : 1;
+    Apply();
+}
 
 void SkinAppearance::Apply() {
     Dress(gameObject(), Headgear);
     for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const std::string& name = r->gameObject().name();
-        if (StartsWith(name, "Primary")) r->SetColor("_BaseColor", PrimaryColor);
+        if (StartsWith(name, "Primary")) r->SetColor("_BaseColor", SwatchColor(_currentColor));
         else if (StartsWith(name, "Secondary")) r->SetColor("_BaseColor", SecondaryColor);
         else if (StartsWith(name, "Skin")) r->SetColor("_BaseColor", SkinColor);
         else if (StartsWith(name, "Accent")) r->SetColor("_BaseColor", AccentColor);
@@ -44,6 +70,7 @@ void SkinAppearance::RegisterType() {
         .Field("Headgear", &SkinAppearance::Headgear)
         .Field("BodyScale", &SkinAppearance::BodyScale)
         .Field("Model", &SkinAppearance::Model)
+        .Field("ColorVariants", &SkinAppearance::ColorVariants)
         .Method("Apply", &SkinAppearance::Apply);
 }
 

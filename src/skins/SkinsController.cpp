@@ -11,6 +11,7 @@
 #include "frame/SdkLogger.h"
 #include "gameplay/fighter/PlayerController.h"
 #include "skins/CustomizeWindowView.h"
+#include "skins/SkinAppearance.h"
 #include "skins/SkinsPresetField.h"
 
 namespace Quorlin::Casual::SDK {
@@ -18,6 +19,16 @@ namespace Quorlin::Casual::SDK {
 using AppSDK::Core::SdkLogger;
 
 namespace {
+// Paints colour `color` on every live skin model directly below root (a replaced one, marked for
+// destruction at the end of the frame, is left as it is).
+void PaintChildren(engine::GameObject* root, int color) {
+    if (!root) return;
+    for (engine::GameObject* child : root->transform().Children()) {
+        if (child->IsDestroyRequested()) continue;
+        if (auto* look = child->GetComponent<SkinAppearance>()) look->SetColor(color);
+    }
+}
+
 void DestroyChildren(engine::GameObject& parent, bool markReplaced) {
     // Copy first: the children list is the parent's and must not be walked while it is changed.
     std::vector<engine::GameObject*> children = parent.transform().Children();
@@ -72,6 +83,7 @@ void SkinsController::ChangeSkin(int skinIndex, bool needShowPreview) {
     engine::GameObject* character =
         engine::Instantiate(skin->SkinTemplate, PlayerRootObj ? &PlayerRootObj->transform() : nullptr);
     PlayerController* controller = character ? character->GetComponent<PlayerController>() : nullptr;
+    WearStoredColor(PlayerRootObj.Get(), skinIndex);
     if (needShowPreview) PreparePreview(skinIndex);
     if (GameManager* gm = GameManager::Instance()) gm->SwitchCurrentSkin(skinIndex, controller);
     if (!CustomizeUiController) {
@@ -88,8 +100,10 @@ void SkinsController::PreparePreview(int skinIndex) {
         return;
     }
     RemovePreviewObj();
-    if (skin->SkinPreviewTemplate && PreviewRootObj)
+    if (skin->SkinPreviewTemplate && PreviewRootObj) {
         engine::Instantiate(skin->SkinPreviewTemplate, &PreviewRootObj->transform());
+        WearStoredColor(PreviewRootObj.Get(), skinIndex);
+    }
     if (CustomizeUiController) CustomizeUiController->SelectSkin(skinIndex);
 }
 
@@ -159,10 +173,34 @@ std::optional<int> SkinsController::RequestRandomSkinIndexForChest() {
     return id;
 }
 
+void SkinsController::WearStoredColor(engine::GameObject* root, int skinIndex) {
+    GameManager* gm = GameManager::Instance();
+    int color = gm ? gm->GetSkinState(skinIndex).CurrentColor : 1;
+    if (!gm || !gm->IsColorUnlocked(skinIndex, color)) color = 1;
+    PaintChildren(root, color);
+}
+
 void SkinsController::ChangeColor(int skinIndex, int color, bool needChangePreview) {
-    (void)skinIndex;
-    (void)color;
-    (void)needChangePreview;
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return;
+    if (!gm->IsColorUnlocked(skinIndex, color)) {
+        SdkLogger::Info("Color " + std::to_string(color) + " of skin " + std::to_string(skinIndex) +
+                        " is not unlocked");
+        return;
+    }
+    gm->SwitchColor(skinIndex, color);
+    if (skinIndex == gm->CurrentSkin) PaintChildren(PlayerRootObj.Get(), color);
+    if (needChangePreview) PaintChildren(PreviewRootObj.Get(), color);
+}
+
+std::optional<std::array<engine::Color, 3>> SkinsController::CurrentSkinSwatches() const {
+    if (!PlayerRootObj) return std::nullopt;
+    for (engine::GameObject* child : PlayerRootObj->transform().Children()) {
+        if (child->IsDestroyRequested()) continue;
+        if (auto* look = child->GetComponent<SkinAppearance>())
+            return std::array<engine::Color, 3>{look->SwatchColor(1), look->SwatchColor(2), look->SwatchColor(3)};
+    }
+    return std::nullopt;
 }
 
 std::pair<bool, AppSDK::Services::SkinInfo> SkinsController::GetSkinInfo(int skinIndex) const {

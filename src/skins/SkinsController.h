@@ -3,12 +3,14 @@
 // a skin's display model in the customize window's preview corner, and answers the reward mechanics'
 // catalogue questions (skins of a kind, a locked skin to give away, icons, analytics records).
 // Ownership of skins is GameManager's; this reads it through IsSkinUnlocked / CurrentSkin / SecondarySkin.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "flow/SkinsView.h"
 #include "frame/GenericMBSingletone.h"
@@ -53,12 +55,18 @@ public:
     int GetRandomSkinForAccumulation() const;
     // A locked prize-machine skin offered by the customize window's cells, or none.
     std::optional<int> RequestRandomSkinIndexForChest();
-    // Colour variants do not change a character yet.
+    // Wears an unlocked colour (1 to 3) of an owned skin: stored as the skin's current colour, painted on
+    // the playing fighter when it is that skin and, with needChangePreview, on the preview model.
     void ChangeColor(int skinIndex, int color, bool needChangePreview);
+    // The three colour swatches of the playing fighter's skin, or none before it exists.
+    std::optional<std::array<engine::Color, 3>> CurrentSkinSwatches() const;
     std::pair<bool, AppSDK::Services::SkinInfo> GetSkinInfo(int skinIndex) const override;
 
 private:
     std::optional<Skin> Find(int skinIndex) const;
+    // Paints the stored current colour of skinIndex (colour 1 when that is not unlocked) on the skin
+    // models below root.
+    static void WearStoredColor(engine::GameObject* root, int skinIndex);
     void BindCustomizeWindow();
 };
 

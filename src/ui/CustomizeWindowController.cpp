@@ -1,6 +1,7 @@
 #include "ui/CustomizeWindowController.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Fields.h"
@@ -229,15 +230,18 @@ void CustomizeWindowController::SelectSkin(int skinIndex, const engine::Color& f
     if (Pages && Pages->CurrentPage() != page) Pages->GoToPage(page, true);
 }
 
-// The swatches keep the colours the window was laid out with; which of them are unlocked follows the
-// worn skin's stored colour state.
+// The swatches show the worn skin's three colours (the window's own tints before a fighter exists);
+// which of them are unlocked follows the skin's stored colour state.
 void CustomizeWindowController::RefreshColorPanel() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
     auto tint = [](const engine::Ref<engine::UiImage>& image) { return image ? image->Tint : engine::Color(1.0f); };
+    std::array<engine::Color, 3> swatches{tint(FirstColor), tint(SecondColor), tint(ThirdColor)};
+    if (SkinsController* skins = SkinsController::Instance())
+        if (auto worn = skins->CurrentSkinSwatches()) swatches = *worn;
     int skin = gm->CurrentSkin;
-    SelectSkin(skin, tint(FirstColor), tint(SecondColor), tint(ThirdColor), gm->IsColorUnlocked(skin, 1),
-               gm->IsColorUnlocked(skin, 2), gm->IsColorUnlocked(skin, 3));
+    SelectSkin(skin, swatches[0], swatches[1], swatches[2], gm->IsColorUnlocked(skin, 1), gm->IsColorUnlocked(skin, 2),
+               gm->IsColorUnlocked(skin, 3));
 }
 
 void CustomizeWindowController::SelectColor(int index) {
@@ -269,6 +273,9 @@ void CustomizeWindowController::OnUnlockNextColorSuccess() {
         if (!lock || !lock->activeSelf()) continue;
         lock->SetActive(false);
         if (gm) gm->UnlockColor(gm->CurrentSkin, i + 1);
+        // The colour paid for with the ad is worn at once, in the preview and in play.
+        if (SkinsController* skins = SkinsController::Instance(); skins && gm)
+            skins->ChangeColor(gm->CurrentSkin, i + 1, true);
         if (i == 2) PlayUnlessIn(NewColorButtonAnimator.Get(), HIDE_COLOR_STATE, IDLE_HIDED_COLOR_STATE);
         return;
     }

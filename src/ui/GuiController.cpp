@@ -235,6 +235,7 @@ void GuiController::LevelDone() {
 
 engine::Routine GuiController::DelayedWinShow() {
     co_await engine::Wait{DelayForWinWindow};
+    _bothMechanicsPrizeOwed = false;
     ShowHideScore(false);
     ShowCollectedCoins();
     if (ScoreController) {
@@ -315,6 +316,7 @@ void GuiController::GenerateAccumulation() {
             SetActive(BMPrizeLabelGroup, true);
             image = BMAccumulationSkinImage.Get();
             helper = BMAccHelper.Get();
+            _bothMechanicsPrizeOwed = end >= 100;
         } else if (mechanic == WinAdsMechanicType::Accumulation) {
             image = AccumulationSkinImage.Get();
             helper = AccHelper.Get();
@@ -388,8 +390,9 @@ void GuiController::OnNextLevelMultipliedSuccess() {
 void GuiController::FinishWinAfterSaves(bool skipInterstitial) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    if (AccumulationGoalReady) {
+    if (AccumulationGoalReady || _bothMechanicsPrizeOwed) {
         // The owed skin is offered first; the next level loads once it is taken or declined.
+        AccumulationGoalReady = true;
         WindowRule::PlayUnlessIn(BothMechanicsGroup.Get(), "ShowPrize");
         return;
     }
@@ -413,6 +416,7 @@ void GuiController::OnGetAccumulatedSkinSuccess() {
     if (!gm) return;
     gm->UnlockAccumulatedSkin(skinForAccumulation);
     AccumulationGoalReady = false;
+    _bothMechanicsPrizeOwed = false;
     int progression = gm->NextLevel(false, false, true);
     if (ScoreController) ScoreController->ResetData(progression);
     ShowAdsChestsOrPrizeMachine();
@@ -424,6 +428,7 @@ void GuiController::LoseAccumulatedSkin() {
     if (!gm) return;
     gm->ResetAccumulationProgress();
     AccumulationGoalReady = false;
+    _bothMechanicsPrizeOwed = false;
     int progression = gm->NextLevel(false, false, false);
     if (ScoreController) ScoreController->ResetData(progression);
     ShowAdsChestsOrPrizeMachine();

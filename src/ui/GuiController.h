@@ -240,6 +240,9 @@ private:
     // The win group that shows the accumulation (by mechanic), or null.
     engine::Animator* AccumulationPanel() const;
     void FinishWinAfterSaves(bool skipInterstitial);
+    // Both-mechanics panel: this win's fill ends at 100 %, so the skin is owed even if the player leaves
+    // before the bar has finished and AccumulationGoalReached has come.
+    bool _bothMechanicsPrizeOwed = false;
 
     CommonGameConfig _commonGameConfig;
     engine::UrlOpener _urlOpener;

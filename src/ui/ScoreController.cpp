@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/PlayerView.h"
 #include "frame/LocalizationKeys.h"
+#include "frame/QuorlinAbTestManager.h"
 #include "frame/QuorlinLocalization.h"
 #include "ui/ScoreIncreaseEffectController.h"
 #include "ui/UiFormat.h"
@@ -125,6 +126,9 @@ void ScoreController::SetupProgressView() {
     SetLabelActive(Score, hasScore);
     SetLabelActive(AdditionalScore, hasScore);
     SetLabelActive(BestScore, hasScore);
+    // A cohort may turn the floating labels on; the interface's own switch stays on when it is set.
+    const auto& cohort = AppSDK::QuorlinAbTestManager::ActiveCohort;
+    if (cohort && cohort->SpecificPreset && cohort->SpecificPreset->ScoreEffectEnabled) ScoreEffectEnabled = true;
 }
 
 void ScoreController::CentreStageDots(int stages) {

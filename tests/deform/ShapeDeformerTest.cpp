@@ -1,9 +1,18 @@
-// The mesh shape deformers: blending towards a target mesh and offsetting by a height curve.
+// The mesh shape deformers: blending towards a target mesh and offsetting by a height curve, the sway
+// that moves them, and the finish banners that use all three.
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "DeformFixture.h"
+#include "app/GameTypes.h"
 #include "deform/CurveShapeDeformer.h"
+#include "deform/ShapeSway.h"
 #include "deform/SimpleBlendShape.h"
+#include "engine/assets/Instantiate.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/scene/MeshRenderer.h"
 
 namespace deformtest {
@@ -105,4 +114,75 @@ TEST_F(ShapeDeformerTest, StaticCurveShapesOnceAndAFlatMeshReadsTheCurveStart) {
 }
 
 }  // namespace
+}  // namespace deformtest
+
+namespace deformtest {
+
+TEST(ShapeSwayTest, SwingsAboutItsCentreOncePerPeriodAndHoldsWithoutOne) {
+    ShapeSway sway;
+    sway.Centre = 0.5f;
+    sway.Amplitude = 0.25f;
+    sway.PeriodSec = 2.0f;
+    const struct {
+        double t;
+        float value;
+    } cases[] = {{0.0, 0.5f}, {0.5, 0.75f}, {1.0, 0.5f}, {1.5, 0.25f}, {2.5, 0.75f}, {1000.5, 0.75f}};
+    for (const auto& c : cases) EXPECT_NEAR(sway.ValueAt(c.t), c.value, 1e-4f) << c.t;
+    sway.Phase = 0.25f;  // a quarter period ahead
+    EXPECT_NEAR(sway.ValueAt(0.0), 0.75f, 1e-4f);
+    sway.PeriodSec = 0.0f;
+    EXPECT_FLOAT_EQ(sway.ValueAt(3.0), 0.5f);
+}
+
+// The banners beside every level's finish: the curve bends the banner and the sway moves the bend; the
+// knob blends towards the flattened shape its hidden neighbour's deformer makes, in and out.
+TEST_F(ShapeDeformerTest, TheFinishBannersBendAndSwayAndTheirKnobsBreathe) {
+    const std::string oldRoot = engine::Resources::Root();
+    engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
+    Quorlin::Casual::SDK::RegisterGameTypes();
+    std::vector<std::string> errors;
+    auto tpl = engine::Resources::Load("arena/finish_banners", &errors);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    ASSERT_TRUE(tpl);
+    engine::GameObject* banners = engine::Instantiate(tpl);
+    ASSERT_NE(banners, nullptr);
+    Frames(2);
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        engine::Transform* banner = banners->transform().Find(std::string(side) + "/Banner");
+        engine::Transform* knob = banners->transform().Find(std::string(side) + "/Knob");
+        ASSERT_TRUE(banner && knob);
+        auto* curve = banner->gameObject().GetComponent<CurveShapeDeformer>();
+        auto* blend = knob->gameObject().GetComponent<SimpleBlendShape>();
+        ASSERT_TRUE(curve && curve->DeformingMesh() && blend && blend->DeformingMesh());
+
+        // The top of the banner leans sideways from the bottom, and by a different amount a moment later.
+        auto lean = [&] {
+            const auto& p = curve->DeformingMesh()->Positions;
+            auto top = std::max_element(p.begin(), p.end(), [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
+            auto bottom = std::min_element(p.begin(), p.end(), [](const Vec3& a, const Vec3& b) { return a.y < b.y; });
+            return top->x - bottom->x;
+        };
+        // The knob's height: a round knob is as tall as it is wide; the flattened shape is lower.
+        auto height = [&] {
+            const auto& p = blend->DeformingMesh()->Positions;
+            float lo = 1e9f, hi = -1e9f;
+            for (const Vec3& v : p) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+            return hi - lo;
+        };
+        float leanMin = 1e9f, leanMax = -1e9f, heightMin = 1e9f, heightMax = -1e9f;
+        for (int i = 0; i < 120; ++i) {  // two seconds: more than a period of each
+            Frames(1);
+            leanMin = std::min(leanMin, lean());
+            leanMax = std::max(leanMax, lean());
+            heightMin = std::min(heightMin, height());
+            heightMax = std::max(heightMax, height());
+        }
+        EXPECT_GT(std::max(std::abs(leanMin), std::abs(leanMax)), 0.1f) << "the banner is bent";
+        EXPECT_GT(leanMax - leanMin, 0.2f) << "and the bend sways";
+        EXPECT_GT(heightMax - heightMin, 0.3f) << "the knob squashes and swells";
+    }
+    engine::Resources::SetRoot(oldRoot);
+}
+
 }  // namespace deformtest

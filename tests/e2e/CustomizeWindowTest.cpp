@@ -125,8 +125,9 @@ TEST(CustomizeWindowE2E, ScreenshotShowsPreviewColoursCellsPriceAndButtons) {
     EXPECT_GT(shot.Share(0.0f, 0.1f, 0.2f, 0.3f, backdrop), 0.9) << "backdrop beside the preview";
     EXPECT_GT(shot.Share(0.3f, 0.1f, 0.7f, 0.33f, red), 0.01) << "the worn red skin in the preview";
     EXPECT_GT(shot.Share(0.3f, 0.02f, 0.9f, 0.07f, white), 0.05) << "the title";
-    // Colour panel: the first swatch (blue) unlocked, the new-colour button beside the locked ones.
-    EXPECT_GT(shot.Share(0.07f, 0.345f, 0.15f, 0.385f, [](int r, int, int b) { return b > 200 && r < 90; }), 0.8);
+    // Colour panel: the first swatch is the worn skin's own suit colour (unlocked), the new-colour button
+    // sits beside the locked ones.
+    EXPECT_GT(shot.Share(0.07f, 0.345f, 0.15f, 0.385f, red), 0.8) << "the worn skin's first colour";
     EXPECT_GT(shot.Share(0.55f, 0.345f, 0.92f, 0.385f, purple), 0.5) << "new-colour button";
     // Cells: the worn cell (second of the first row) has the green frame, a locked cell (fourth) is dark.
     EXPECT_GT(shot.Share(0.232f, 0.464f, 0.397f, 0.556f, green), 0.12) << "frame of the worn cell";

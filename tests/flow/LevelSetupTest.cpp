@@ -313,3 +313,44 @@ TEST_F(LevelFixture, AReferenceLackingAViewNamesTheView) {
 }
 
 }  // namespace flowtest
+
+namespace flowtest {
+
+// A level whose disabler hides a hint past level 2: shown on levels 1 and 2, hidden from 3 on, also
+// when the list comes round to the same template again.
+TEST_F(LevelFixture, AfterLevelDisablerHidesItsTargetOnceThePlayerIsPastItsLevel) {
+    WriteLevel("hinted", R"("NeededProgression": 1 }, { "type": "AfterLevelDisabler", "Target": {"$ref": "Hint"})",
+               R"([ { "name": "Hint" }, { "name": "Other" } ])");
+    levels->Levels = {"hinted"};
+    GameManager& g = Start();
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        if (level > 1) {
+            g.StartGame();
+            g.LevelCompleted(false, false);
+            g.NextLevel(false, false, false);
+        }
+        eng.RunFrames(1, 0.02f);  // the level's components start
+        ASSERT_EQ(g.CurrentLevel, level);
+        engine::Transform& levelRoot = g.CurrentLevelGO->transform();
+        ASSERT_EQ(levelRoot.ChildCount(), 2);
+        EXPECT_EQ(levelRoot.Children()[0]->activeSelf(), level <= 2);
+        EXPECT_TRUE(levelRoot.Children()[1]->activeSelf()) << "only the target is hidden";
+    }
+}
+
+// The shipped first level hides its ground marker when the list comes round to it again.
+TEST_F(LevelFixture, TheFirstLevelsGroundMarkerIsGoneWhenTheListComesRound) {
+    engine::Resources::SetRoot(DM_TEST_CONTENT_DIR);
+    levels->Levels = {"level_1"};
+    Store().SetInt("clevel", 11);
+    GameManager& g = Start();
+    eng.RunFrames(1, 0.02f);
+    engine::GameObject* tutor = nullptr;
+    for (engine::GameObject* child : g.CurrentLevelGO->transform().Children())
+        if (child->name() == "Tutor") tutor = child;
+    ASSERT_NE(tutor, nullptr);
+    EXPECT_FALSE(tutor->activeSelf());
+}
+
+}  // namespace flowtest

@@ -1,14 +1,20 @@
-// The cohort choice over the shipped configuration, and the start-up order of the services initializer.
+// The cohort choice over the shipped configuration, and the start-up of the services initializer: its
+// order, its frame-rate override and the loading screen's bar.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/GameTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLanguage.h"
+#include "engine/ui/UiImage.h"
 #include "frame/ConfigurationCheck.h"
 #include "frame/GamePrefs.h"
 #include "frame/QuorlinAbTestManager.h"
 #include "frame/QuorlinLocalization.h"
+#include "frame/SceneLoaderCanvas.h"
 #include "frame/SdkLogger.h"
 #include "frame/ServicesInitializer.h"
 #include "frame/SettingsAssets.h"
@@ -141,6 +147,53 @@ TEST_F(StartUpTest, LogSwitchOffSilencesTheFrameworkLinesButNotTheFirst) {
     EXPECT_FALSE(log.Contains("Initialize cohort"));
     EXPECT_TRUE(QuorlinLocalization::Initialized);
     EXPECT_TRUE(log.Contains("Active Cohort -> 0 - Control"));  // written to the engine log always
+}
+
+// The initializer's override sets the engine's target frame rate; without it the rate is left as it
+// was, though the settings hold 60.
+TEST_F(StartUpTest, TheFrameRateIsSetOnlyWhenTheOverrideIsOn) {
+    for (bool overrideOn : {false, true}) {
+        SCOPED_TRACE(overrideOn);
+        content.Write("settings/rate.json", std::string(R"({ "OverrideTargetFrameRateAndroid": )") +
+                                                (overrideOn ? "true" : "false") +
+                                                R"(, "TargetFrameRateAndroid": 60, "PreloaderSceneEnabled": false })");
+        eng.Time().targetFrameRate = 45;  // what the platform runs at before the settings are read
+        auto* object = engine::GameObject::Create("Services");
+        object->SetActive(false);
+        auto* init = object->AddComponent<Services::ServicesInitializer>();
+        init->SettingsAsset = "settings/rate";
+        object->SetActive(true);  // wakes
+        ASSERT_EQ(init->Settings().TargetFrameRateAndroid, 60);
+        EXPECT_EQ(eng.Time().targetFrameRate, overrideOn ? 60 : 45);
+        engine::GameObject::Destroy(object);
+        eng.RunFrames(1, 0.02f);
+    }
+}
+
+// Every frame the loading screen's bar shows the load's progress, and exactly 1 once the load is done,
+// whatever progress it reported last.
+TEST_F(StartUpTest, TheLoaderBarFollowsTheLoadAndReadsExactlyOneWhenItIsDone) {
+    Quorlin::Casual::SDK::RegisterGameTypes();  // the bar's image and its fill setter
+    auto* bar = engine::GameObject::Create("Bar")->AddComponent<engine::UiImage>();
+    auto* loader = engine::GameObject::Create("Loader")->AddComponent<SceneLoaderCanvas>();
+    loader->ProgressBar = engine::Ref<engine::GameObject>(&bar->gameObject());
+    eng.RunFrames(1, 0.02f);
+    EXPECT_FLOAT_EQ(loader->ProgressFill(), 0.0f) << "nothing before loading starts";
+
+    auto load = std::make_shared<engine::SceneLoadOperation>();
+    loader->LoadingOperation = load;
+    load->progress = 0.4f;
+    eng.RunFrames(1, 0.02f);
+    EXPECT_FLOAT_EQ(loader->ProgressFill(), 0.4f);
+    EXPECT_FLOAT_EQ(bar->FillAmount, 0.4f);
+    for (float last : {0.9f, 0.0f, 0.37f}) {
+        SCOPED_TRACE(last);
+        load->progress = last;
+        load->isDone = true;
+        eng.RunFrames(1, 0.02f);
+        EXPECT_EQ(loader->ProgressFill(), 1.0f);
+        EXPECT_EQ(bar->FillAmount, 1.0f);
+    }
 }
 
 }  // namespace frametest

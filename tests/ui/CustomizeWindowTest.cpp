@@ -7,12 +7,14 @@
 #include "app/GameTypes.h"
 #include "engine/anim/scene/Animator.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/render/scene/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "gameplay/fighter/FighterFixture.h"
+#include "skins/SkinAppearance.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/SkinButton.h"
 
@@ -219,6 +221,57 @@ TEST_F(CustomizeFixture, OneColourAdUnlocksOneColourEvenWhenItsSuccessComesTwice
     EXPECT_FALSE(gm->IsColorUnlocked(10, 3));
     EXPECT_FALSE(Active(window->SecondColorLock));
     EXPECT_TRUE(Active(window->ThirdColorLock));
+}
+
+// The suit colour a skin model below root is painted with (its first "Primary..." renderer).
+engine::Color SuitOf(engine::GameObject& root) {
+    for (engine::GameObject* model : root.transform().Children()) {
+        if (model->IsDestroyRequested()) continue;
+        for (engine::MeshRenderer* r : model->GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (r->gameObject().name().rfind("Primary", 0) == 0) return r->GetColor("_BaseColor");
+    }
+    return engine::Color(-1.0f);
+}
+
+// A colour paid for with an ad is worn at once, in the preview and in play, is stored with the skin and
+// is worn again by the next fighter of that skin; the swatches show the skin's own three colours.
+TEST_F(CustomizeFixture, AColourPaidForWithAnAdIsWornStoredAndShownInThePreview) {
+    ASSERT_NO_FATAL_FAILURE(OpenWindow(0));
+    engine::GameObject* previewRoot = engine::GameObject::Create("PreviewRoot");
+    skins->PreviewRootObj = previewRoot;
+    skins->PreparePreview(10);
+    Frames(1);
+    auto* look = Player()->GetComponent<SkinAppearance>();
+    ASSERT_NE(look, nullptr);
+    const engine::Color first = look->SwatchColor(1), second = look->SwatchColor(2), third = look->SwatchColor(3);
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    window->UpdateAllButtons();
+    EXPECT_EQ(window->FirstColor->Tint, first) << "the swatches are the worn skin's colours";
+    EXPECT_EQ(window->SecondColor->Tint, second);
+    EXPECT_EQ(window->ThirdColor->Tint, third);
+    EXPECT_EQ(SuitOf(*playerRoot), first);
+
+    window->SelectColor(2);  // still locked: nothing changes
+    EXPECT_EQ(SuitOf(*playerRoot), first);
+    window->UnlockNextColor();
+    window->OnUnlockNextColorSuccess();
+    EXPECT_EQ(SuitOf(*playerRoot), second) << "worn in play at once";
+    EXPECT_EQ(SuitOf(*previewRoot), second) << "and in the preview";
+    EXPECT_EQ(gm->GetSkinState(10).CurrentColor, 2);
+    EXPECT_NE(Quorlin::AppSDK::Core::GamePrefs::Store().GetString(GameManager::SKINS_KEY, "").find("10-2-1-1-0"),
+              std::string::npos)
+        << "stored with the skin";
+
+    window->SelectColor(1);
+    EXPECT_EQ(SuitOf(*playerRoot), first);
+    window->SelectColor(2);
+    skins->ChangeSkin(10, false);  // a fresh fighter of the same skin, as every level of some cohorts makes
+    Frames(1);
+    EXPECT_EQ(SuitOf(*playerRoot), second);
+    skins->ChangeSkin(11, true);  // another skin keeps its own colour
+    Frames(1);
+    EXPECT_EQ(SuitOf(*playerRoot), Player()->GetComponent<SkinAppearance>()->SwatchColor(1));
 }
 
 }  // namespace fightertest

@@ -45,6 +45,18 @@ engine::Component* FindOn(engine::GameObject* object, const std::string& typeNam
     return nullptr;
 }
 
+// The interface's floating joystick, or any in the scene.
+engine::FloatingJoystick* FindJoystick() {
+    GameManager* gm = GameManager::Instance();
+    engine::FloatingJoystick* joystick = nullptr;
+    if (engine::GameObject* gui = gm ? gm->GuiObject() : nullptr)
+        joystick = gui->GetComponentInChildren<engine::FloatingJoystick>(true);
+    // A scene whose interface controller does not hold the stick (tests, tools) still steers by it.
+    if (!joystick && engine::Engine::HasCurrent())
+        joystick = engine::Engine::Current().FindObjectOfType<engine::FloatingJoystick>(true);
+    return joystick;
+}
+
 }  // namespace
 
 PlayerController::~PlayerController() = default;
@@ -52,13 +64,7 @@ PlayerController::~PlayerController() = default;
 void PlayerController::OnStart() {
     _characterMover = GetComponent<Dunmarrow::CharacterMover>();
     _characterAttack = GetComponent<Dunmarrow::CharacterAttack>();
-    GameManager* gm = GameManager::Instance();
-    engine::FloatingJoystick* joystick = nullptr;
-    if (engine::GameObject* gui = gm ? gm->GuiObject() : nullptr)
-        joystick = gui->GetComponentInChildren<engine::FloatingJoystick>(true);
-    // A scene whose interface controller does not hold the stick (tests, tools) still steers by it.
-    if (!joystick) joystick = engine::Engine::Current().FindObjectOfType<engine::FloatingJoystick>(true);
-    _joystick = joystick;
+    _joystick = FindJoystick();
     _playerInputReader = std::make_shared<Dunmarrow::PlayerInputReader>(_joystick);
     if (_characterMover) _characterMover->Construct(_playerInputReader);
     _behaviourMethodsListeners.clear();
@@ -113,6 +119,9 @@ void PlayerController::ResetPlayer() {
     GameManager* gm = GameManager::Instance();
     CurrentMaxProgressionPoints = gm && gm->CurrentLevelController ? gm->CurrentLevelController->NeededProgression : 0;
     if (_characterMover) _characterMover->ResetCharacter();
+    // A fighter made fresh for this level is reset before its own start: the stick it will steer by must
+    // still take the level's first press as the start of play.
+    if (!_joystick) _joystick = FindJoystick();
     if (_joystick) _joystick->ResetStartGameFlag();
     CallRegistered(FindOn(HumanRagdollExample.Get(), "HumanRagdollExample"), "DisableRagdoll");
     if (GameEndHelper) GameEndHelper->ResetInvoker();
