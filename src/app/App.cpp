@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "app/GameSetup.h"
 #include "app/InputScript.h"
+#include "app/SessionRecorder.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/audio/AudioDevice.h"
@@ -125,8 +127,78 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dm_prefs() {
 }
 #endif
 
-int RunApp(const AppOptions& options) {
+namespace {
+
+// The options of a recorded session, played back: its own input, frame lengths, clock, seed and store,
+// and this command's choice of window and of where the logs go.
+std::optional<AppOptions> ReplayOptions(const AppOptions& asked, std::string& error) {
+    auto recording = SessionRecorder::Load(asked.replayDir, &error);
+    if (!recording) return std::nullopt;
+    std::vector<const char*> argv{"dunmarrow"};
+    for (const std::string& a : recording->Args) argv.push_back(a.c_str());
+    AppOptions o;
+    if (!ParseOptions(int(argv.size()), argv.data(), o, error)) {
+        error = asked.replayDir + "/session.json: its options do not parse: " + error;
+        return std::nullopt;
+    }
+    if (recording->FrameSec.empty()) {
+        error = asked.replayDir + "/frames.txt: the recording holds no frames";
+        return std::nullopt;
+    }
+    const fs::path dir(asked.replayDir);
+    // The recorded input already holds what the built-in player and any script queued.
+    o.autoplay = false;
+    o.inputScript = (dir / "input.txt").string();
+    o.replayDir.clear();
+    o.keepRecordings = 0;
+    o.debugCrashAtSec.reset();  // played to the crash's frame, not into it again
+    o.seed = recording->SeedGiven ? std::optional<unsigned long long>(recording->Seed) : std::nullopt;
+    engine::Random::SetEntropy(recording->Entropy);
+    o.now = recording->ClockStart;
+    o.frameSec = recording->FrameSec;
+    o.clockSec = recording->ClockSec;
+    o.frames = static_cast<long long>(recording->FrameSec.size());
+    o.dtGiven = true;
+    o.headless = asked.headless;
+    o.logFile = asked.logFile;
+    o.analyticsLog = asked.analyticsLog;
+    o.audioLog = asked.audioLog;
+    o.hapticsLog = asked.hapticsLog;
+    o.screenshot = asked.screenshot;
+    o.screenshotAtSec = asked.screenshotAtSec;
+    o.layoutCheckAtSec = asked.layoutCheckAtSec;
+    if (!asked.contentDir.empty()) o.contentDir = asked.contentDir;
+    // The store the run started from, copied where the replay may change it (never the recording's own).
+    o.prefsPath = asked.prefsPath.empty() ? (dir / "replay.sqlite3").string() : asked.prefsPath;
+    std::error_code ec;
+    for (const char* tail : {"", "-wal", "-shm"}) fs::remove(o.prefsPath + tail, ec);
+    fs::copy_file(dir / "prefs.sqlite3", o.prefsPath, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        error = "cannot copy " + (dir / "prefs.sqlite3").string() + " to " + o.prefsPath + ": " + ec.message();
+        return std::nullopt;
+    }
+    const std::string hash = SessionRecorder::HashContent(ResolveContentDir(o));
+    if (!recording->ContentHash.empty() && hash != recording->ContentHash)
+        Log::Warning("replay: the content differs from the recorded session's; the run may not play the same");
+    Log::Info("replaying " + asked.replayDir + " (" + std::to_string(recording->FrameSec.size()) + " frames" +
+              (recording->Crashed ? ", up to its crash)" : ")"));
+    return o;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& asked) {
     Log::SetConsoleLevel(engine::LogLevel::Info);
+    std::optional<AppOptions> replay;
+    if (!asked.replayDir.empty()) {
+        std::string error;
+        replay = ReplayOptions(asked, error);
+        if (!replay) {
+            Log::Error("--replay: " + error);
+            return 2;
+        }
+    }
+    const AppOptions& options = replay ? *replay : asked;
     if (!options.logFile.empty() && !Log::SetFile(options.logFile)) {
         std::fprintf(stderr, "dunmarrow: cannot open log file %s\n", options.logFile.c_str());
         return 2;
@@ -163,7 +235,13 @@ int RunApp(const AppOptions& options) {
             return 2;
         }
         Quorlin::Casual::SDK::LocalDateTime::SetClockStart(*start);
+    } else {
+        // The local clock always counts from a start, so that a recording can note it and a replay set it.
+        Quorlin::Casual::SDK::LocalDateTime::SetClockStart(Quorlin::Casual::SDK::LocalDateTime::Now());
     }
+    // The clock is read once a frame (the loop pins each frame's second); start-up reads its first second.
+    Quorlin::Casual::SDK::LocalDateTime::SetElapsedOverride(options.clockSec.empty() ? 0 : options.clockSec.front());
+    const std::string clockStart = Quorlin::Casual::SDK::LocalDateTime::Now().ToText();
     if (!options.lang.empty() && !Quorlin::Casual::SDK::QuorlinLocalization::SetLanguageOverride(options.lang)) {
         Log::Error("--lang: no such language: " + options.lang);
         return 2;
@@ -189,6 +267,31 @@ int RunApp(const AppOptions& options) {
         Log::Error("preferences kept in memory for this run: " + prefsPath + " cannot be opened");
         prefs = engine::PrefsStore::OpenInMemory();
     }
+
+    // The session's recording, beside the store; a crash report from the last run is told of first.
+    std::shared_ptr<SessionRecorder> recorder;
+#ifndef __EMSCRIPTEN__
+    const std::string recordings = (fs::absolute(prefsPath).parent_path() / "recordings").string();
+    if (std::string told = SessionRecorder::TakeUnreportedCrash(recordings); !told.empty())
+        Log::Warning("The last run crashed; its crash report is at " + told);
+    if (options.keepRecordings > 0) {
+        RecordingStart start;
+        start.Root = recordings;
+        start.Args = options.args;
+        start.SeedGiven = options.seed.has_value();
+        start.Seed = options.seed.value_or(0);
+        start.Entropy = engine::Random::Entropy();
+        start.ClockStart = clockStart;
+        start.ContentDir = content;
+        start.Keep = options.keepRecordings;
+        std::string why;
+        recorder = SessionRecorder::Begin(start, *prefs, &why);
+        if (recorder) CrashReporter::Install(recorder->Folder());
+        else Log::Warning("this session is not recorded: " + why);
+    }
+#else
+    (void)clockStart;
+#endif
 
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
@@ -274,7 +377,7 @@ int RunApp(const AppOptions& options) {
     auto held = std::make_shared<std::pair<std::unique_ptr<engine::Engine>, std::unique_ptr<GameSession>>>(
         std::move(enginePtr), std::move(sessionPtr));
 
-    auto frame = [run, owned, held, store]() -> bool {
+    auto frame = [run, owned, held, store, recorder]() -> bool {
         engine::Engine& engine = *held->first;
         GameSession& session = *held->second;
         const AppOptions& options = owned->Options;
@@ -283,10 +386,13 @@ int RunApp(const AppOptions& options) {
         if (options.frames && t.frameCount >= *options.frames) return false;
         if (options.seconds && t.time >= *options.seconds - 1e-9) return false;
 
-        float dt = options.dtSec;
+        const bool replaying = !options.frameSec.empty();
+        const auto frameIndex = static_cast<size_t>(t.frameCount);
+        float dt = replaying ? options.frameSec[std::min(frameIndex, options.frameSec.size() - 1)] : options.dtSec;
         if (window) {
             for (const auto& w : window->PollEvents()) {
-                if (w.Kind == engine::WindowEvent::Type::Resized) continue;
+                // A replay's input is the recording's; the window's own is drained unheard.
+                if (w.Kind == engine::WindowEvent::Type::Resized || replaying) continue;
                 engine.Input().Queue(FromWindowEvent(w));
             }
             // The interface lays out in the pixels it is drawn in: on a high-density screen (a phone's)
@@ -307,6 +413,19 @@ int RunApp(const AppOptions& options) {
             }
         }
         if (session.AutoplayEnabled()) session.FeedAutoplay();
+        // One reading of the local clock for the whole frame: the recorded one when replaying.
+        using Clock = Quorlin::Casual::SDK::LocalDateTime;
+        const int64_t clock = replaying ? options.clockSec[std::min(frameIndex, options.clockSec.size() - 1)]
+                                        : Clock::ElapsedSinceStart();
+        Clock::SetElapsedOverride(clock);
+        if (options.debugCrashAtSec && t.time >= *options.debugCrashAtSec) {
+            Log::Error("crashing on purpose (--debug-crash-at)");
+            std::raise(SIGSEGV);
+        }
+        if (recorder) {
+            recorder->RecordFrame(t.time, dt, clock, engine.Input().Pending());
+            CrashReporter::NoteFrame(t.frameCount, t.time);
+        }
         engine.Frame(dt);
         if (window) {
             session.Present(*window);
@@ -340,7 +459,7 @@ int RunApp(const AppOptions& options) {
         }
         return true;
     };
-    auto finish = [run, owned, held]() -> int {
+    auto finish = [run, owned, held, recorder]() -> int {
         if (run->nextLayoutCheck < run->layoutChecks.size()) {
             Log::Error("the run ended before the layout check time");
             run->exitCode = 1;
@@ -350,6 +469,7 @@ int RunApp(const AppOptions& options) {
             run->exitCode = 1;
         }
         held->second->SavePrefs();
+        if (recorder) recorder->Finish(held->first->Time().frameCount, run->exitCode);
         engine::AudioDevice::SetLogFile("");
         // The window and renderer stay alive until the process ends: closing them unloads the GL driver,
         // and the driver's own process-lifetime allocations then become unattributable leak reports.

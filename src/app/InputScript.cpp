@@ -103,8 +103,21 @@ std::optional<std::vector<ScriptEvent>> ParseInputScript(const std::string& text
                 return fail("X and Y are window fractions between 0 and 1");
         } else if (verb == "up") {
             e.kind = ScriptEvent::Kind::Up;
-        } else if (verb == "key" || verb == "tap") {
-            e.kind = verb == "key" ? ScriptEvent::Kind::Key : ScriptEvent::Kind::Tap;
+            // "up X Y" (a recording's, which keeps where the release was) or a plain "up".
+            std::string x;
+            if (words >> x) {
+                std::istringstream number(x);
+                if (!(number >> e.position.x) || !number.eof())
+                    return fail("unexpected '" + engine::Log::Token(x) + "'");
+                if (!(words >> e.position.y)) return fail("up needs Y after X");
+                if (!(e.position.x >= 0 && e.position.x <= 1 && e.position.y >= 0 && e.position.y <= 1))
+                    return fail("X and Y are window fractions between 0 and 1");
+            }
+        } else if (verb == "key" || verb == "tap" || verb == "keydown" || verb == "keyup") {
+            e.kind = verb == "key"       ? ScriptEvent::Kind::Key
+                     : verb == "tap"     ? ScriptEvent::Kind::Tap
+                     : verb == "keydown" ? ScriptEvent::Kind::KeyDown
+                                         : ScriptEvent::Kind::KeyUp;
             if (!(words >> e.name)) return fail(verb + " needs a name");
         } else if (verb == "text") {
             e.kind = ScriptEvent::Kind::Text;
@@ -140,6 +153,8 @@ void InputScriptPlayer::Feed(engine::Input& input, double timeSec) {
                 input.Queue({InputEventType::KeyDown, {}, e.name, 0});
                 input.Queue({InputEventType::KeyUp, {}, e.name, 0});
                 break;
+            case ScriptEvent::Kind::KeyDown: input.Queue({InputEventType::KeyDown, {}, e.name, 0}); break;
+            case ScriptEvent::Kind::KeyUp: input.Queue({InputEventType::KeyUp, {}, e.name, 0}); break;
             case ScriptEvent::Kind::Text: input.Queue({InputEventType::Text, {}, e.name, 0}); break;
             case ScriptEvent::Kind::Tap: {
                 auto at = _locator ? _locator(e.name) : std::nullopt;

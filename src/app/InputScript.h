@@ -2,8 +2,9 @@
 // Scripted input for headless runs and tests: one event per line, times in seconds of game time.
 //   T down X Y     press the primary pointer at window fraction (X, Y), 0,0 top left
 //   T move X Y     move it
-//   T up           release it
+//   T up [X Y]     release it (where: a recorded session notes it; a plain "up" releases at 0,0)
 //   T key NAME     press and release a key
+//   T keydown NAME, T keyup NAME   press or release a key alone (what a session recording writes)
 //   T tap NAME     press and release at the centre of the visible interface element named NAME
 //   T text "..."   type the quoted UTF-8 text into the focused text field (\" and \\ escape)
 // '#' outside a quoted text starts a comment; blank lines are ignored. Times are finite seconds from 0
@@ -21,7 +22,7 @@ namespace dunmarrow {
 constexpr double MAX_TIME_SEC = 1e6;
 
 struct ScriptEvent {
-    enum class Kind { Down, Move, Up, Key, Tap, Text } kind;
+    enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp, Tap, Text } kind;
     double timeSec = 0;
     engine::Vec2 position{0, 0};
     std::string name;  // key name, element name or typed text

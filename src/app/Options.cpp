@@ -49,6 +49,8 @@ std::string UsageText() {
   --dev                 developer tools: the DEV button (or F2) opens a panel that sets the cohort or
                         level for the next launch, shows frame times and saves transparent screenshots
                         (under Screenshots/ beside the preferences file)
+  --replay DIR          play a session recording back (see README); with --headless, without a window
+  --keep-recordings N   session recordings kept beside the preferences file (default 20; 0 records none)
   --check-content       validate settings, templates and localization tables, then exit
   --help                show this text
 )";
@@ -150,6 +152,26 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
              o.now = v;
              return std::regex_match(v, form);
          }},
+        {"--replay",
+         [&](const std::string& v) {
+             o.replayDir = v;
+             return !v.empty();
+         }},
+        {"--keep-recordings",
+         [&](const std::string& v) {
+             long long n;
+             if (!ParseInt(v, n) || n < 0 || n > 100000) return false;
+             o.keepRecordings = static_cast<int>(n);
+             return true;
+         }},
+        // Not in the usage text: a crash on purpose at a game time, to test the crash report and replay.
+        {"--debug-crash-at",
+         [&](const std::string& v) {
+             double at = 0;
+             if (!ParseDouble(v, at) || at < 0) return false;
+             o.debugCrashAtSec = at;
+             return true;
+         }},
         {"--size",
          [&](const std::string& v) {
              auto x = v.find('x');
@@ -161,6 +183,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
              return true;
          }},
     };
+    o.args.assign(argv + 1, argv + argc);
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;

@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the dunmarrow executable.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ struct AppOptions {
     std::string now;  // local clock override "YYYY-MM-DD HH:MM:SS"
     int width = 540;
     int height = 960;
+    std::string replayDir;                  // play this session recording back
+    int keepRecordings = 20;                // 0: no recording
+    std::optional<double> debugCrashAtSec;  // crash on purpose at this game time (tests of the crash report)
+    std::vector<float> frameSec;            // a replay's frame lengths, one per frame
+    std::vector<int64_t> clockSec;          // a replay's local-clock seconds, one per frame
+    std::vector<std::string> args;          // the command line as given (a recording keeps it)
 };
 
 // Parses argv. Returns false with a message naming the offending option on any unknown or malformed

@@ -44,19 +44,29 @@ int DaysInMonth(int y, int m) {
 
 namespace {
 std::optional<std::pair<int64_t, std::chrono::steady_clock::time_point>> g_clockStart;
+std::optional<int64_t> g_elapsedOverride;
 }  // namespace
 
 void LocalDateTime::SetClockStart(const LocalDateTime& start) {
     g_clockStart = std::make_pair(start.ToSeconds(), std::chrono::steady_clock::now());
 }
 
-void LocalDateTime::ClearClockStart() { g_clockStart.reset(); }
+void LocalDateTime::ClearClockStart() {
+    g_clockStart.reset();
+    g_elapsedOverride.reset();
+}
+
+int64_t LocalDateTime::ElapsedSinceStart() {
+    if (!g_clockStart) return 0;
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - g_clockStart->second)
+        .count();
+}
+
+void LocalDateTime::SetElapsedOverride(std::optional<int64_t> seconds) { g_elapsedOverride = seconds; }
 
 LocalDateTime LocalDateTime::Now() {
-    if (g_clockStart) {
-        auto elapsed = std::chrono::steady_clock::now() - g_clockStart->second;
-        return FromSeconds(g_clockStart->first + std::chrono::duration_cast<std::chrono::seconds>(elapsed).count());
-    }
+    if (g_clockStart)
+        return FromSeconds(g_clockStart->first + (g_elapsedOverride ? *g_elapsedOverride : ElapsedSinceStart()));
     std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);

@@ -18,6 +18,11 @@ struct LocalDateTime {
     // From now on Now() reads `start` plus the real time elapsed since this call (the --now option).
     static void SetClockStart(const LocalDateTime& start);
     static void ClearClockStart();
+    // The whole seconds of real time since the clock start (0 without one).
+    static int64_t ElapsedSinceStart();
+    // Pins the seconds Now() adds to the clock start: the run loop reads the clock once a frame, so that a
+    // recorded session's replay reads the same times; nullopt follows the real time again.
+    static void SetElapsedOverride(std::optional<int64_t> seconds);
     // Seconds since 0001-01-01 00:00:00 and back.
     int64_t ToSeconds() const;
     static LocalDateTime FromSeconds(int64_t seconds);

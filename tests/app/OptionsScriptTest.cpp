@@ -76,6 +76,35 @@ TEST(InputScriptTest, ParsesEventsAndNamesTheBadLine) {
     }
 }
 
+TEST(InputScriptTest, ARecordingsVerbsParseAndQueueAsRecorded) {
+    // What a session recording writes: a release where it happened, and keys pressed and released apart.
+    std::string err;
+    auto events = ParseInputScript("0 down 0.25 0.5\n0.5 up 0.75 0.125\n1 keydown F2\n1.5 keyup F2\n", "r", err);
+    ASSERT_TRUE(events) << err;
+    InputScriptPlayer player(*events);
+    engine::Input in;
+    player.Feed(in, 0.5);
+    ASSERT_EQ(in.Pending().size(), 2u);
+    EXPECT_EQ(in.Pending()[1].type, engine::InputEventType::PointerUp);
+    EXPECT_FLOAT_EQ(in.Pending()[1].position.x, 0.75f);
+    in.BeginFrame();
+    player.Feed(in, 1.0);
+    ASSERT_EQ(in.Pending().size(), 1u) << "the press alone";
+    EXPECT_EQ(in.Pending()[0].type, engine::InputEventType::KeyDown);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKey("F2"));
+    player.Feed(in, 1.5);
+    in.BeginFrame();
+    EXPECT_TRUE(in.GetKeyUp("F2"));
+    for (auto [text, fragment] :
+         std::vector<std::pair<const char*, const char*>>{{"0 up 0.5\n", "r:1: up needs Y after X"},
+                                                          {"0 up 0.5 3\n", "window fractions"},
+                                                          {"0 keydown\n", "keydown needs a name"}}) {
+        EXPECT_FALSE(ParseInputScript(text, "r", err));
+        EXPECT_NE(err.find(fragment), std::string::npos) << err;
+    }
+}
+
 TEST(InputScriptTest, PlayerQueuesDueEventsAndSplitsTaps) {
     std::string err;
     auto events = ParseInputScript("0 down 0.5 0.5\n0.1 up\n0.2 tap Start\n", "s", err);

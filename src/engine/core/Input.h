@@ -36,6 +36,8 @@ struct Touch {
 class Input {
 public:
     void Queue(const InputEvent& e) { _queue.push_back(e); }
+    // What has been queued for the next frame, in order (a session recording reads it before the frame).
+    const std::vector<InputEvent>& Pending() const { return _queue; }
     // Applies queued events: called by the engine at the start of a frame.
     void BeginFrame();
 

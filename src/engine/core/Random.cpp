@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -50,6 +51,17 @@ void Random::Seed(uint64_t seed) {
 }
 
 bool Random::Seeded() { return Given().given; }
+
+namespace {
+uint64_t& EntropyValue() {
+    static uint64_t value = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return value;
+}
+}  // namespace
+
+void Random::SetEntropy(uint64_t entropy) { EntropyValue() = entropy; }
+
+uint64_t Random::Entropy() { return EntropyValue(); }
 
 uint64_t Random::SeedValue() { return Given().value; }
 

@@ -41,6 +41,10 @@ public:
     // Float in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
     static Rng& Shared();
+    // What unseeded generators of their own start from (a clock reading by default): a recorded session
+    // sets the one its run had, so that even an unseeded run plays back the same.
+    static void SetEntropy(uint64_t entropy);
+    static uint64_t Entropy();
 };
 
 }  // namespace engine

@@ -483,6 +483,20 @@ void PrefsStore::Save() {
     }
 }
 
+bool PrefsStore::CopyTo(const std::string& path, std::string* error) const {
+    sqlite3_stmt* raw = nullptr;
+    // The path is bound, never spliced into the statement.
+    if (sqlite3_prepare_v2(_impl->Db.get(), "VACUUM INTO ?1", -1, &raw, nullptr) != SQLITE_OK) {
+        if (error) *error = sqlite3_errmsg(_impl->Db.get());
+        return false;
+    }
+    sqlite3_bind_text(raw, 1, path.c_str(), int(path.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(raw);
+    if (rc != SQLITE_DONE && error) *error = sqlite3_errmsg(_impl->Db.get());
+    sqlite3_finalize(raw);
+    return rc == SQLITE_DONE;
+}
+
 uint64_t PrefsStore::WriteCount() const { return uint64_t(sqlite3_total_changes64(_impl->Db.get())); }
 
 const std::string& PrefsStore::Path() const { return _impl->Path; }

@@ -88,6 +88,9 @@ public:
     bool WriteTogether(const std::function<bool()>& writes);
     // Folds the write-ahead log into the main file. Not needed for durability.
     void Save();
+    // Writes a consistent copy of every committed value to a new file at `path` (a session recording's
+    // store as it was at start). False, with the reason, when it cannot.
+    bool CopyTo(const std::string& path, std::string* error) const;
 
     // Rows written since the store opened, committed or not; a change between two looks means a write.
     uint64_t WriteCount() const;
