@@ -343,7 +343,10 @@ int RunApp(const AppOptions& asked) {
     // Transparent screenshots go to the player's data folder (where the preferences live), never to
     // whatever directory the game was started from.
     Quorlin::AppSDK::Dev::QuorlinAlphaScreenshot::SetOutputFolder(fs::absolute(prefsPath).parent_path().string());
-    if (options.dev) Quorlin::Casual::SDK::QUORLIN_DEV_CANVAS::Create();
+    if (options.dev) {
+        auto* devCanvas = Quorlin::Casual::SDK::QUORLIN_DEV_CANVAS::Create();
+        if (devCanvas && recorder) devCanvas->SaveSession = [recorder] { return recorder->SaveCopy(); };
+    }
 
     // The frames run from here on, in a loop of the platform's (the browser's own, where it drives them):
     // everything a frame touches lives in this state, which stays alive until the last frame is done.

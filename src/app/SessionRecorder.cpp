@@ -379,9 +379,11 @@ std::optional<Recording> SessionRecorder::Load(const std::string& folder, std::s
         int64_t clock = 0;
         std::string count;
         if (!(words >> dt >> clock >> count) || count.size() < 2 || count[0] != 'x' || !(dt > 0))
-            return fail((dir / "frames.txt").string() + ":" + std::to_string(lineNo) + ": not \"SECONDS CLOCK xCOUNT\"");
+            return fail((dir / "frames.txt").string() + ":" + std::to_string(lineNo) +
+                        ": not \"SECONDS CLOCK xCOUNT\"");
         const long long n = std::strtoll(count.c_str() + 1, nullptr, 10);
-        if (n <= 0 || n > 100000000) return fail((dir / "frames.txt").string() + ":" + std::to_string(lineNo) + ": bad count");
+        if (n <= 0 || n > 100000000)
+            return fail((dir / "frames.txt").string() + ":" + std::to_string(lineNo) + ": bad count");
         r.FrameSec.insert(r.FrameSec.end(), size_t(n), dt);
         r.ClockSec.insert(r.ClockSec.end(), size_t(n), clock);
     }
@@ -406,7 +408,8 @@ std::string SessionRecorder::HashContent(const std::string& contentDir) {
         const std::string rel = fs::relative(f, contentDir, ec).generic_string();
         mix(rel.data(), rel.size() + 1);
         std::ifstream in(f, std::ios::binary);
-        while (in.read(buf.data(), std::streamsize(buf.size())) || in.gcount() > 0) mix(buf.data(), size_t(in.gcount()));
+        while (in.read(buf.data(), std::streamsize(buf.size())) || in.gcount() > 0)
+            mix(buf.data(), size_t(in.gcount()));
     }
     char out[32];
     std::snprintf(out, sizeof out, "fnv1a64:%016" PRIx64, h);

@@ -26,14 +26,14 @@ class PrefsStore;
 namespace dunmarrow {
 
 struct RecordingStart {
-    std::string Root;                // the folder beside the preferences file
-    std::vector<std::string> Args;   // the command line as given, without the program name
-    uint64_t Seed = 0;               // the shared generator's seed
-    bool SeedGiven = false;          // --seed was given (generators of their own follow it then)
-    uint64_t Entropy = 0;            // what unseeded generators start from
-    std::string ClockStart;          // local time at start, "YYYY-MM-DD HH:MM:SS"
+    std::string Root;               // the folder beside the preferences file
+    std::vector<std::string> Args;  // the command line as given, without the program name
+    uint64_t Seed = 0;              // the shared generator's seed
+    bool SeedGiven = false;         // --seed was given (generators of their own follow it then)
+    uint64_t Entropy = 0;           // what unseeded generators start from
+    std::string ClockStart;         // local time at start, "YYYY-MM-DD HH:MM:SS"
     std::string ContentDir;
-    int Keep = 20;                   // recordings kept, this one included
+    int Keep = 20;  // recordings kept, this one included
 };
 
 // What a replay needs of a recording.
@@ -45,9 +45,9 @@ struct Recording {
     uint64_t Entropy = 0;
     std::string ClockStart;
     std::string ContentHash;
-    std::vector<float> FrameSec;        // each frame's length
-    std::vector<int64_t> ClockSec;      // each frame's local-clock seconds since the start
-    std::optional<long long> Frames;    // the frames the run took, once it ended normally
+    std::vector<float> FrameSec;      // each frame's length
+    std::vector<int64_t> ClockSec;    // each frame's local-clock seconds since the start
+    std::optional<long long> Frames;  // the frames the run took, once it ended normally
     std::optional<int> ExitStatus;
     bool Crashed = false;
 };

@@ -139,6 +139,16 @@ void QUORLIN_DEV_CANVAS::Toggle_GUIAction() {
     }
 }
 
+void QUORLIN_DEV_CANVAS::SaveSession_GUIAction() {
+    if (!SaveSession) {
+        SetStatus("This session is not being recorded");
+        return;
+    }
+    const std::string kept = SaveSession();
+    SetStatus(kept.empty() ? "The session could not be saved" : "Session saved in " + kept);
+    if (!kept.empty()) engine::Log::Info("Developer canvas: session saved in " + kept);
+}
+
 void QUORLIN_DEV_CANVAS::SaveAlphaScreenshot_GUIAction() {
     engine::Camera* camera = engine::Camera::Main();
     AppSDK::Dev::QuorlinAlphaScreenshot* shot =
@@ -175,7 +185,8 @@ void QUORLIN_DEV_CANVAS::RegisterType() {
         .Method("ApplyCohort_V2_GUIAction", &QUORLIN_DEV_CANVAS::ApplyCohort_V2_GUIAction)
         .Method("ApplyLevel_GUIAction", &QUORLIN_DEV_CANVAS::ApplyLevel_GUIAction)
         .Method("Toggle_GUIAction", &QUORLIN_DEV_CANVAS::Toggle_GUIAction)
-        .Method("SaveAlphaScreenshot_GUIAction", &QUORLIN_DEV_CANVAS::SaveAlphaScreenshot_GUIAction);
+        .Method("SaveAlphaScreenshot_GUIAction", &QUORLIN_DEV_CANVAS::SaveAlphaScreenshot_GUIAction)
+        .Method("SaveSession_GUIAction", &QUORLIN_DEV_CANVAS::SaveSession_GUIAction);
 }
 
 }  // namespace Quorlin::Casual::SDK

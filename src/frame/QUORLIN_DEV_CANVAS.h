@@ -3,6 +3,7 @@
 // from the settings' cohorts) or another level number into the preferences store. Both take effect at
 // the next launch, when the cohort is chosen and the level loaded. Bad input is refused with a log line
 // and stores nothing. The desktop build adds the panel only when started with --dev.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,11 @@ public:
     // Opens the panel (refreshing what it shows) or closes it.
     void Toggle_GUIAction();
     void SaveAlphaScreenshot_GUIAction();
+    // Keeps the session's recording so far out of the rotation ("Save this session").
+    void SaveSession_GUIAction();
+    // What saving a session does, handed in by whoever records it: the kept copy's folder, or empty when
+    // it could not be kept. Unset (no recording): the button says so.
+    std::function<std::string()> SaveSession;
 
     void OnFrame() override;
 

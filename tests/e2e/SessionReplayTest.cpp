@@ -124,9 +124,10 @@ TEST_F(SessionReplayTest, AScriptedPurchaseAndPrizeMachineReplayTheSame) {
         store->SetInt("coins", 600);
     }
     e2e::MarkDailyRewardCollected(prefs);
-    std::ofstream(dir / "script.txt") << "1.0 tap SkinsButton\n2.0 tap UnlockRandomButton\n6.0 tap SkinsCloseButton\n"
-                                         "7.0 down 0.5 0.6\n7.1 move 0.5 0.45\n10.5 up\n14.0 tap ContinueButton\n"
-                                         "15.5 tap PrizeBox0\n16.5 tap PrizeBox4\n17.5 tap PrizeBox8\n19.5 tap TapToContinue\n";
+    std::ofstream(dir / "script.txt")
+        << "1.0 tap SkinsButton\n2.0 tap UnlockRandomButton\n6.0 tap SkinsCloseButton\n"
+           "7.0 down 0.5 0.6\n7.1 move 0.5 0.45\n10.5 up\n14.0 tap ContinueButton\n"
+           "15.5 tap PrizeBox0\n16.5 tap PrizeBox4\n17.5 tap PrizeBox8\n19.5 tap TapToContinue\n";
     ExpectReplayedExactly("--headless --dt 0.02 --seconds 21 --seed 5 --content " + content.string() + " --input " +
                           (dir / "script.txt").string());
     const std::string store = StoreDump(prefs);
@@ -154,8 +155,9 @@ TEST_F(SessionReplayTest, ACrashLeavesAReportAndARecordingThatReplaysToIt) {
 
     // The next start tells where the report is, once.
     e2e::RunResult next = e2e::RunBinary("--headless --frames 2 --keep-recordings 0 --prefs " + prefs);
-    EXPECT_NE(next.output.find("The last run crashed; its crash report is at " + (recordings[0] / "crash.txt").string()),
-              std::string::npos)
+    EXPECT_NE(
+        next.output.find("The last run crashed; its crash report is at " + (recordings[0] / "crash.txt").string()),
+        std::string::npos)
         << next.output;
     e2e::RunResult after = e2e::RunBinary("--headless --frames 2 --keep-recordings 0 --prefs " + prefs);
     EXPECT_EQ(after.output.find("The last run crashed"), std::string::npos);
@@ -172,4 +174,26 @@ TEST_F(SessionReplayTest, OnlyTheNewestRecordingsAreKept) {
     e2e::RunResult bad = e2e::RunBinary("--replay " + (dir / "nothing").string() + " --headless");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("has no session.json"), std::string::npos) << bad.output;
+}
+
+TEST_F(SessionReplayTest, TheDeveloperPanelSavesTheSessionOutOfTheRotation) {
+    std::ofstream(dir / "script.txt") << "1.0 tap DevButton\n1.5 tap SaveSessionButton\n";
+    e2e::RunResult r = e2e::RunBinary("--headless --dev --dt 0.02 --seconds 3 --keep-recordings 1 --prefs " + prefs +
+                                      " --input " + (dir / "script.txt").string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_NE(r.output.find("Developer canvas: session saved in " + (dir / "recordings" / "saved").string()),
+              std::string::npos)
+        << r.output;
+    std::vector<fs::path> saved;
+    for (const auto& e : fs::directory_iterator(dir / "recordings" / "saved")) saved.push_back(e.path());
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_TRUE(fs::exists(saved[0] / "input.txt"));
+    EXPECT_NE(Slurp(saved[0] / "input.txt").find(" down "), std::string::npos) << "the presses so far";
+    // Rotation keeps one recording, and never touches what was saved.
+    for (int i = 0; i < 2; ++i) e2e::RunBinary("--headless --frames 2 --keep-recordings 1 --prefs " + prefs);
+    EXPECT_EQ(Recordings(dir).size(), 1u);
+    EXPECT_TRUE(fs::exists(saved[0] / "session.json"));
+    // The saved copy replays too, up to the moment it was saved.
+    e2e::RunResult replayed = e2e::RunBinary("--replay " + saved[0].string() + " --headless");
+    EXPECT_EQ(replayed.status, 0) << replayed.output;
 }
