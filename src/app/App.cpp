@@ -15,7 +15,9 @@
 #include <emscripten.h>
 #endif
 
+#include "app/ContentWatcher.h"
 #include "app/GameSetup.h"
+#include "app/HotReload.h"
 #include "app/InputScript.h"
 #include "app/SessionRecorder.h"
 #include "engine/assets/Resources.h"
@@ -358,6 +360,8 @@ int RunApp(const AppOptions& asked) {
         std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
         int exitCode = 0;
         uint64_t persistedWrites = 0;
+        std::unique_ptr<ContentWatcher> watcher;  // --watch
+        std::chrono::steady_clock::time_point lastLook = std::chrono::steady_clock::now();
     };
     auto run = std::make_shared<RunState>();
     if (script) {
@@ -368,6 +372,10 @@ int RunApp(const AppOptions& asked) {
     run->layoutChecks = options.layoutCheckAtSec;
     std::sort(run->layoutChecks.begin(), run->layoutChecks.end());
     run->persistedWrites = store->WriteCount();
+    if (options.watch) {
+        run->watcher = std::make_unique<ContentWatcher>(content);
+        Log::Info("watching " + content + " for changed content");
+    }
 
     // The loop's closures hold what RunApp owns, so on a platform whose loop outlives this call the
     // owners move into them.
@@ -451,6 +459,18 @@ int RunApp(const AppOptions& asked) {
         if (const uint64_t writes = store->WriteCount(); writes != run->persistedWrites) {
             run->persistedWrites = writes;
             engine::PersistFiles();
+        }
+        // A look at the content folder four times a second of real time (headless: of game time, so
+        // that a scripted test sees the same frames every run).
+        if (run->watcher) {
+            const auto now = std::chrono::steady_clock::now();
+            const bool due = window ? now - run->lastLook >= std::chrono::milliseconds(250)
+                                    : t.frameCount % std::max(1, int(std::lround(0.25 / options.dtSec))) == 0;
+            if (due) {
+                run->lastLook = now;
+                if (auto changed = run->watcher->Changes(); !changed.empty())
+                    session.SetNotice(ReloadChangedContent(engine::Resources::Root(), changed));
+            }
         }
         if (engine.Input().QuitRequested() || engine.Input().GetKeyDown("Escape")) return false;
         // The engine's target frame rate (set from the settings at start-up) caps a windowed run; where the

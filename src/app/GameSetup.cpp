@@ -51,15 +51,26 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     _autoplayer.SetLocator([ui = _ui](const std::string& name) { return ui->LocateElement(name); });
     if (_renderer) _ui->SetSpriteResolver([this](const std::string& name) { return Sprite(name); });
     // The scene is drawn by the render system; the interface draws over it into the same frame.
-    _render->SetOverlay([ui = _ui](engine::Canvas2D& canvas) {
+    _render->SetOverlay([ui = _ui, notice = _notice, font = _font.get(), &engine](engine::Canvas2D& canvas) {
         ui->SetCanvas2D(&canvas);
         ui->Render();
         ui->SetCanvas2D(nullptr);
+        if (notice->empty() || !font) return;
+        // A developer's notice (a content file that failed its check) over everything, across the top.
+        const float w = float(engine.Input().ScreenWidth()), unit = w / 1080.0f;
+        engine::RectStyle band;
+        band.Tint = engine::math::Rgba(0.55f, 0.05f, 0.08f, 0.92f);
+        canvas.DrawRect({0, 0}, {w, 300 * unit}, band);
+        engine::TextStyle text;
+        text.Size = 34 * unit;
+        canvas.DrawText(*font, *notice, {30 * unit, 24 * unit}, {w - 60 * unit, 260 * unit}, text);
     });
     Quorlin::AppSDK::Core::GamePrefs::Install(std::move(prefs));
 }
 
 GameSession::~GameSession() { SavePrefs(); }
+
+void GameSession::SetNotice(const std::string& text) { *_notice = text; }
 
 // ---- interface sprites ----
 // A sprite is a PNG under the content folder named by its path there ("skins/icons/skin_10.png"). Names

@@ -52,12 +52,15 @@ public:
     void SetViewportSize(int width, int height);
     // Folds the preferences log into the store's file (at exit).
     void SavePrefs();
+    // A line drawn across the top of the screen over everything (empty: none), e.g. a hot reload's error.
+    void SetNotice(const std::string& text);
 
 private:
     engine::Engine& _engine;
     AppOptions _options;
     engine::Renderer* _renderer;
     std::unique_ptr<engine::Font> _font;
+    std::shared_ptr<std::string> _notice = std::make_shared<std::string>();
     std::unique_ptr<engine::Font> _boldFont;
     engine::UiSystem* _ui = nullptr;
     engine::RenderSystem* _render = nullptr;

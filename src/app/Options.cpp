@@ -49,6 +49,8 @@ std::string UsageText() {
   --dev                 developer tools: the DEV button (or F2) opens a panel that sets the cohort or
                         level for the next launch, shows frame times and saves transparent screenshots
                         (under Screenshots/ beside the preferences file)
+  --watch               reload a level, template or material file changed under the content folder and
+                        build the running level again; a file that fails its check is shown, not used
   --replay DIR          play a session recording back (see README); with --headless, without a window
   --keep-recordings N   session recordings kept beside the preferences file (default 20; 0 records none)
   --check-content       validate settings, templates and localization tables, then exit
@@ -59,8 +61,10 @@ std::string UsageText() {
 bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string& error) {
     using Handler = std::function<bool(const std::string&)>;
     std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless},          {"--help", &o.help},      {"--autoplay", &o.autoplay},
-        {"--check-content", &o.checkContent}, {"--dev-ads", &o.devAds}, {"--dev", &o.dev},
+        {"--headless", &o.headless}, {"--help", &o.help},
+        {"--autoplay", &o.autoplay}, {"--check-content", &o.checkContent},
+        {"--dev-ads", &o.devAds},    {"--dev", &o.dev},
+        {"--watch", &o.watch},
     };
     std::map<std::string, Handler> values = {
         {"--content",

@@ -34,6 +34,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string replayDir;                  // play this session recording back
+    bool watch = false;                     // reload changed content files while the game runs
     int keepRecordings = 20;                // 0: no recording
     std::optional<double> debugCrashAtSec;  // crash on purpose at this game time (tests of the crash report)
     std::vector<float> frameSec;            // a replay's frame lengths, one per frame

@@ -1,0 +1,102 @@
+// --watch: a level file rewritten while the game runs is checked and the running level built again from
+// it; a broken rewrite is refused with its file and JSON pointer, and the game plays on as it was.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "e2e/RunBinary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// The game running in the background, its output going to a file the test reads as it grows.
+class Running {
+public:
+    Running(const std::string& args, const fs::path& out) : _out(out) {
+        _pid = fork();
+        if (_pid == 0) {
+            const std::string cmd = std::string("exec ") + DM_BINARY + " " + args + " > " + out.string() + " 2>&1";
+            execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~Running() {
+        if (_pid > 0) {
+            kill(_pid, SIGTERM);
+            int status = 0;
+            waitpid(_pid, &status, 0);
+        }
+    }
+    // Waits (up to a minute) until the output holds `what` `times` times.
+    bool WaitFor(const std::string& what, int times = 1) const {
+        for (int i = 0; i < 600; ++i) {
+            if (Count(Slurp(_out), what) >= times) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    std::string Output() const { return Slurp(_out); }
+
+private:
+    fs::path _out;
+    pid_t _pid = -1;
+};
+
+}  // namespace
+
+TEST(HotReloadTest, ARewrittenLevelIsBuiltAgainAndABrokenOneIsRefused) {
+    const fs::path dir = e2e::ScratchDir("dm_hot_reload");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path content = dir / "content";
+    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path level = content / "levels" / "level_1.json";
+    const std::string original = Slurp(level);
+
+    Running game("--headless --watch --dt 0.02 --seconds 900 --keep-recordings 0 --content " + content.string() +
+                     " --prefs " + (dir / "p.sqlite3").string(),
+                 dir / "out.txt");
+    ASSERT_TRUE(game.WaitFor("Level index: 0")) << game.Output();
+
+    // A designer's edit: the level gains a marker object.
+    std::string edited = original;
+    const size_t children = edited.find("\"children\"");
+    ASSERT_NE(children, std::string::npos);
+    const size_t open = edited.find('[', children);
+    edited.insert(open + 1, R"({ "name": "HotReloadMarker", "position": [0, 0, 0] }, )");
+    std::ofstream(level) << edited;
+    ASSERT_TRUE(game.WaitFor("Hot reload: levels/level_1.json changed; the level is built again from its start"))
+        << game.Output();
+    ASSERT_TRUE(game.WaitFor("Level index: 0", 2)) << "the level is built again\n" << game.Output();
+
+    // A broken edit is refused, named by file and JSON pointer, and the level is not built again.
+    std::ofstream(level) << R"({ "name": "level_1", "components": [ { "type": "LevelControllerX" } ] })";
+    ASSERT_TRUE(game.WaitFor("changed, refused: " + level.string() + ": /components/0/type: unknown component type"))
+        << game.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(Count(game.Output(), "Level index: 0"), 2) << game.Output();
+    EXPECT_EQ(Count(game.Output(), "Game state -> Restart"), 1);
+    fs::remove_all(dir);
+}
