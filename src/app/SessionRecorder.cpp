@@ -16,12 +16,13 @@
 #include "engine/core/Log.h"
 #include "engine/device/PrefsStore.h"
 
+#include <unistd.h>
+
 #ifndef __EMSCRIPTEN__
 #include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 namespace dunmarrow {
