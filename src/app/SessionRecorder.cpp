@@ -109,9 +109,11 @@ void Rotate(const fs::path& root, const fs::path& current, int keep) {
 // ---- crash reporting: everything the handler touches is ready before it runs ----
 
 char g_crashPath[4096];
+#ifndef __EMSCRIPTEN__
 char g_exePath[4096];
 uintptr_t g_exeBase = 0;
 char g_exception[1024];
+#endif
 char g_frameLine[128];
 int g_framesFd = -1;
 char g_pendingRun[128];
