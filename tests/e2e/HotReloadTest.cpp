@@ -98,5 +98,19 @@ TEST(HotReloadTest, ARewrittenLevelIsBuiltAgainAndABrokenOneIsRefused) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(Count(game.Output(), "Level index: 0"), 2) << game.Output();
     EXPECT_EQ(Count(game.Output(), "Game state -> Restart"), 1);
+
+    // A localization table: read again when it passes its check, refused by name when it does not.
+    std::ofstream(level) << original;
+    const fs::path table = content / "localization" / "localization_english.json";
+    std::string text = Slurp(table);
+    const size_t brace = text.find('{');
+    ASSERT_NE(brace, std::string::npos);
+    std::ofstream(table) << text.substr(0, brace + 1) << " \"HOT_RELOAD_KEY\": \"seen\", " << text.substr(brace + 1);
+    ASSERT_TRUE(game.WaitFor("Hot reload: levels/level_1.json, localization/localization_english.json changed") ||
+                game.WaitFor("Hot reload: localization/localization_english.json changed;"))
+        << game.Output();
+    std::ofstream(table) << "{ \"not closed\": ";
+    ASSERT_TRUE(game.WaitFor("localization/localization_english.json changed, refused: " + table.string()))
+        << game.Output();
     fs::remove_all(dir);
 }
