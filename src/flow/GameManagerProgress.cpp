@@ -28,9 +28,27 @@ using AppSDK::Services::Ads::QuorlinAdsManager;
 
 // ---- store helpers ----
 
-void GameManager::StoreInt(const std::string& key, int value) { GamePrefs::Store().SetInt(key, value); }
+void GameManager::StoreInt(const std::string& key, int value) {
+    if (!GamePrefs::Store().SetInt(key, value)) _storeFailed = true;
+}
 
-void GameManager::StoreCoins() { StoreInt(COINS_KEY, CoinsCount + _coinsPendingCountUp); }
+void GameManager::StoreString(const std::string& key, const std::string& value) {
+    if (!GamePrefs::Store().SetString(key, value)) _storeFailed = true;
+}
+
+bool GameManager::StoreTogether(const std::function<void()>& writes) {
+    const bool failedBefore = _storeFailed;
+    _storeFailed = false;
+    bool stored = GamePrefs::Store().WriteTogether([&] {
+        writes();
+        return !_storeFailed;
+    });
+    // A nested call fails its outer one too: the outer transaction is the one given up.
+    _storeFailed = failedBefore || !stored;
+    return stored;
+}
+
+void GameManager::StoreCoins() { StoreInt(COINS_KEY, SaturatingAdd(CoinsCount, _coinsPendingCountUp)); }
 
 void GameManager::GuiUpdateCoins(bool updateCustomizeBuyButton) {
     if (Gui) Gui->UpdateCoins(updateCustomizeBuyButton);
@@ -66,16 +84,13 @@ void GameManager::InitializeGameSettings() {
 }
 
 void GameManager::InitializePlayerSettings() {
-    CurrentLevel = StoredValues::ReadInt(LEVEL_KEY, 1);
-    if (CurrentLevel < 1) {
-        engine::Log::Error("Preferences: stored \"clevel\" " + std::to_string(CurrentLevel) +
-                           " is below 1; playing level 1 this run");
-        CurrentLevel = 1;
-    }
-    CurrentScore = StoredValues::ReadInt(SCORE_KEY, 0);
-    BestScore = StoredValues::ReadInt(BEST_SCORE_KEY, 0);
-    CoinsCount = StoredValues::ReadInt(COINS_KEY, 0);
-    KeysCount = StoredValues::ReadInt(KEYS_KEY, 0);
+    // Counts out of their range (a negative coin count, a level at the top of int) are damaged values:
+    // playing on with them would wrap or show nonsense, so their defaults are used.
+    CurrentLevel = StoredValues::ReadCount(LEVEL_KEY, 1, 1);
+    CurrentScore = StoredValues::ReadCount(SCORE_KEY, 0);
+    BestScore = StoredValues::ReadCount(BEST_SCORE_KEY, 0);
+    CoinsCount = StoredValues::ReadCount(COINS_KEY, 0);
+    KeysCount = StoredValues::ReadCount(KEYS_KEY, 0);
     CurrentSkin = StoredValues::ReadInt(CURRENT_SKIN_KEY, DEFAULT_SKIN);
     SecondarySkin = StoredValues::ReadInt(SECONDARY_SKIN_KEY, DEFAULT_SECONDARY_SKIN);
 
@@ -87,13 +102,8 @@ void GameManager::InitializePlayerSettings() {
 
     RecoverPendingBank();
 
-    CurrentAccumulationProgress = std::clamp(StoredValues::ReadInt(ACCUMULATION_KEY, 0), 0, 100);
-    CurrentDay = StoredValues::ReadInt(DAY_KEY, 1);
-    if (CurrentDay < 1) {
-        engine::Log::Error("Preferences: stored \"cday\" " + std::to_string(CurrentDay) +
-                           " is below 1; using 1 this run");
-        CurrentDay = 1;
-    }
+    CurrentAccumulationProgress = StoredValues::ReadCount(ACCUMULATION_KEY, 0, 0, 100);
+    CurrentDay = StoredValues::ReadCount(DAY_KEY, 1, 1);
 
     // "lreward" is written as "YYYY-MM-DD HH:MM:SS" (LocalDateTime). A text that does not read back is
     // treated as the earliest representable date-time: the reward is due, and the game starts.
@@ -119,7 +129,7 @@ void GameManager::IncreaseScore(bool SpecialAction) {
 
 void GameManager::IncreaseScore(int income) {
     if (GameOver) return;
-    CurrentScore += income;
+    CurrentScore = SaturatingAdd(CurrentScore, income);
     if (Gui) Gui->UpdateScore(income);
 }
 
@@ -136,7 +146,7 @@ void GameManager::IncreaseCoins(int amount) {
         engine::Log::Error("IncreaseCoins refused: negative amount " + std::to_string(amount));
         return;
     }
-    CurrentCoinsCollected += amount;
+    CurrentCoinsCollected = SaturatingAdd(CurrentCoinsCollected, amount);
     GuiUpdateCoins(false);
     VibrationController::Instance().VibrateCollect();
     if (ParticleController* particles = ParticleController::Instance()) particles->PlayCoinsCollectedOnPlayer();
@@ -159,7 +169,7 @@ void GameManager::IncreaseCoinsAndSave(int coinsAmount) {
         engine::Log::Error("IncreaseCoinsAndSave refused: negative amount " + std::to_string(coinsAmount));
         return;
     }
-    CoinsCount += coinsAmount;
+    CoinsCount = SaturatingAdd(CoinsCount, coinsAmount);
     GuiUpdateCoins(false);
     StoreCoins();
 }
@@ -169,7 +179,7 @@ void GameManager::IncreaseCoinsAndSave(int coinsAmount, engine::Transform& effec
         engine::Log::Error("IncreaseCoinsAndSave refused: negative amount " + std::to_string(coinsAmount));
         return;
     }
-    CoinsCount += coinsAmount;
+    CoinsCount = SaturatingAdd(CoinsCount, coinsAmount);
     GuiUpdateCoins(false);
     if (Gui) Gui->PlayCoinsEffect(effectTransform.Position());
     StoreCoins();
@@ -178,6 +188,9 @@ void GameManager::IncreaseCoinsAndSave(int coinsAmount, engine::Transform& effec
 void GameManager::IncreaseCoinsAndSaveDelayed(int coinsAmount, engine::Transform& effectTransform) {
     if (coinsAmount <= 0) return;
     // Stored in full at once: closing the game during the count-up loses nothing.
+    // Never past what the counter can hold, so that the total stored below cannot wrap.
+    coinsAmount = SaturatingAdd(CoinsCount + _coinsPendingCountUp, coinsAmount) - (CoinsCount + _coinsPendingCountUp);
+    if (coinsAmount <= 0) return;
     _coinsPendingCountUp += coinsAmount;
     StoreCoins();
     float before = 0.0f, summary = 0.0f;
@@ -205,17 +218,25 @@ engine::Routine GameManager::IncreaseCoinsAnimatedRoutine(int coinsAmount, float
     GuiUpdateCoins(false);
 }
 
-void GameManager::GetFreeCoins() { IncreaseCoinsAndSave(ActiveConfig().CoinsFromAds); }
+void GameManager::GetFreeCoins() { IncreaseCoinsAndSave(std::max(0, ActiveConfig().CoinsFromAds)); }
 
 int GameManager::GetMultipliedCurrentCoinsCount() const {
-    return CurrentCoinsCollected * ActiveConfig().CoinsForAdsMultiplier;
+    return SaturatingMultiply(CurrentCoinsCollected, std::max(0, ActiveConfig().CoinsForAdsMultiplier));
 }
 
 void GameManager::SaveCollectedCoins(bool multiplied) {
-    CoinsCount += multiplied ? GetMultipliedCurrentCoinsCount() : CurrentCoinsCollected;
+    CoinsCount = SaturatingAdd(CoinsCount, multiplied ? GetMultipliedCurrentCoinsCount() : CurrentCoinsCollected);
     CurrentCoinsCollected = 0;
     GuiUpdateCoins(false);
     StoreCoins();
+}
+
+void GameManager::BankWin(bool multiplied) {
+    // Coins, keys and the settled note are one change: a kill in between neither loses nor repeats them.
+    StoreTogether([&] {
+        SaveCollectedCoins(multiplied);
+        SaveCollectedKeys();
+    });
 }
 
 // ---- keys ----
@@ -230,7 +251,7 @@ void GameManager::IncreaseKeys() {
 }
 
 void GameManager::SaveCollectedKeys() {
-    KeysCount = std::min(KeysCount + CurrentKeysCollected, ActivePrizeMachinePreset().MaxKeysCount);
+    KeysCount = std::min(SaturatingAdd(KeysCount, CurrentKeysCollected), ActivePrizeMachinePreset().MaxKeysCount);
     CurrentKeysCollected = 0;
     GuiUpdateKeys();
     StoreInt(KEYS_KEY, KeysCount);

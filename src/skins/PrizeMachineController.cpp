@@ -80,8 +80,14 @@ void PrizeMachineController::UseKeyForReward(PrizeComponent& box) {
     InitializeChances();
     if (PrizeMachineWindowController* window = Window()) window->LockUi(true);
     _activePrizeComponent = engine::Ref<PrizeComponent>(&box);
-    DecreaseProgressBar();
-    GenerateReward();
+    // The key and what it buys (coins, counted up on screen later but stored at once, or a skin) are one
+    // store change: a kill between them would take the key and lose the prize.
+    auto spend = [&] {
+        DecreaseProgressBar();
+        GenerateReward();
+    };
+    if (GameManager* gm = GameManager::Instance()) gm->StoreTogether(spend);
+    else spend();
     CheckKeys();
 }
 

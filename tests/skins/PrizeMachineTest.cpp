@@ -129,6 +129,41 @@ TEST_F(PrizeMachineTest, AVisitGivesEachCoinPrizeAndTheSkinAtMostOnce) {
     }
 }
 
+TEST_F(PrizeMachineTest, EachBoxsKeyAndItsPrizeAreOneCommit) {
+    // Whatever commit a kill follows, the keys spent and the prizes stored match: a key gone with its
+    // prize missing (coins still flying, a skin not yet stored) would be a prize lost.
+    engine::Random::Seed(7);
+    Open(NINE_PRIZES, true);
+    auto& store = Quorlin::AppSDK::Core::GamePrefs::Store();
+    store.SetInt("keys", 3);
+    store.SetInt("coins", 0);
+    gm->KeysCount = 3;
+    gm->CoinsCount = 0;
+    struct State {
+        int keys, coins;
+        bool skin;
+    };
+    std::vector<State> states;
+    store.SetCommitObserver([&] {
+        states.push_back({store.GetInt("keys", -1), store.GetInt("coins", -1),
+                          store.GetString("skins", "").find("20") != std::string::npos});
+    });
+    std::vector<int> prizes;
+    for (int box = 0; box < 3; ++box) prizes.push_back(OpenBox(box));
+    store.SetCommitObserver(nullptr);
+    ASSERT_EQ(states.size(), 3u) << "one commit per box";
+    int coins = 0;
+    bool skin = false;
+    for (int box = 0; box < 3; ++box) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        if (prizes[box] < 0) skin = true;
+        else coins += prizes[box];
+        EXPECT_EQ(states[box].keys, 2 - box);
+        EXPECT_EQ(states[box].coins, coins) << "the coins are stored with their key, before they fly";
+        EXPECT_EQ(states[box].skin, skin);
+    }
+}
+
 TEST_F(PrizeMachineTest, WithoutASkinEveryBoxGivesCoinsAndThePreviewIsHidden) {
     Open(NINE_PRIZES, false);
     EXPECT_FALSE(window->_skinReward->activeSelf());

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLog.h"
 #include "engine/device/PrefsFile.h"
@@ -45,6 +47,38 @@ struct PrefsStore::Impl {
     // A copy in memory of a store that cannot be written: writes reach the copy, never the file.
     bool ReadOnly = false;
     std::vector<std::string> Quarantined;
+    std::function<void()> CommitObserver;
+    bool NestedFailed = false;  // a WriteTogether inside the open one gave up: so does the open one
+
+    // Called once a change the game asked for is committed (a lone write, or a WriteTogether). The
+    // observer lets tests look at every state a kill could leave behind; the two environment switches
+    // are the same fault point for whole runs of the binary (the commit-kill campaign).
+    void Committed() {
+        if (CommitObserver) CommitObserver();
+        if (InMemory) return;
+        static long long commits = 0;
+        static const long long killAfter = [] {
+            const char* text = std::getenv("DUNMARROW_KILL_AFTER_COMMIT");
+            return text ? std::atoll(text) : 0LL;
+        }();
+        static const char* trace = std::getenv("DUNMARROW_COMMIT_TRACE");
+        ++commits;
+        if (trace && *trace) {
+            if (FILE* out = std::fopen(trace, "a")) {
+                long long frame = Engine::HasCurrent() ? Time::frameCount() : -1;
+                std::fprintf(out, "%lld %lld\n", commits, frame);
+                std::fclose(out);
+            }
+        }
+        if (killAfter > 0 && commits == killAfter) std::raise(SIGKILL);
+    }
+
+    // A public write: steps it and reports the commit when it was not part of a WriteTogether.
+    bool Write(const StmtUse& use, const std::string& what) {
+        if (!RunWrite(use, what)) return false;
+        if (sqlite3_get_autocommit(Db.get())) Committed();
+        return true;
+    }
 
     std::string Where() const { return "prefs store " + Quoted(Path); }
 
@@ -432,7 +466,7 @@ bool PrefsStore::SetInt(const std::string& key, int value) {
         return false;
     }
     sqlite3_bind_int64(use.Get(), 2, value);
-    return _impl->RunWrite(use, "writing key '" + key + "'");
+    return _impl->Write(use, "writing key '" + key + "'");
 }
 
 bool PrefsStore::SetString(const std::string& key, const std::string& value) {
@@ -441,30 +475,39 @@ bool PrefsStore::SetString(const std::string& key, const std::string& value) {
         device::Log(device::LOG_ERROR, _impl->Where() + ": key or value of '" + key + "' too long");
         return false;
     }
-    return _impl->RunWrite(use, "writing key '" + key + "'");
+    return _impl->Write(use, "writing key '" + key + "'");
 }
 
 bool PrefsStore::DeleteKey(const std::string& key) {
     StmtUse use(_impl->Delete);
     if (!BindText(use.Get(), 1, key)) return false;
-    return _impl->RunWrite(use, "deleting key '" + key + "'");
+    return _impl->Write(use, "deleting key '" + key + "'");
 }
 
 bool PrefsStore::DeleteAll() {
     StmtUse use(_impl->DeleteAllStmt);
-    return _impl->RunWrite(use, "deleting every key");
+    return _impl->Write(use, "deleting every key");
 }
 
 bool PrefsStore::WriteTogether(const std::function<bool()>& writes) {
     sqlite3* db = _impl->Db.get();
-    if (!sqlite3_get_autocommit(db)) return writes();  // already inside one: the outer call commits
+    if (!sqlite3_get_autocommit(db)) {
+        // Already inside one: the outer call commits, and gives everything up if this part failed.
+        bool ok = writes();
+        if (!ok) _impl->NestedFailed = true;
+        return ok;
+    }
     std::string problem;
     if (!Exec(db, "BEGIN IMMEDIATE", &problem)) {
         device::Log(device::LOG_ERROR, _impl->Where() + ": cannot start a transaction: " + problem);
         return false;
     }
-    bool ok = writes();
-    if (ok && Exec(db, "COMMIT", &problem)) return true;
+    _impl->NestedFailed = false;
+    bool ok = writes() && !_impl->NestedFailed;
+    if (ok && Exec(db, "COMMIT", &problem)) {
+        _impl->Committed();
+        return true;
+    }
     if (!problem.empty()) device::Log(device::LOG_ERROR, _impl->Where() + ": commit failed: " + problem);
     // A failed COMMIT may already have rolled back; a second ROLLBACK then only reports that.
     if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", &problem);
@@ -479,6 +522,8 @@ void PrefsStore::Save() {
         device::Log(device::LOG_WARNING, _impl->Where() + ": checkpoint failed: " + _impl->LastError());
     }
 }
+
+void PrefsStore::SetCommitObserver(std::function<void()> observer) { _impl->CommitObserver = std::move(observer); }
 
 const std::string& PrefsStore::Path() const { return _impl->Path; }
 
