@@ -132,10 +132,9 @@ TEST_P(OutOfRange, IsReadAsDamagedAndItsDefaultUsed) {
     const DamagedCount& c = GetParam();
     Store().SetInt(c.key, static_cast<int>(c.stored));
     GameManager& g = Start();
-    std::map<std::string, int> read = {{"clevel", g.CurrentLevel}, {"coins", g.CoinsCount},
-                                       {"keys", g.KeysCount},      {"cday", g.CurrentDay},
-                                       {"cscore", g.CurrentScore}, {"bscore", g.BestScore}};
-    std::map<std::string, int> defaults = {{"clevel", 1}, {"coins", 0}, {"keys", 0},
+    std::map<std::string, int> read = {{"clevel", g.CurrentLevel}, {"coins", g.CoinsCount},    {"keys", g.KeysCount},
+                                       {"cday", g.CurrentDay},     {"cscore", g.CurrentScore}, {"bscore", g.BestScore}};
+    std::map<std::string, int> defaults = {{"clevel", 1}, {"coins", 0},  {"keys", 0},
                                            {"cday", 1},   {"cscore", 0}, {"bscore", 0}};
     EXPECT_EQ(read.at(c.key), defaults.at(c.key));
     EXPECT_EQ(Store().GetInt(c.key, 0), static_cast<int>(c.stored)) << "the stored value is kept as it is";

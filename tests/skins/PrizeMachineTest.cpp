@@ -1,6 +1,7 @@
 // The prize machine on the shipped window: the visit's draws, key spending, the ad refills and the way
 // back to the main screen.
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -162,6 +163,17 @@ TEST_F(PrizeMachineTest, EachBoxsKeyAndItsPrizeAreOneCommit) {
         EXPECT_EQ(states[box].coins, coins) << "the coins are stored with their key, before they fly";
         EXPECT_EQ(states[box].skin, skin);
     }
+}
+
+TEST_F(PrizeMachineTest, WeightsAtTheEdgesOfIntKeepTheDrawInRange) {
+    // A preset past the content check (INT_MIN and INT_MAX weights) must still draw without overflow.
+    Open({{10, INT_MIN}, {20, INT_MAX}, {30, INT_MAX}}, true);
+    preset->WeightForSkin = INT_MAX;
+    controller->InitializeChances();
+    for (const auto& g : controller->GoldRewards()) EXPECT_LE(g.MinimalChance, g.MaximalChance + 1);
+    EXPECT_GE(controller->MaximalChanceForSkin(), controller->MinimalChanceForSkin() - 1);
+    gm->KeysCount = 3;
+    for (int box = 0; box < 3; ++box) EXPECT_NE(OpenBox(box), 0);
 }
 
 TEST_F(PrizeMachineTest, WithoutASkinEveryBoxGivesCoinsAndThePreviewIsHidden) {
