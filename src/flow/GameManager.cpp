@@ -69,7 +69,6 @@ void GameManager::OnStart() {
         if (SkinsView* skins = SkinsView::Installed()) skins->ChangeSkin(CurrentSkin, false);
         int progression = NextLevel(false, true, false);
         if (Gui) Gui->InitializeGui(ActiveConfig(), progression);
-        NoticeUnsavedProgress();
         if (AudioManager* audio = AudioManager::Instance()) audio->InitializeAudio();
         VibrationController::Instance().Initialize(GameCurrentProfile().VibrationConfig);
         if (auto* prize = PrizeMachineView::Installed())
@@ -78,11 +77,21 @@ void GameManager::OnStart() {
             Gui->InitializeDailies(DailyRewards);
             if (IsDailyRewardAvailable()) Gui->ShowHideDailies(true);
         }
+        StartRoutine(NoticeStoreWhenFree());
         const CommonGameConfig& config = ActiveConfig();
         QuorlinAdsManager::InitializeAds(config.DelayInSecondsBeforeFirstInterstitialAd,
                                          config.DelayInSecondsBetweenInterstitialAds,
                                          config.InterstitialsFrequencyInLevels);
     });
+}
+
+engine::Routine GameManager::NoticeStoreWhenFree() {
+    // The notice about the saved game comes once the daily reward window (if it opened) is closed, so
+    // the one never covers the other.
+    NoticeUnsavedProgress(true);
+    co_await engine::Wait{0.0f};
+    while (Gui && Gui->DailiesShown()) co_await engine::Wait{0.25f};
+    NoticeUnsavedProgress(false);
 }
 
 void GameManager::InitializeGameProfile(const std::function<void()>& callback) {

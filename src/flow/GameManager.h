@@ -197,7 +197,10 @@ public:
     void InitializeGameSettings();
     void InitializePlayerSettings();
     // When the store could only be read, tells the player (the error window) that nothing will be saved.
-    void NoticeUnsavedProgress();
+    // Tells the log (logOnly) or the player (the error window, reworded) when the saved game cannot be
+    // written, lives in memory only, or replaced an unreadable file.
+    void NoticeUnsavedProgress(bool logOnly);
+    engine::Routine NoticeStoreWhenFree();
 
     // ---- score ----
     void IncreaseScore(bool SpecialAction);

@@ -1,5 +1,6 @@
 // GameManager: loading the stored progress, score, coins, keys and the three switches.
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/anim/scene/Animator.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,9 @@
 #include "flow/RewardOnce.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
+#include "frame/LocalizationKeys.h"
+#include "frame/LocalizationUIEntity.h"
+#include "frame/QuorlinLocalization.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
 
@@ -60,19 +64,52 @@ void GameManager::GuiUpdateKeys() {
 
 // ---- loading ----
 
-void GameManager::NoticeUnsavedProgress() {
-    if (!GamePrefs::Store().ReadOnly()) return;
-    engine::Log::Warning("Preferences: the saved game can only be read; progress of this run will not be saved");
+void GameManager::NoticeUnsavedProgress(bool logOnly) {
+    engine::PrefsStore& store = GamePrefs::Store();
+    std::string titleKey, bodyKey, aside;
+    if (store.ReadOnly()) {
+        if (logOnly)
+            engine::Log::Warning(
+                "Preferences: the saved game can only be read; progress of this run will not be saved");
+        titleKey = LocalizationKeys::STORE_UNSAVED_TITLE;
+        bodyKey = LocalizationKeys::STORE_READ_ONLY_BODY;
+    } else if (GamePrefs::MemoryFallback()) {
+        if (logOnly)
+            engine::Log::Warning("Preferences: no saved game could be made; progress of this run will not be saved");
+        titleKey = LocalizationKeys::STORE_UNSAVED_TITLE;
+        bodyKey = LocalizationKeys::STORE_MEMORY_BODY;
+    } else if (!store.SetAsidePath().empty()) {
+        aside = std::filesystem::path(store.SetAsidePath()).filename().string();
+        if (logOnly)
+            engine::Log::Warning("Preferences: the unreadable saved game was kept as " + store.SetAsidePath() +
+                                 "; a fresh one was started");
+        titleKey = LocalizationKeys::STORE_RESET_TITLE;
+        bodyKey = LocalizationKeys::STORE_RESET_BODY_FORMAT;
+    } else {
+        return;
+    }
     engine::Transform* errorWindow = Gui ? Gui->ErrorWindow() : nullptr;
-    if (!errorWindow) return;
-    // The error window's own words are about the connection; these say what the player needs to know.
+    if (logOnly || !errorWindow) return;
+    // The error window's own words are about the connection. Its labels are pointed at the notice's
+    // keys (not just overwritten), so a later pass of the localization writes the notice again.
     engine::Transform& window = *errorWindow;
-    auto say = [&](const char* path, const char* text) {
-        if (engine::Transform* t = window.Find(path))
-            if (auto* label = t->gameObject().GetComponent<engine::UiText>()) label->Text = text;
+    auto say = [&](const char* path, const std::string& key) {
+        engine::Transform* t = window.Find(path);
+        if (!t) return;
+        std::string text = QuorlinLocalization::GetLocalizationText(key).value_or(key);
+        if (auto* entity = t->gameObject().GetComponent<LocalizationUIEntity>()) {
+            entity->LocalizationKey = key;
+            entity->ApplyLocalization();
+        }
+        if (!aside.empty()) {
+            if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, aside);
+            // The file name fills the format, which a later pass would put back: it is this run's text.
+            if (auto* entity = t->gameObject().GetComponent<LocalizationUIEntity>()) entity->LocalizationKey.clear();
+        }
+        if (auto* label = t->gameObject().GetComponent<engine::UiText>()) label->SetText(text);
     };
-    say("Panel/Title", "PROGRESS WILL NOT BE SAVED");
-    say("Panel/Body", "YOUR SAVED GAME CAN BE READ BUT NOT WRITTEN: PLAY ON, BUT THIS SESSION WILL NOT BE KEPT");
+    say("Panel/Title", titleKey);
+    say("Panel/Body", bodyKey);
     Gui->ShowHideError(true);
 }
 

@@ -173,3 +173,32 @@ TEST_F(RobustnessTest, TheSameSeedGivesTheSameRun) {
 }
 
 }  // namespace
+
+namespace {
+// Whether a layout check listed `text` among the visible elements.
+bool Shows(const std::string& out, const std::string& text) {
+    return out.find("\"" + text + "\"") != std::string::npos;
+}
+}  // namespace
+
+// The store's state reaches the player in the game's language, after the daily reward window rather
+// than over it: an unreadable file kept aside, a store that lives in memory only.
+TEST_F(RobustnessTest, TheStoresNoticeWaitsForTheDailyWindowAndSpeaksTheLanguage) {
+    std::ofstream(prefs, std::ios::binary) << std::string("not a store at all\0\x01\x02", 21);
+    std::ofstream(dir / "daily.txt") << "1.0 tap CollectButton\n2.0 tap CloseButton\n";
+    std::string out = Run("--lang ukrainian --seconds 4.2 --input " + (dir / "daily.txt").string() +
+                          " --layout-check-at 1.5 --layout-check-at 4.0");
+    EXPECT_EQ(out.find("OVERLAP"), std::string::npos) << out;
+    size_t second = out.find("at 4.0");
+    ASSERT_NE(second, std::string::npos) << out;
+    EXPECT_FALSE(Shows(out.substr(0, second), "НОВА ЗБЕРЕЖЕНА ГРА")) << "not over the daily window: " << out;
+    EXPECT_TRUE(Shows(out.substr(second), "НОВА ЗБЕРЕЖЕНА ГРА")) << out;
+    EXPECT_NE(out.find("p.sqlite3.corrupt-"), std::string::npos) << out;
+
+    // A folder that cannot be made: the run plays from memory and says so.
+    prefs = "/proc/no-such-folder/p.sqlite3";
+    out = Run("--seconds 4.2 --input " + (dir / "daily.txt").string() + " --layout-check-at 4.0");
+    EXPECT_EQ(out.find("OVERLAP"), std::string::npos) << out;
+    EXPECT_TRUE(Shows(out, "PROGRESS WILL NOT BE SAVED")) << out;
+    EXPECT_NE(out.find("NO SAVED GAME CAN BE MADE ON THIS DEVICE"), std::string::npos) << out;
+}

@@ -48,7 +48,9 @@ struct PrefsStore::Impl {
     bool ReadOnly = false;
     std::vector<std::string> Quarantined;
     std::function<void()> CommitObserver;
-    bool NestedFailed = false;  // a WriteTogether inside the open one gave up: so does the open one
+    bool NestedFailed = false;
+    std::string SetAside;  // where the unreadable file this store replaced went  // a WriteTogether inside the open one
+                           // gave up: so does the open one
 
     // Called once a change the game asked for is committed (a lone write, or a WriteTogether). The
     // observer lets tests look at every state a kill could leave behind; the two environment switches
@@ -366,6 +368,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
     }
     size_t carried = 0;
     for (const Row& row : salvage.Good) carried += impl->Insert(row) ? 1 : 0;
+    impl->SetAside = aside;
 
     err = where + " " + damage + "; set aside as " + Quoted(aside) + ", started a fresh store";
     if (!salvage.Good.empty())
@@ -528,6 +531,8 @@ void PrefsStore::SetCommitObserver(std::function<void()> observer) { _impl->Comm
 const std::string& PrefsStore::Path() const { return _impl->Path; }
 
 bool PrefsStore::ReadOnly() const { return _impl->ReadOnly; }
+
+const std::string& PrefsStore::SetAsidePath() const { return _impl->SetAside; }
 
 const std::vector<std::string>& PrefsStore::QuarantinedKeys() const { return _impl->Quarantined; }
 

@@ -99,6 +99,8 @@ public:
     const std::string& Path() const;
     // True when the values came from a file that cannot be written: nothing of this run is saved.
     bool ReadOnly() const;
+    // Where an unreadable file found at Path() was moved before this fresh store was made; empty when none.
+    const std::string& SetAsidePath() const;
     // Keys whose damaged rows were set aside when the store was opened.
     const std::vector<std::string>& QuarantinedKeys() const;
 
