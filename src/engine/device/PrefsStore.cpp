@@ -187,15 +187,19 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
             *problem = "is not a preferences store (application id " + std::to_string(appId) + ")";
             return Outcome::Damaged;
         }
+        // A store of ours from another version or with another table: it is set aside, but every row
+        // that still reads as a key, a kind and its value goes over to the fresh store.
         if (version != PrefsStore::SCHEMA_VERSION) {
             *problem = "has schema version " + std::to_string(version) + ", expected " +
                        std::to_string(PrefsStore::SCHEMA_VERSION);
+            *salvage = ReadRows(db);
             return Outcome::Damaged;
         }
         std::string tableSql;
         rc = QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tableSql);
         if (rc != SQLITE_OK || tableSql != PREFS_TABLE_SQL) {
             *problem = "has an unexpected table layout";
+            *salvage = ReadRows(db);
             return Outcome::Damaged;
         }
         // Every row that can be read is read before anything is judged, so whatever happens next keeps it.
