@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -60,6 +61,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
         {"--headless", &o.headless},          {"--help", &o.help},      {"--autoplay", &o.autoplay},
         {"--check-content", &o.checkContent}, {"--dev-ads", &o.devAds}, {"--dev", &o.dev},
     };
+    std::string reason;  // why a handler refused its value, when more can be said than "invalid"
     std::map<std::string, Handler> values = {
         {"--content",
          [&](const std::string& v) {
@@ -68,6 +70,11 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
          }},
         {"--prefs",
          [&](const std::string& v) {
+             // A path is a path: SQLite would read "file:...?nolock=1" as a URI with options of its own.
+             if (v.rfind("file:", 0) == 0) {
+                 reason = "a file path, not an SQLite URI";
+                 return false;
+             }
              o.prefsPath = v;
              return !v.empty();
          }},
@@ -107,6 +114,11 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
          }},
         {"--input",
          [&](const std::string& v) {
+             std::error_code ec;
+             if (std::filesystem::is_directory(v, ec)) {
+                 reason = "a folder, not an input script";
+                 return false;
+             }
              o.inputScript = v;
              return !v.empty();
          }},
@@ -191,7 +203,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
             value = argv[++i];
         }
         if (!h->second(value)) {
-            error = "invalid value '" + value + "' for option " + arg;
+            error = "invalid value '" + value + "' for option " + arg + (reason.empty() ? "" : ": " + reason);
             return false;
         }
     }

@@ -157,7 +157,10 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
     };
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A name starting "file:" would be taken as a URI (with options such as nolock) where SQLite is
+    // built to read URIs; "./" keeps it the plain relative path it was given as.
+    const std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     impl->Db.reset(raw);
     if (rc != SQLITE_OK) {
         *problem = std::string("cannot be opened: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));

@@ -38,6 +38,8 @@ TEST(JsonReaderTest, RefusesWhatWouldHurtWithThePlaceNamed) {
         {"a number no double holds", R"({"speed": [1, 1e400]})",
          "line 1, column 19: malformed JSON: [json.exception.out_of_range.406] number overflow"},
         {"a syntax error", "{\n  \"a\": [1,\n  }", "line 3, column 3: malformed JSON"},
+        {"a NUL after a complete value", std::string("{\"a\":1}\0{\"b\":", 13), "line 1, column 8: malformed JSON"},
+        {"a number then a NUL", std::string("123\0", 4), "line 1, column 4: malformed JSON: syntax error: a NUL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
