@@ -132,6 +132,9 @@ void CheckPresets(std::vector<std::string>& errors) {
         else if (starts("levels_")) {
             auto levels = LoadPreset<LevelsPreset>(resource, &error);
             ok = levels != nullptr;
+            // With nothing to play the game has no first level to load.
+            if (levels && levels->Levels.empty() && levels->NonResourcesLevels.empty())
+                errors.push_back(path.generic_string() + ": /Levels: a levels preset needs at least one level");
             // Levels by name load only when played; a misspelt name would surface mid-game.
             for (size_t i = 0; levels && i < levels->Levels.size(); ++i) {
                 std::string level = LevelsPreset::ResourcePathOf(levels->Levels[i]);

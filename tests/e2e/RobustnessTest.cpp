@@ -2,6 +2,7 @@
 // keeps the player's progress, and never crashes or loops.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,8 @@ class RobustnessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("dm_robust_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dm_robust_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";
@@ -86,6 +88,28 @@ TEST_F(RobustnessTest, CheckContentReportsEveryBrokenFileByItsKind) {
         << r.output;
     EXPECT_NE(r.output.find("localization_french.json: /extra_key: expected a text, got array"), std::string::npos)
         << r.output;
+}
+
+// Content the game cannot run, though every file of it reads: the check names each place.
+TEST_F(RobustnessTest, CheckContentRefusesWhatWouldFailAtRunTime) {
+    fs::remove(content / "SceneLoaderCanvas.json");
+    fs::remove(content / "scenes/preloader.json");
+    std::ofstream(content / "levels/level_empty.json", std::ios::trunc) << "{}";
+    std::ofstream(content / "arena/noisy.json", std::ios::trunc)
+        << R"({"name": "N", "components": [{"type": "AudioSource", "Clip": "../../etc/passwd"}],
+              "children": [{"name": "M", "components": [{"type": "Animator", "Controller": "anim/missing",
+                                                         "Avatar": "anim/nobody"}]}]})";
+    std::ofstream(content / "presets/levels_none.json", std::ios::trunc)
+        << R"({"UseResourcesLoading": true, "Levels": []})";
+    auto r = RunBinary("--check-content --content " + content.string());
+    EXPECT_EQ(r.status, 1);
+    for (const char* says : {"SceneLoaderCanvas.json: missing", "scenes/preloader.json: missing",
+                             "level_empty.json: /: a level needs a LevelController component",
+                             "noisy.json: /components/0/Clip: bad resource path '../../etc/passwd'",
+                             "noisy.json: /children/0/components/0/Controller: no file 'anim/missing.controller.json'",
+                             "noisy.json: /children/0/components/0/Avatar: no file 'anim/nobody.avatar.json'",
+                             "levels_none.json: /Levels: a levels preset needs at least one level"})
+        EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output;
 }
 
 // A level file nested far too deep once crashed every start after the level number was saved.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/JsonReader.h"
 
 namespace {
@@ -86,7 +89,7 @@ namespace {
 // Each nested file is parsed while its parent is: a long enough chain of files would exhaust the stack.
 TEST(TemplateNestingTest, AChainOfNestedTemplateFilesIsBounded) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "dm_template_chain";
+    const fs::path root = fs::temp_directory_path() / ("dm_template_chain_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "chain");
     auto write = [&](int files) {
@@ -106,6 +109,15 @@ TEST(TemplateNestingTest, AChainOfNestedTemplateFilesIsBounded) {
     for (const auto& e : errors) named = named || e.find("nested more than 16 files deep") != std::string::npos;
     EXPECT_TRUE(named) << (errors.empty() ? "no errors" : errors.back());
     fs::remove_all(root);
+}
+
+TEST(CloseNamesTest, SuggestsForATypoAndNothingForAHugeName) {
+    const std::vector<std::string> names = {"Speed", "SpeedCurve", "Radius"};
+    EXPECT_NE(engine::fields::CloseNames("Sped", names).find("did you mean: Speed"), std::string::npos);
+    EXPECT_NE(engine::fields::CloseNames("radius", names).find("Radius"), std::string::npos);
+    // A megabyte of name is no misspelling: it is listed against nothing (and costs no quadratic work).
+    EXPECT_EQ(engine::fields::CloseNames(std::string(1 << 20, 'S'), names).find("did you mean"), std::string::npos);
+    EXPECT_EQ(engine::fields::CloseNames("Speedometer_of_the_year", names).find("Radius"), std::string::npos);
 }
 
 }  // namespace
