@@ -4,8 +4,9 @@
 // player leaves the win window (possibly multiplied by an ad). A game closed or killed in between would
 // lose them while the level counts as played. So the win also stores a note of what is owed ("pbank":
 // the level number it belongs to, then coins and keys before the win and collected in the level), and
-// the next start banks whatever the note still owes. Each value is one committed write, so the note
-// carries the totals it expects to find: a part already banked before the kill is not banked twice.
+// the next start banks whatever the note still owes. The win and its note are one store change, and so
+// are the banking and the note's removal; the note still carries the totals it expects to find, so a
+// store written by an older build, which banked coins and keys one write at a time, is never paid twice.
 #include <algorithm>
 #include <sstream>
 
