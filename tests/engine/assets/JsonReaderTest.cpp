@@ -117,7 +117,9 @@ TEST(CloseNamesTest, SuggestsForATypoAndNothingForAHugeName) {
     EXPECT_NE(engine::fields::CloseNames("radius", names).find("Radius"), std::string::npos);
     // A megabyte of name is no misspelling: it is listed against nothing (and costs no quadratic work).
     EXPECT_EQ(engine::fields::CloseNames(std::string(1 << 20, 'S'), names).find("did you mean"), std::string::npos);
-    EXPECT_EQ(engine::fields::CloseNames("Speedometer_of_the_year", names).find("Radius"), std::string::npos);
+    EXPECT_NE(engine::fields::CloseNames(std::string(1 << 20, 'S'), names).find("(known: Speed, SpeedCurve, Radius)"),
+              std::string::npos)
+        << "a short list of names is still shown";
 }
 
 }  // namespace
