@@ -19,7 +19,8 @@ so it can be collected again).
 
 Sessions: the autoplayer with development ads from a fresh install (daily reward, win windows, prize
 boxes once it has three keys, the ads chest declined), the autoplayer from a store holding three keys
-(the prize machine after the first win), and a scripted purchase of a skin with coins.
+(the prize machine after the first win), a scripted purchase of a skin with coins, and a scripted win on
+a short lane whose ads chest is opened through its development ad.
 Exits non-zero on any lost or doubled reward, or on a run that did not behave (no kill, failed restart).
 """
 import argparse
@@ -65,13 +66,35 @@ def dump(path):
 
 
 class Session:
-    def __init__(self, name, args, seed_store, script=None):
+    def __init__(self, name, args, seed_store, script=None, content=None):
         self.name, self.args, self.seed_store, self.script = name, args, seed_store, script
+        self.content = content  # a content folder of its own, else the game's
+
+
+def lane_content(work):
+    """A copy of the content whose only level is a short lane the fighter runs up in four seconds."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+    content = os.path.join(work, "lane-content")
+    shutil.copytree(root, content)
+    with open(os.path.join(content, "presets", "levels_control.json"), "w") as f:
+        f.write('{ "UseResourcesLoading": true, "Levels": ["level_lane"] }')
+    with open(os.path.join(content, "levels", "level_lane.json"), "w") as f:
+        f.write("""{ "name": "level_lane",
+  "components": [ { "type": "LevelController", "NeededProgression": 10 } ],
+  "children": [
+    { "name": "Floor", "position": [0, -0.5, 10], "scale": [10, 1, 24],
+      "components": [ { "type": "MeshRenderer", "Mesh": "Cube", "Material": "materials/floor" } ] },
+    { "name": "End", "position": [0, 1, 7], "scale": [10, 4, 1],
+      "components": [ { "type": "BoxCollider", "isTrigger": true },
+                      { "type": "GameEndHelper", "isFailed": false, "Tag": "Player" } ] } ] }""")
+    return content
 
 
 def run(binary, work, session, prefs, env_extra, timeout):
     cmd = [binary, "--headless", "--prefs", prefs, "--now", NOW, "--log", os.path.join(work, "run.log")]
     cmd += session.args
+    if session.content:
+        cmd += ["--content", session.content]
     if session.script:
         script = os.path.join(work, "session.txt")
         with open(script, "w") as f:
@@ -81,9 +104,11 @@ def run(binary, work, session, prefs, env_extra, timeout):
     return subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=timeout).returncode
 
 
-def restart(binary, work, prefs):
+def restart(binary, work, session, prefs):
     # A start and a few frames: what the next launch does with the store before the player acts.
     cmd = [binary, "--headless", "--prefs", prefs, "--now", NOW, "--seconds", "0.3"]
+    if session.content:
+        cmd += ["--content", session.content]
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     return subprocess.run(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120).returncode
 
@@ -141,7 +166,7 @@ def campaign(binary, work, session, every, limit, timeout):
             if code != -signal.SIGKILL:
                 print(f"{session.name}: run to commit {n} ended with status {code}, not the kill", file=sys.stderr)
                 bad += 1
-        code = restart(binary, f, p)
+        code = restart(binary, f, session, p)
         if code != 0:
             print(f"{session.name}: restart after the kill at commit {n} failed with status {code}", file=sys.stderr)
             bad += 1
@@ -188,6 +213,11 @@ def main():
         # Three keys saved: the first win opens the prize machine.
         make_store(path, {"keys": 3, "cday": 2, "clevel": 2, "coins": 100}, {"lreward": NOW})
 
+    def chest_due(path):
+        # The second level won: the third is the chest's.
+        make_store(path, {"cday": 2, "clevel": 2}, {"lreward": NOW})
+
+    work = tempfile.mkdtemp(prefix="dm-commit-kill-")
     sessions = [
         Session("autoplay", ["--autoplay", "--dev-ads", "--seed", "5", "--dt", "0.05", "--seconds", str(opts.seconds)],
                 fresh_install),
@@ -195,8 +225,11 @@ def main():
                 keys_ready),
         Session("purchase", ["--seed", "5", "--dt", "0.05", "--seconds", "8"], rich_player,
                 "1.0 tap SkinsButton\n2.0 tap UnlockRandomButton\n6.0 tap SkinsCloseButton\n"),
+        # Up the lane, the win window's coins declined for the ad, then the chest opened by its ad.
+        Session("ads chest", ["--dev-ads", "--seed", "5", "--dt", "0.02", "--seconds", "14.5"], chest_due,
+                "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n7.5 tap NoThanksButton\n10.5 tap OpenChestButton\n"
+                "12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n", lane_content(work)),
     ]
-    work = tempfile.mkdtemp(prefix="dm-commit-kill-")
     try:
         totals = [0, 0, 0, 0]
         for session in sessions:
