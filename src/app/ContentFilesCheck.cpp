@@ -7,11 +7,14 @@
 #include <set>
 
 #include "engine/anim/AnimLoader.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/scene/MaterialAsset.h"
 #include "engine/render/scene/MeshAsset.h"
 #include "skins/SkinsConfigurationPreset.h"
@@ -93,11 +96,29 @@ bool HasComponent(const engine::TemplateNode& node, const std::string& type) {
     return false;
 }
 
+// Builds the template's objects as the game would, in an engine of its own with no window, and reports
+// every error the building logs: a reference that does not resolve, a field the component refuses.
+void Build(const engine::Template& t, std::vector<std::string>& errs) {
+    // What the objects say while they come alive (singletons made, pools missing) is the running game's
+    // business; only the errors are the check's, and those are reported with the file below.
+    const bool console = engine::Log::ConsoleEnabled();
+    engine::Log::SetConsoleEnabled(false);
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        engine::Instantiate(t);
+    }
+    engine::Log::SetConsoleEnabled(console);
+    for (const engine::LogEntry& e : log.Entries())
+        if (e.level >= engine::LogLevel::Error) errs.push_back(t.File() + ": when built: " + e.text);
+}
+
 void CheckTemplate(const std::string& rel, bool scene, std::vector<std::string>& errs) {
     std::string resource = rel.substr(0, rel.size() - 5);
     engine::TemplateRef t = engine::Resources::Loader().Load(resource, &errs);
     if (!t) return;
     CheckReferences(*t, t->Root(), errs);
+    Build(*t, errs);
     // A level is played through its level controller; a level without one loads and then cannot start.
     if (rel.rfind("levels/", 0) == 0 && !HasComponent(t->Root(), "LevelController"))
         errs.push_back(t->File() + ": /: a level needs a LevelController component");

@@ -96,7 +96,7 @@ TEST_F(RobustnessTest, CheckContentRefusesWhatWouldFailAtRunTime) {
     fs::remove(content / "scenes/preloader.json");
     std::ofstream(content / "levels/level_empty.json", std::ios::trunc) << "{}";
     std::ofstream(content / "arena/noisy.json", std::ios::trunc)
-        << R"({"name": "N", "components": [{"type": "AudioSource", "Clip": "../../etc/passwd"}],
+        << R"({"name": "N", "components": [{"type": "AudioSource", "Clip": "../../etc/passwd", "PlayOnAwake": true}],
               "children": [{"name": "M", "components": [{"type": "Animator", "Controller": "anim/missing",
                                                          "Avatar": "anim/nobody"}]}]})";
     std::ofstream(content / "presets/levels_none.json", std::ios::trunc)
@@ -108,7 +108,9 @@ TEST_F(RobustnessTest, CheckContentRefusesWhatWouldFailAtRunTime) {
                              "noisy.json: /components/0/Clip: bad resource path '../../etc/passwd'",
                              "noisy.json: /children/0/components/0/Controller: no file 'anim/missing.controller.json'",
                              "noisy.json: /children/0/components/0/Avatar: no file 'anim/nobody.avatar.json'",
-                             "levels_none.json: /Levels: a levels preset needs at least one level"})
+                             "levels_none.json: /Levels: a levels preset needs at least one level",
+                             // built as the game builds it: the sound source finds no clip to load
+                             "noisy.json: when built: sound ../../etc/passwd: "})
         EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output;
 }
 
