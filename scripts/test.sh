@@ -21,23 +21,23 @@ bash scripts/format.sh --check || status=1
 bash scripts/tidy.sh || status=1
 export SDL_AUDIODRIVER=dummy
 cd build/ci
-# A test that fails is run once more before it counts, for whatever exit-time flake is left on a loaded
-# machine; a real failure fails twice and still fails the run.
-retry="--repeat until-pass:2"
+# Every test runs once: a test that passes only on a second try is a fault to find, not to hide.
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure $retry -j "$jobs" --timeout 600 || status=$?
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
 else
-  ctest --output-on-failure $retry -j "$jobs" --timeout 600 || status=$?
+  ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
 fi
 cd ../..
 
 # The browser build, and its tests in headless Chromium as a phone (beside the desktop game just built).
 bash scripts/web.sh --test || status=1
 
-# Every fuzz target briefly (about a minute of fuzzing in all) when clang is there, and a short kill
-# campaign on the release game.
+# Every fuzz target briefly (about a minute of fuzzing in all) when clang is there, and two short kill
+# campaigns on the release game (random moments; straight after each committed write).
 if command -v clang++ >/dev/null; then
   bash scripts/fuzz.sh 8 "$jobs" || status=1
 fi
 bash tools/kill_campaign.sh 20 || status=1
+# A kill straight after every committed write of the scripted reward sessions: nothing lost or doubled.
+python3 tools/commit_kill_campaign.py --seconds 120 || status=1
 exit $status

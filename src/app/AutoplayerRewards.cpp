@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "flow/GameManager.h"
+#include "services/QuorlinFakeFSEditorAdsCanvas.h"
 #include "skins/AdsChestsWindowController.h"
 #include "skins/PrizeComponent.h"
 #include "skins/PrizeMachineWindowController.h"
@@ -38,10 +39,17 @@ bool Autoplayer::HandleRewardWindows(engine::Input& input, double now) {
     using namespace Quorlin::Casual::SDK::Mechanics;
     std::string up;  // the window in front, if any
 
+    // A development ad screen sits over everything until its close button is pressed, as a player would
+    // press it; before this the first interstitial stopped every run with --dev-ads.
+    using Quorlin::AppSDK::QuorlinFakeFSEditorAdsCanvas;
+    const bool adOnScreen =
+        QuorlinFakeFSEditorAdsCanvas::InstanceExist() && QuorlinFakeFSEditorAdsCanvas::Instance()->IsShown();
+
     GuiController* gui = GuiController::Current();
     auto* chest = _scene.Chest();
     auto* prize = _scene.Prize();
-    if (chest && StateOf(chest->_animator) == AdsChestsWindowController::SHOW_WINDOW_STATE) up = "chest";
+    if (adOnScreen) up = "ad";
+    else if (chest && StateOf(chest->_animator) == AdsChestsWindowController::SHOW_WINDOW_STATE) up = "chest";
     else if (prize && StateOf(prize->_animator) != PrizeMachineWindowController::HIDDEN_STATE && prize->_animator)
         up = "prize";
     else if (gui && StateOf(gui->DailiesAnimator) == GuiController::SHOW_WINDOW_STATE) up = "daily";
@@ -53,6 +61,10 @@ bool Autoplayer::HandleRewardWindows(engine::Input& input, double now) {
     if (_rewardWindowSince < 0) _rewardWindowSince = now;
     if (now - _rewardWindowSince < SETTLE_SEC || now < _waitUntil) return true;
 
+    if (up == "ad") {
+        TapElement(input, now, "AdsCloseButton");
+        return true;
+    }
     if (up == "chest") {
         if (Active(chest->_tapToContinueButton)) TapElement(input, now, "ChestContinueButton");
         else if (Active(chest->_skipButton)) TapElement(input, now, "ChestSkipButton");

@@ -7,11 +7,14 @@
 #include <set>
 
 #include "engine/anim/AnimLoader.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/render/scene/MaterialAsset.h"
 #include "engine/render/scene/MeshAsset.h"
 #include "skins/SkinsConfigurationPreset.h"
@@ -46,10 +49,80 @@ std::string PngProblem(const fs::path& path) {
     return "";
 }
 
+// What a template names by resource path and the game only loads when the object comes alive: an
+// animator's controller and avatar, a sound's clip. Each must resolve inside the content folder (the
+// one resolver refuses "..") to a file that is there.
+void CheckReferences(const engine::Template& t, const engine::TemplateNode& node, std::vector<std::string>& errs) {
+    struct Reference {
+        const char* type;
+        const char* field;
+        std::vector<std::string> extensions;
+    };
+    static const Reference REFERENCES[] = {
+        {"Animator", "Controller", {std::string(engine::AnimLoader::CONTROLLER_SUFFIX)}},
+        {"Animator", "Avatar", {std::string(engine::AnimLoader::AVATAR_SUFFIX)}},
+        {"AudioSource", "Clip", {".wav", ".ogg"}},
+    };
+    for (const engine::TemplateComponent& c : node.components) {
+        for (const engine::TemplateFieldValue& f : c.fields) {
+            if (!f.field || !f.value.IsString() || f.value.AsString().empty()) continue;
+            for (const Reference& r : REFERENCES) {
+                if (c.type != r.type || f.field->Name() != r.field) continue;
+                const std::string& path = f.value.AsString();
+                std::string why;
+                bool found = false;
+                for (const std::string& ext : r.extensions) {
+                    auto file = engine::Resources::FileOf(path, ext, &why);
+                    std::error_code ec;
+                    if (file && fs::is_regular_file(*file, ec)) found = true;
+                    if (!file) break;
+                }
+                if (!found)
+                    errs.push_back(
+                        t.File() + ": " + f.jsonPath + ": " +
+                        (why.empty() ? "no file '" + path + r.extensions.front() + "' under the content folder" : why));
+            }
+        }
+    }
+    for (const engine::TemplateNode& child : node.children) CheckReferences(t, child, errs);
+}
+
+bool HasComponent(const engine::TemplateNode& node, const std::string& type) {
+    for (const engine::TemplateComponent& c : node.components)
+        if (c.type == type) return true;
+    if (node.nested && HasComponent(node.nested->Root(), type)) return true;
+    for (const engine::TemplateNode& child : node.children)
+        if (HasComponent(child, type)) return true;
+    return false;
+}
+
+// Builds the template's objects as the game would, in an engine of its own with no window, and reports
+// every error the building logs: a reference that does not resolve, a field the component refuses.
+void Build(const engine::Template& t, std::vector<std::string>& errs) {
+    // What the objects say while they come alive (singletons made, pools missing) is the running game's
+    // business; only the errors are the check's, and those are reported with the file below.
+    const bool console = engine::Log::ConsoleEnabled();
+    engine::Log::SetConsoleEnabled(false);
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        engine::Instantiate(t);
+    }
+    engine::Log::SetConsoleEnabled(console);
+    for (const engine::LogEntry& e : log.Entries())
+        if (e.level >= engine::LogLevel::Error) errs.push_back(t.File() + ": when built: " + e.text);
+}
+
 void CheckTemplate(const std::string& rel, bool scene, std::vector<std::string>& errs) {
     std::string resource = rel.substr(0, rel.size() - 5);
     engine::TemplateRef t = engine::Resources::Loader().Load(resource, &errs);
-    if (!t || !scene) return;
+    if (!t) return;
+    CheckReferences(*t, t->Root(), errs);
+    Build(*t, errs);
+    // A level is played through its level controller; a level without one loads and then cannot start.
+    if (rel.rfind("levels/", 0) == 0 && !HasComponent(t->Root(), "LevelController"))
+        errs.push_back(t->File() + ": /: a level needs a LevelController component");
+    if (!scene) return;
     if (std::string e = engine::SceneRootError(*t); !e.empty()) errs.push_back(e);
     // A scene with nothing in it loads, runs and shows nothing: never what was meant.
     if (t->Root().children.empty()) errs.push_back(t->File() + ": /children: a scene needs at least one object");
@@ -65,6 +138,12 @@ void AnimProblem(const Result& r, std::vector<std::string>& errs) {
 bool CheckContentFiles(std::vector<std::string>& errors) {
     const size_t before = errors.size();
     const fs::path root = engine::Resources::Root();
+    // The files the game cannot start without, whether or not anything else names them.
+    for (const char* required : {"scenes/preloader.json", "scenes/main_scene.json", "SceneLoaderCanvas.json"}) {
+        std::error_code missing;
+        if (!fs::is_regular_file(root / required, missing))
+            errors.push_back((root / required).generic_string() + ": missing: the game cannot start without it");
+    }
     std::vector<std::string> files;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -66,6 +67,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
         {"--dev-ads", &o.devAds},    {"--dev", &o.dev},
         {"--watch", &o.watch},
     };
+    std::string reason;  // why a handler refused its value, when more can be said than "invalid"
     std::map<std::string, Handler> values = {
         {"--content",
          [&](const std::string& v) {
@@ -74,6 +76,11 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
          }},
         {"--prefs",
          [&](const std::string& v) {
+             // A path is a path: SQLite would read "file:...?nolock=1" as a URI with options of its own.
+             if (v.rfind("file:", 0) == 0) {
+                 reason = "a file path, not an SQLite URI";
+                 return false;
+             }
              o.prefsPath = v;
              return !v.empty();
          }},
@@ -113,6 +120,11 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
          }},
         {"--input",
          [&](const std::string& v) {
+             std::error_code ec;
+             if (std::filesystem::is_directory(v, ec)) {
+                 reason = "a folder, not an input script";
+                 return false;
+             }
              o.inputScript = v;
              return !v.empty();
          }},
@@ -218,7 +230,7 @@ bool ParseOptions(int argc, const char* const* argv, AppOptions& o, std::string&
             value = argv[++i];
         }
         if (!h->second(value)) {
-            error = "invalid value '" + value + "' for option " + arg;
+            error = "invalid value '" + value + "' for option " + arg + (reason.empty() ? "" : ": " + reason);
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "flow/GameManager.h"
+#include "flow/StoredValues.h"
 
 #include "camera/ShakeCameraController.h"
 #include "engine/assets/Fields.h"
@@ -68,7 +69,6 @@ void GameManager::OnStart() {
         if (SkinsView* skins = SkinsView::Installed()) skins->ChangeSkin(CurrentSkin, false);
         int progression = NextLevel(false, true, false);
         if (Gui) Gui->InitializeGui(ActiveConfig(), progression);
-        NoticeUnsavedProgress();
         if (AudioManager* audio = AudioManager::Instance()) audio->InitializeAudio();
         VibrationController::Instance().Initialize(GameCurrentProfile().VibrationConfig);
         if (auto* prize = PrizeMachineView::Installed())
@@ -77,11 +77,21 @@ void GameManager::OnStart() {
             Gui->InitializeDailies(DailyRewards);
             if (IsDailyRewardAvailable()) Gui->ShowHideDailies(true);
         }
+        StartRoutine(NoticeStoreWhenFree());
         const CommonGameConfig& config = ActiveConfig();
         QuorlinAdsManager::InitializeAds(config.DelayInSecondsBeforeFirstInterstitialAd,
                                          config.DelayInSecondsBetweenInterstitialAds,
                                          config.InterstitialsFrequencyInLevels);
     });
+}
+
+engine::Routine GameManager::NoticeStoreWhenFree() {
+    // The notice about the saved game comes once the daily reward window (if it opened) is closed, so
+    // the one never covers the other.
+    NoticeUnsavedProgress(true);
+    co_await engine::Wait{0.0f};
+    while (Gui && Gui->DailiesShown()) co_await engine::Wait{0.25f};
+    NoticeUnsavedProgress(false);
 }
 
 void GameManager::InitializeGameProfile(const std::function<void()>& callback) {
@@ -183,10 +193,13 @@ void GameManager::LevelCompleted(bool failed, bool skipOrRevive) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::Finish);
     if (!skipOrRevive) {
         SendEndLevel(CurrentLevel, CurrentScore, GetLevelTime(), 100, LevelResult::win);
-        CurrentLevel += 1;
-        StorePendingBank(CurrentLevel);  // before the level number: see GameManagerBanking.cpp
-        StoreInt(LEVEL_KEY, CurrentLevel);
-        StoreInt(SCORE_KEY, CurrentScore);
+        CurrentLevel = SaturatingAdd(CurrentLevel, 1);
+        // The level number and the note of what the win still owes are one change.
+        StoreTogether([&] {
+            StorePendingBank(CurrentLevel);
+            StoreInt(LEVEL_KEY, CurrentLevel);
+            StoreInt(SCORE_KEY, CurrentScore);
+        });
         return;
     }
     switch (ActiveConfig().LoseAdsMechanic) {
@@ -198,11 +211,13 @@ void GameManager::LevelCompleted(bool failed, bool skipOrRevive) {
 
 void GameManager::SkipLevel() {
     GameOver = true;
-    SaveCollectedCoins(false);
-    SaveCollectedKeys();
-    CurrentLevel += 1;
-    StoreInt(LEVEL_KEY, CurrentLevel);
-    StoreInt(SCORE_KEY, CurrentScore);
+    CurrentLevel = SaturatingAdd(CurrentLevel, 1);
+    StoreTogether([&] {
+        SaveCollectedCoins(false);
+        SaveCollectedKeys();
+        StoreInt(LEVEL_KEY, CurrentLevel);
+        StoreInt(SCORE_KEY, CurrentScore);
+    });
 }
 
 void GameManager::RevivePlayer() {
@@ -211,6 +226,9 @@ void GameManager::RevivePlayer() {
 }
 
 int GameManager::NextLevel(bool retry, bool initialization, bool skipOrReviveAds) {
+    // Coins and keys still unbanked here are given up (a way out of the win window that does not bank
+    // them): the win's note must go with them, or the next start would pay them after all.
+    if (!initialization && (CurrentCoinsCollected != 0 || CurrentKeysCollected != 0)) ClearPendingBank();
     CurrentCoinsCollected = 0;
     CurrentKeysCollected = 0;
     int count = LevelsCount();

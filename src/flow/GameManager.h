@@ -197,7 +197,10 @@ public:
     void InitializeGameSettings();
     void InitializePlayerSettings();
     // When the store could only be read, tells the player (the error window) that nothing will be saved.
-    void NoticeUnsavedProgress();
+    // Tells the log (logOnly) or the player (the error window, reworded) when the saved game cannot be
+    // written, lives in memory only, or replaced an unreadable file.
+    void NoticeUnsavedProgress(bool logOnly);
+    engine::Routine NoticeStoreWhenFree();
 
     // ---- score ----
     void IncreaseScore(bool SpecialAction);
@@ -215,6 +218,8 @@ public:
     void GetFreeCoins();
     int GetMultipliedCurrentCoinsCount() const;
     void SaveCollectedCoins(bool multiplied);
+    // Leaving the win window: the level's coins (multiplied or not) and keys are banked as one change.
+    void BankWin(bool multiplied);
 
     // ---- keys ----
     void IncreaseKeys();
@@ -279,11 +284,17 @@ public:
     void SwitchMusic();
     void SwitchSounds();
 
+    // Runs `writes` (the game's own store calls) as one store transaction: a kill leaves either all of
+    // them or none. Every change that grants something for one reason (a prize and the key it cost, a
+    // daily reward and the day it counts) goes through here. False when the store refused it.
+    bool StoreTogether(const std::function<void()>& writes);
+
 private:
     void RaiseState(GameState state);
     void SendEndLevel(int level, int score, int time, int progress, AppSDK::Services::LevelResult result);
     LocalDateTime Now() const;
     void StoreInt(const std::string& key, int value);
+    void StoreString(const std::string& key, const std::string& value);
     void StoreCoins();
     void GuiUpdateCoins(bool updateCustomizeBuyButton);
     void GuiUpdateKeys();
@@ -299,6 +310,8 @@ private:
     // Coins already stored but still being counted up on screen (IncreaseCoinsAndSaveDelayed); every
     // store of "coins" includes them so that a purchase during the count-up cannot lose them.
     int _coinsPendingCountUp = 0;
+    // Set by a store helper whose write failed, so that StoreTogether gives the whole change up.
+    bool _storeFailed = false;
 };
 
 }  // namespace Quorlin::Casual::SDK

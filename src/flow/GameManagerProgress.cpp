@@ -1,5 +1,6 @@
 // GameManager: loading the stored progress, score, coins, keys and the three switches.
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/anim/scene/Animator.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,9 @@
 #include "flow/RewardOnce.h"
 #include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
+#include "frame/LocalizationKeys.h"
+#include "frame/LocalizationUIEntity.h"
+#include "frame/QuorlinLocalization.h"
 #include "services/QuorlinAdsManager.h"
 #include "services/QuorlinAnalytics.h"
 
@@ -28,9 +32,27 @@ using AppSDK::Services::Ads::QuorlinAdsManager;
 
 // ---- store helpers ----
 
-void GameManager::StoreInt(const std::string& key, int value) { GamePrefs::Store().SetInt(key, value); }
+void GameManager::StoreInt(const std::string& key, int value) {
+    if (!GamePrefs::Store().SetInt(key, value)) _storeFailed = true;
+}
 
-void GameManager::StoreCoins() { StoreInt(COINS_KEY, CoinsCount + _coinsPendingCountUp); }
+void GameManager::StoreString(const std::string& key, const std::string& value) {
+    if (!GamePrefs::Store().SetString(key, value)) _storeFailed = true;
+}
+
+bool GameManager::StoreTogether(const std::function<void()>& writes) {
+    const bool failedBefore = _storeFailed;
+    _storeFailed = false;
+    bool stored = GamePrefs::Store().WriteTogether([&] {
+        writes();
+        return !_storeFailed;
+    });
+    // A nested call fails its outer one too: the outer transaction is the one given up.
+    _storeFailed = failedBefore || !stored;
+    return stored;
+}
+
+void GameManager::StoreCoins() { StoreInt(COINS_KEY, SaturatingAdd(CoinsCount, _coinsPendingCountUp)); }
 
 void GameManager::GuiUpdateCoins(bool updateCustomizeBuyButton) {
     if (Gui) Gui->UpdateCoins(updateCustomizeBuyButton);
@@ -42,19 +64,52 @@ void GameManager::GuiUpdateKeys() {
 
 // ---- loading ----
 
-void GameManager::NoticeUnsavedProgress() {
-    if (!GamePrefs::Store().ReadOnly()) return;
-    engine::Log::Warning("Preferences: the saved game can only be read; progress of this run will not be saved");
+void GameManager::NoticeUnsavedProgress(bool logOnly) {
+    engine::PrefsStore& store = GamePrefs::Store();
+    std::string titleKey, bodyKey, aside;
+    if (store.ReadOnly()) {
+        if (logOnly)
+            engine::Log::Warning(
+                "Preferences: the saved game can only be read; progress of this run will not be saved");
+        titleKey = LocalizationKeys::STORE_UNSAVED_TITLE;
+        bodyKey = LocalizationKeys::STORE_READ_ONLY_BODY;
+    } else if (GamePrefs::MemoryFallback()) {
+        if (logOnly)
+            engine::Log::Warning("Preferences: no saved game could be made; progress of this run will not be saved");
+        titleKey = LocalizationKeys::STORE_UNSAVED_TITLE;
+        bodyKey = LocalizationKeys::STORE_MEMORY_BODY;
+    } else if (!store.SetAsidePath().empty()) {
+        aside = std::filesystem::path(store.SetAsidePath()).filename().string();
+        if (logOnly)
+            engine::Log::Warning("Preferences: the unreadable saved game was kept as " + store.SetAsidePath() +
+                                 "; a fresh one was started");
+        titleKey = LocalizationKeys::STORE_RESET_TITLE;
+        bodyKey = LocalizationKeys::STORE_RESET_BODY_FORMAT;
+    } else {
+        return;
+    }
     engine::Transform* errorWindow = Gui ? Gui->ErrorWindow() : nullptr;
-    if (!errorWindow) return;
-    // The error window's own words are about the connection; these say what the player needs to know.
+    if (logOnly || !errorWindow) return;
+    // The error window's own words are about the connection. Its labels are pointed at the notice's
+    // keys (not just overwritten), so a later pass of the localization writes the notice again.
     engine::Transform& window = *errorWindow;
-    auto say = [&](const char* path, const char* text) {
-        if (engine::Transform* t = window.Find(path))
-            if (auto* label = t->gameObject().GetComponent<engine::UiText>()) label->Text = text;
+    auto say = [&](const char* path, const std::string& key) {
+        engine::Transform* t = window.Find(path);
+        if (!t) return;
+        std::string text = QuorlinLocalization::GetLocalizationText(key).value_or(key);
+        if (auto* entity = t->gameObject().GetComponent<LocalizationUIEntity>()) {
+            entity->LocalizationKey = key;
+            entity->ApplyLocalization();
+        }
+        if (!aside.empty()) {
+            if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, aside);
+            // The file name fills the format, which a later pass would put back: it is this run's text.
+            if (auto* entity = t->gameObject().GetComponent<LocalizationUIEntity>()) entity->LocalizationKey.clear();
+        }
+        if (auto* label = t->gameObject().GetComponent<engine::UiText>()) label->SetText(text);
     };
-    say("Panel/Title", "PROGRESS WILL NOT BE SAVED");
-    say("Panel/Body", "YOUR SAVED GAME CAN BE READ BUT NOT WRITTEN: PLAY ON, BUT THIS SESSION WILL NOT BE KEPT");
+    say("Panel/Title", titleKey);
+    say("Panel/Body", bodyKey);
     Gui->ShowHideError(true);
 }
 
@@ -66,16 +121,13 @@ void GameManager::InitializeGameSettings() {
 }
 
 void GameManager::InitializePlayerSettings() {
-    CurrentLevel = StoredValues::ReadInt(LEVEL_KEY, 1);
-    if (CurrentLevel < 1) {
-        engine::Log::Error("Preferences: stored \"clevel\" " + std::to_string(CurrentLevel) +
-                           " is below 1; playing level 1 this run");
-        CurrentLevel = 1;
-    }
-    CurrentScore = StoredValues::ReadInt(SCORE_KEY, 0);
-    BestScore = StoredValues::ReadInt(BEST_SCORE_KEY, 0);
-    CoinsCount = StoredValues::ReadInt(COINS_KEY, 0);
-    KeysCount = StoredValues::ReadInt(KEYS_KEY, 0);
+    // Counts out of their range (a negative coin count, a level at the top of int) are damaged values:
+    // playing on with them would wrap or show nonsense, so their defaults are used.
+    CurrentLevel = StoredValues::ReadCount(LEVEL_KEY, 1, 1);
+    CurrentScore = StoredValues::ReadCount(SCORE_KEY, 0);
+    BestScore = StoredValues::ReadCount(BEST_SCORE_KEY, 0);
+    CoinsCount = StoredValues::ReadCount(COINS_KEY, 0);
+    KeysCount = StoredValues::ReadCount(KEYS_KEY, 0);
     CurrentSkin = StoredValues::ReadInt(CURRENT_SKIN_KEY, DEFAULT_SKIN);
     SecondarySkin = StoredValues::ReadInt(SECONDARY_SKIN_KEY, DEFAULT_SECONDARY_SKIN);
 
@@ -87,13 +139,8 @@ void GameManager::InitializePlayerSettings() {
 
     RecoverPendingBank();
 
-    CurrentAccumulationProgress = std::clamp(StoredValues::ReadInt(ACCUMULATION_KEY, 0), 0, 100);
-    CurrentDay = StoredValues::ReadInt(DAY_KEY, 1);
-    if (CurrentDay < 1) {
-        engine::Log::Error("Preferences: stored \"cday\" " + std::to_string(CurrentDay) +
-                           " is below 1; using 1 this run");
-        CurrentDay = 1;
-    }
+    CurrentAccumulationProgress = StoredValues::ReadCount(ACCUMULATION_KEY, 0, 0, 100);
+    CurrentDay = StoredValues::ReadCount(DAY_KEY, 1, 1);
 
     // "lreward" is written as "YYYY-MM-DD HH:MM:SS" (LocalDateTime). A text that does not read back is
     // treated as the earliest representable date-time: the reward is due, and the game starts.
@@ -119,7 +166,7 @@ void GameManager::IncreaseScore(bool SpecialAction) {
 
 void GameManager::IncreaseScore(int income) {
     if (GameOver) return;
-    CurrentScore += income;
+    CurrentScore = SaturatingAdd(CurrentScore, income);
     if (Gui) Gui->UpdateScore(income);
 }
 
@@ -136,7 +183,7 @@ void GameManager::IncreaseCoins(int amount) {
         engine::Log::Error("IncreaseCoins refused: negative amount " + std::to_string(amount));
         return;
     }
-    CurrentCoinsCollected += amount;
+    CurrentCoinsCollected = SaturatingAdd(CurrentCoinsCollected, amount);
     GuiUpdateCoins(false);
     VibrationController::Instance().VibrateCollect();
     if (ParticleController* particles = ParticleController::Instance()) particles->PlayCoinsCollectedOnPlayer();
@@ -159,7 +206,7 @@ void GameManager::IncreaseCoinsAndSave(int coinsAmount) {
         engine::Log::Error("IncreaseCoinsAndSave refused: negative amount " + std::to_string(coinsAmount));
         return;
     }
-    CoinsCount += coinsAmount;
+    CoinsCount = SaturatingAdd(CoinsCount, coinsAmount);
     GuiUpdateCoins(false);
     StoreCoins();
 }
@@ -169,7 +216,7 @@ void GameManager::IncreaseCoinsAndSave(int coinsAmount, engine::Transform& effec
         engine::Log::Error("IncreaseCoinsAndSave refused: negative amount " + std::to_string(coinsAmount));
         return;
     }
-    CoinsCount += coinsAmount;
+    CoinsCount = SaturatingAdd(CoinsCount, coinsAmount);
     GuiUpdateCoins(false);
     if (Gui) Gui->PlayCoinsEffect(effectTransform.Position());
     StoreCoins();
@@ -178,6 +225,9 @@ void GameManager::IncreaseCoinsAndSave(int coinsAmount, engine::Transform& effec
 void GameManager::IncreaseCoinsAndSaveDelayed(int coinsAmount, engine::Transform& effectTransform) {
     if (coinsAmount <= 0) return;
     // Stored in full at once: closing the game during the count-up loses nothing.
+    // Never past what the counter can hold, so that the total stored below cannot wrap.
+    coinsAmount = SaturatingAdd(CoinsCount + _coinsPendingCountUp, coinsAmount) - (CoinsCount + _coinsPendingCountUp);
+    if (coinsAmount <= 0) return;
     _coinsPendingCountUp += coinsAmount;
     StoreCoins();
     float before = 0.0f, summary = 0.0f;
@@ -205,17 +255,25 @@ engine::Routine GameManager::IncreaseCoinsAnimatedRoutine(int coinsAmount, float
     GuiUpdateCoins(false);
 }
 
-void GameManager::GetFreeCoins() { IncreaseCoinsAndSave(ActiveConfig().CoinsFromAds); }
+void GameManager::GetFreeCoins() { IncreaseCoinsAndSave(std::max(0, ActiveConfig().CoinsFromAds)); }
 
 int GameManager::GetMultipliedCurrentCoinsCount() const {
-    return CurrentCoinsCollected * ActiveConfig().CoinsForAdsMultiplier;
+    return SaturatingMultiply(CurrentCoinsCollected, std::max(0, ActiveConfig().CoinsForAdsMultiplier));
 }
 
 void GameManager::SaveCollectedCoins(bool multiplied) {
-    CoinsCount += multiplied ? GetMultipliedCurrentCoinsCount() : CurrentCoinsCollected;
+    CoinsCount = SaturatingAdd(CoinsCount, multiplied ? GetMultipliedCurrentCoinsCount() : CurrentCoinsCollected);
     CurrentCoinsCollected = 0;
     GuiUpdateCoins(false);
     StoreCoins();
+}
+
+void GameManager::BankWin(bool multiplied) {
+    // Coins, keys and the settled note are one change: a kill in between neither loses nor repeats them.
+    StoreTogether([&] {
+        SaveCollectedCoins(multiplied);
+        SaveCollectedKeys();
+    });
 }
 
 // ---- keys ----
@@ -230,7 +288,7 @@ void GameManager::IncreaseKeys() {
 }
 
 void GameManager::SaveCollectedKeys() {
-    KeysCount = std::min(KeysCount + CurrentKeysCollected, ActivePrizeMachinePreset().MaxKeysCount);
+    KeysCount = std::min(SaturatingAdd(KeysCount, CurrentKeysCollected), ActivePrizeMachinePreset().MaxKeysCount);
     CurrentKeysCollected = 0;
     GuiUpdateKeys();
     StoreInt(KEYS_KEY, KeysCount);

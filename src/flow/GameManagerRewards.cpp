@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "flow/GameManager.h"
+#include "flow/StoredValues.h"
 #include "frame/GamePrefs.h"
 
 namespace Quorlin::Casual::SDK {
@@ -27,20 +28,25 @@ void GameManager::GetDailyReward(bool multiplied) {
     }
     int i = ((CurrentDay - 1) % n + n) % n;
     const DailyRewardEntity& e = DailyRewards[i];
-    // A skin the player already owns (bought meanwhile) pays its coins instead of nothing.
-    if (e.isSkin && CurrentDay <= i + 1 && !IsSkinUnlocked(e.Value)) {
-        UnlockSkin(e.Value, false);
-    } else {
-        int amount = e.isSkin ? e.AlternativeValue : e.Value;
-        if (multiplied) amount *= ActiveConfig().CoinsForAdsMultiplier;
-        CoinsCount += amount;
-        GuiUpdateCoins(false);
-        StoreCoins();
-    }
-    CurrentDay += 1;
-    StoreInt(DAY_KEY, CurrentDay);
-    LastDailyReward = Now();
-    AppSDK::Core::GamePrefs::Store().SetString(LAST_REWARD_KEY, LastDailyReward.ToText());
+    const LocalDateTime now = Now();
+    // The reward, the day it counts and the time of the claim are one change: a kill between them
+    // would otherwise leave a reward paid with the day still due, to be collected again.
+    StoreTogether([&] {
+        // A skin the player already owns (bought meanwhile) pays its coins instead of nothing.
+        if (e.isSkin && CurrentDay <= i + 1 && !IsSkinUnlocked(e.Value)) {
+            UnlockSkin(e.Value, false);
+        } else {
+            int amount = std::max(0, e.isSkin ? e.AlternativeValue : e.Value);
+            if (multiplied) amount = SaturatingMultiply(amount, std::max(0, ActiveConfig().CoinsForAdsMultiplier));
+            CoinsCount = SaturatingAdd(CoinsCount, amount);
+            StoreCoins();
+        }
+        CurrentDay = SaturatingAdd(CurrentDay, 1);
+        StoreInt(DAY_KEY, CurrentDay);
+        LastDailyReward = now;
+        StoreString(LAST_REWARD_KEY, LastDailyReward.ToText());
+    });
+    GuiUpdateCoins(false);
 }
 
 int GameManager::AccumulatePoints() {
@@ -54,12 +60,15 @@ int GameManager::AccumulatePoints() {
 }
 
 void GameManager::UnlockAccumulatedSkin(int skinIndex) {
-    UnlockSkin(skinIndex, true);
-    if (ActiveConfig().UseSecondarySlotForAccumulatedSkins) {
-        SecondarySkin = skinIndex;
-        StoreInt(SECONDARY_SKIN_KEY, SecondarySkin);
-    }
-    ResetAccumulationProgress();
+    // The skin, the slot it goes to and the emptied gauge are one change.
+    StoreTogether([&] {
+        UnlockSkin(skinIndex, true);
+        if (ActiveConfig().UseSecondarySlotForAccumulatedSkins) {
+            SecondarySkin = skinIndex;
+            StoreInt(SECONDARY_SKIN_KEY, SecondarySkin);
+        }
+        ResetAccumulationProgress();
+    });
 }
 
 void GameManager::ResetAccumulationProgress() {

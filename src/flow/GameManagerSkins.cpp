@@ -159,7 +159,7 @@ void GameManager::UnlockSkin(int skinIndex, bool needApply) {
     }
     if (ParticleController* particles = ParticleController::Instance()) particles->PlaySkinUnlocked();
     UnlockedSkins.push_back(skinIndex);
-    SaveSkinsList();
+    if (!SaveSkinsList()) _storeFailed = true;
     SkinsView* skins = SkinsView::Installed();
     if (needApply && skins) skins->ChangeSkin(skinIndex, false);
     if (skins) {
@@ -254,7 +254,7 @@ void GameManager::UnlockColor(int skinIndex, int color) {
     else if (color == 3) state.ThirdColor = true;
     else state.FirstColor = true;
     if (ParticleController* particles = ParticleController::Instance()) particles->PlaySkinUnlocked();
-    SaveSkinsDictionary();
+    if (!SaveSkinsDictionary()) _storeFailed = true;
 }
 
 SkinState GameManager::GetSkinState(int skinIndex) const {

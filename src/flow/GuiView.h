@@ -43,6 +43,8 @@ public:
     virtual engine::Transform* ErrorWindow() const = 0;
     virtual void InitializeDailies(const std::vector<DailyRewardEntity>& rewards) = 0;
     virtual void ShowHideDailies(bool show) = 0;
+    // Whether the daily reward window is up (a notice waits for it rather than covering it).
+    virtual bool DailiesShown() const { return false; }
 };
 
 }  // namespace Quorlin::Casual::SDK

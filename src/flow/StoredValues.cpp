@@ -35,6 +35,21 @@ int StoredValues::ReadInt(const std::string& key, int fallback) {
     return static_cast<int>(raw->Int);
 }
 
+int StoredValues::ReadCount(const std::string& key, int fallback, int least, int most) {
+    if (!AppSDK::Core::GamePrefs::Store().HasKey(key)) return fallback;
+    // ReadInt already reports a value of the wrong kind; a sentinel outside every range tells it apart.
+    constexpr int UNREADABLE = std::numeric_limits<int>::min();
+    int value = ReadInt(key, UNREADABLE);
+    if (value == UNREADABLE && least > UNREADABLE) return fallback;
+    if (value < least || value > most) {
+        engine::Log::Error("Preferences: stored value of \"" + key + "\" " + std::to_string(value) + " is outside " +
+                           std::to_string(least) + ".." + std::to_string(most) + "; it is treated as damaged, using " +
+                           std::to_string(fallback) + " for this run, the stored value is kept");
+        return fallback;
+    }
+    return value;
+}
+
 std::string StoredValues::ReadString(const std::string& key, const std::string& fallback, bool* present) {
     if (present) *present = false;
     auto raw = AppSDK::Core::GamePrefs::Store().GetRaw(key);

@@ -68,6 +68,54 @@ void CheckSettings(std::vector<std::string>& errors) {
     }
 }
 
+// The most a count, cost or weight of a preset may be: a prize machine's weights are added up into its
+// draw, and coin amounts are multiplied, so each must stay far below where int arithmetic overflows.
+constexpr int MAX_TUNING_VALUE = 1'000'000;
+
+// Appends "file: /Field: ..." for a number a preset must keep in [least, MAX_TUNING_VALUE].
+void CheckRange(std::vector<std::string>& errors, const std::string& file, const std::string& pointer, int value,
+                int least = 0) {
+    if (value >= least && value <= MAX_TUNING_VALUE) return;
+    errors.push_back(file + ": " + pointer + ": " + std::to_string(value) + " is outside " + std::to_string(least) +
+                     ".." + std::to_string(MAX_TUNING_VALUE) +
+                     (value < 0 ? " (a negative amount would take from the player)" : ""));
+}
+
+void CheckCommonValues(std::vector<std::string>& errors, const std::string& file,
+                       const Casual::SDK::CommonGameConfig& c) {
+    const std::pair<const char*, int> fields[] = {
+        {"CoinsForSmallCoin", c.CoinsForSmallCoin},
+        {"CoinsForBigCoin", c.CoinsForBigCoin},
+        {"CoinsForAdsMultiplier", c.CoinsForAdsMultiplier},
+        {"CoinsFromAds", c.CoinsFromAds},
+        {"ScorePerAction", c.ScorePerAction},
+        {"ScorePerSpecialAction", c.ScorePerSpecialAction},
+        {"SkinCost", c.SkinCost},
+        {"SkinAdditionalCostPerSkinCount", c.SkinAdditionalCostPerSkinCount},
+        {"SkinMaxCost", c.SkinMaxCost},
+        {"RateAppAfterLevel", c.RateAppAfterLevel},
+        {"MinPercentForAccumulation", c.MinPercentForAccumulation},
+        {"MaxPercentForAccumulation", c.MaxPercentForAccumulation},
+        {"ShowAdsChestsEveryLevels", c.ShowAdsChestsEveryLevels},
+        {"InterstitialsFrequencyInLevels", c.InterstitialsFrequencyInLevels},
+        {"DelayInSecondsBeforeFirstInterstitialAd", c.DelayInSecondsBeforeFirstInterstitialAd},
+        {"DelayInSecondsBetweenInterstitialAds", c.DelayInSecondsBetweenInterstitialAds}};
+    for (const auto& [name, value] : fields) CheckRange(errors, file, std::string("/") + name, value);
+}
+
+void CheckPrizeValues(std::vector<std::string>& errors, const std::string& file,
+                      const Casual::SDK::Mechanics::PrizeMachinePreset& p) {
+    CheckRange(errors, file, "/MaxKeysCount", p.MaxKeysCount);
+    CheckRange(errors, file, "/MinimalKeysForShowWindow", p.MinimalKeysForShowWindow);
+    CheckRange(errors, file, "/RewardedAdsCount", p.RewardedAdsCount);
+    CheckRange(errors, file, "/WeightForSkin", p.WeightForSkin);
+    for (size_t i = 0; i < p.GoldRewards.size(); ++i) {
+        const std::string at = "/GoldRewards/" + std::to_string(i);
+        CheckRange(errors, file, at + "/CoinsCount", p.GoldRewards[i].CoinsCount);
+        CheckRange(errors, file, at + "/Weight", p.GoldRewards[i].Weight);
+    }
+}
+
 void CheckPresets(std::vector<std::string>& errors) {
     using namespace Casual::SDK;
     for (const auto& path : FilesIn("presets", ".json")) {
@@ -76,11 +124,17 @@ void CheckPresets(std::vector<std::string>& errors) {
         auto starts = [&](const char* prefix) { return stem.rfind(prefix, 0) == 0; };
         std::string error;
         bool ok = true;
-        if (starts("common_")) ok = LoadPreset<CommonGameConfig>(resource, &error) != nullptr;
-        else if (starts("specific_")) ok = LoadPreset<SpecificConfigurationProfile>(resource, &error) != nullptr;
+        if (starts("common_")) {
+            auto common = LoadPreset<CommonGameConfig>(resource, &error);
+            ok = common != nullptr;
+            if (common) CheckCommonValues(errors, path.generic_string(), *common);
+        } else if (starts("specific_")) ok = LoadPreset<SpecificConfigurationProfile>(resource, &error) != nullptr;
         else if (starts("levels_")) {
             auto levels = LoadPreset<LevelsPreset>(resource, &error);
             ok = levels != nullptr;
+            // With nothing to play the game has no first level to load.
+            if (levels && levels->Levels.empty() && levels->NonResourcesLevels.empty())
+                errors.push_back(path.generic_string() + ": /Levels: a levels preset needs at least one level");
             // Levels by name load only when played; a misspelt name would surface mid-game.
             for (size_t i = 0; levels && i < levels->Levels.size(); ++i) {
                 std::string level = LevelsPreset::ResourcePathOf(levels->Levels[i]);
@@ -90,8 +144,11 @@ void CheckPresets(std::vector<std::string>& errors) {
                                      ": no level template '" + level + "'");
             }
         } else if (starts("graphics_")) ok = LoadPreset<GraphicsSettingsConfig>(resource, &error) != nullptr;
-        else if (starts("prize_")) ok = LoadPreset<Mechanics::PrizeMachinePreset>(resource, &error) != nullptr;
-        else {
+        else if (starts("prize_")) {
+            auto prize = LoadPreset<Mechanics::PrizeMachinePreset>(resource, &error);
+            ok = prize != nullptr;
+            if (prize) CheckPrizeValues(errors, path.generic_string(), *prize);
+        } else {
             errors.push_back(path.generic_string() +
                              ": the name tells no preset kind (start it with common_, specific_, levels_, graphics_ "
                              "or prize_)");

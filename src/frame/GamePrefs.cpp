@@ -9,11 +9,20 @@ std::unique_ptr<engine::PrefsStore>& Slot() {
     static std::unique_ptr<engine::PrefsStore> store;
     return store;
 }
+bool memoryFallback = false;
 }  // namespace
 
-void GamePrefs::Install(std::unique_ptr<engine::PrefsStore> store) { Slot() = std::move(store); }
+void GamePrefs::Install(std::unique_ptr<engine::PrefsStore> store) {
+    memoryFallback = store && store->Path() == ":memory:";
+    Slot() = std::move(store);
+}
 
-void GamePrefs::UseInMemory() { Slot() = engine::PrefsStore::OpenInMemory(); }
+bool GamePrefs::MemoryFallback() { return memoryFallback; }
+
+void GamePrefs::UseInMemory() {
+    memoryFallback = false;
+    Slot() = engine::PrefsStore::OpenInMemory();
+}
 
 engine::PrefsStore& GamePrefs::Store() {
     auto& slot = Slot();

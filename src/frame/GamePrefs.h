@@ -12,7 +12,10 @@ class GamePrefs {
 public:
     GamePrefs() = delete;
 
+    // The store of the run. The app installs a file's store; a memory store installed here is the app's
+    // last resort when no file store could be had, and MemoryFallback() then tells the player so.
     static void Install(std::unique_ptr<engine::PrefsStore> store);
+    static bool MemoryFallback();
     // Replaces the store with an empty in-memory one (tests).
     static void UseInMemory();
     static engine::PrefsStore& Store();

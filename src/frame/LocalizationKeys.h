@@ -35,6 +35,12 @@ public:
     static inline const std::string PRAISE_AMAZING = "praise_amazing";
     static inline const std::string PRAISE_PERFECT = "praise_perfect";
     static inline const std::string PRAISE_GREAT = "praise_great";
+    // The notices about the saved game, shown in the error window at start.
+    static inline const std::string STORE_UNSAVED_TITLE = "store_unsaved_title";
+    static inline const std::string STORE_READ_ONLY_BODY = "store_read_only_body";
+    static inline const std::string STORE_MEMORY_BODY = "store_memory_body";
+    static inline const std::string STORE_RESET_TITLE = "store_reset_title";
+    static inline const std::string STORE_RESET_BODY_FORMAT = "store_reset_body";
 
     // Every key above, in declaration order.
     static const std::vector<std::string>& All() {
@@ -60,7 +66,12 @@ public:
                                                      REVIVE,
                                                      PRAISE_AMAZING,
                                                      PRAISE_PERFECT,
-                                                     PRAISE_GREAT};
+                                                     PRAISE_GREAT,
+                                                     STORE_UNSAVED_TITLE,
+                                                     STORE_READ_ONLY_BODY,
+                                                     STORE_MEMORY_BODY,
+                                                     STORE_RESET_TITLE,
+                                                     STORE_RESET_BODY_FORMAT};
         return all;
     }
 };

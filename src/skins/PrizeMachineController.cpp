@@ -1,5 +1,7 @@
 #include "skins/PrizeMachineController.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -17,6 +19,10 @@ using AppSDK::Core::SdkLogger;
 namespace {
 constexpr int OUT_OF_DRAW_MIN = -1000000;
 constexpr int OUT_OF_DRAW_MAX = -1000;
+// The most draw values all prizes together may cover.
+constexpr int MAX_DRAW = 1'000'000'000;
+// How many draw values a weight covers after `last`, kept so the draw cannot overflow.
+int DrawWeight(int weight, int last) { return std::clamp(weight, 0, std::max(0, MAX_DRAW - last - 1)); }
 }  // namespace
 
 void PrizeMachineController::Initialize(std::shared_ptr<const PrizeMachinePreset> preset) {
@@ -80,8 +86,14 @@ void PrizeMachineController::UseKeyForReward(PrizeComponent& box) {
     InitializeChances();
     if (PrizeMachineWindowController* window = Window()) window->LockUi(true);
     _activePrizeComponent = engine::Ref<PrizeComponent>(&box);
-    DecreaseProgressBar();
-    GenerateReward();
+    // The key and what it buys (coins, counted up on screen later but stored at once, or a skin) are one
+    // store change: a kill between them would take the key and lose the prize.
+    auto spend = [&] {
+        DecreaseProgressBar();
+        GenerateReward();
+    };
+    if (GameManager* gm = GameManager::Instance()) gm->StoreTogether(spend);
+    else spend();
     CheckKeys();
 }
 
@@ -115,12 +127,14 @@ void PrizeMachineController::InitializeChances() {
             reward.MaximalChance = OUT_OF_DRAW_MAX;
             continue;
         }
+        // A weight below 0 or one that would carry the draw past int range covers no values (the
+        // content check refuses both); the draw stays in range whatever the preset says.
         reward.MinimalChance = last + 1;
-        reward.MaximalChance = reward.MinimalChance + reward.Weight - 1;
+        reward.MaximalChance = reward.MinimalChance + DrawWeight(reward.Weight, last) - 1;
         last = reward.MaximalChance;
     }
     _minimalChanceForSkin = last + 1;
-    _maximalChanceForSkin = last + Preset().WeightForSkin;
+    _maximalChanceForSkin = last + DrawWeight(Preset().WeightForSkin, last);
 }
 
 void PrizeMachineController::GenerateReward() {

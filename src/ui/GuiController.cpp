@@ -373,16 +373,14 @@ void GuiController::NextLevel(bool coinsMultiplied) {
         RequestRewarded(AdsPlacement::mult_finish_reward, &GuiController::OnNextLevelMultipliedSuccess);
         return;
     }
-    gm->SaveCollectedCoins(false);
-    gm->SaveCollectedKeys();
+    gm->BankWin(false);
     FinishWinAfterSaves(false);
 }
 
 void GuiController::OnNextLevelMultipliedSuccess() {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    gm->SaveCollectedCoins(true);
-    gm->SaveCollectedKeys();
+    gm->BankWin(true);
     FinishWinAfterSaves(true);
     ReportRewarded(AdsPlacement::mult_finish_reward);
 }

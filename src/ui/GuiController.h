@@ -195,6 +195,7 @@ public:
     void RateAppOpenStore();
     void ShowHideError(bool show) override;
     engine::Transform* ErrorWindow() const override;
+    bool DailiesShown() const override;
     void ShowHideSkins(bool show);
     void InitializeDailies(const std::vector<DailyRewardEntity>& rewards) override;
     void ShowHideDailies(bool show) override;

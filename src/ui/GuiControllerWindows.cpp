@@ -182,12 +182,20 @@ GuiController* GuiController::Current() {
 
 void GuiController::ShowHideError(bool show) {
     if (show) {
+        // A window of its own, like the others: the main screen's labels would show through its panel.
+        ShowHideMainScreen(false);
+        ShowHideScore(false);
         WindowRule::Show(ErrorAnimator.Get(), Kind::IdleHidden);
         return;
     }
     ShowHideMainScreen(true);
     ShowHideScore(true);
     WindowRule::Hide(ErrorAnimator.Get(), Kind::IdleHidden);
+}
+
+bool GuiController::DailiesShown() const {
+    // A hidden-at-rest window is up from its show until its hide is played.
+    return WindowRule::StateOf(DailiesAnimator.Get()) == WindowRule::SHOW_WINDOW_STATE;
 }
 
 engine::Transform* GuiController::ErrorWindow() const { return ErrorAnimator ? &ErrorAnimator->transform() : nullptr; }

@@ -36,7 +36,9 @@ TEST(OptionsTest, ParsesValuesAndRejectsMalformedOnes) {
                                          {{"--dt", "0"}, "--dt"},
                                          {{"--now", "tomorrow"}, "--now"},
                                          {{"--headless=1"}, "takes no value"},
-                                         {{"--size", "10x10"}, "--size"}}) {
+                                         {{"--size", "10x10"}, "--size"},
+                                         {{"--input", "/tmp"}, "--input: a folder, not an input script"},
+                                         {{"--prefs", "file:/tmp/p.sqlite3?nolock=1"}, "not an SQLite URI"}}) {
         AppOptions bad;
         std::string e;
         EXPECT_FALSE(Parse(b.args, bad, e));

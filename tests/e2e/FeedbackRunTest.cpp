@@ -2,6 +2,7 @@
 // through --haptics-log, the stored switches silencing the next launch, and the windowed game opening
 // an audio device on SDL's dummy driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +36,8 @@ class FeedbackRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("dm_feedback_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dm_feedback_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         prefs = (dir / "p.sqlite3").string();

@@ -1,6 +1,7 @@
 // Every shipped level of the control cohort's list, played by the built-in player from the level the
 // store holds, must be won inside its time. One case per level, so ctest runs them side by side.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,8 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST_P(LevelTableTest, AutoplayerWinsTheStoredLevelInTime) {
     const LevelCase c = GetParam();
-    fs::path dir = fs::temp_directory_path() / ("dm_level_table_" + std::to_string(c.number));
+    fs::path dir =
+        fs::temp_directory_path() / ("dm_level_table_" + std::to_string(c.number) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::string prefs = (dir / "p.sqlite3").string();

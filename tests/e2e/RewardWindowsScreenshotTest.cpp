@@ -2,6 +2,7 @@
 // machine after a level with three keys, the ads chest on the development ad screens; each checked for
 // its main elements where the layout puts them on the 1080 x 1920 canvas.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,7 +36,8 @@ protected:
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (the test command runs under xvfb-run)";
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         dir = fs::temp_directory_path() /
-              ("dm_reward_shots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dm_reward_shots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";

@@ -30,7 +30,8 @@ class RewardsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("dm_rewards_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dm_rewards_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";

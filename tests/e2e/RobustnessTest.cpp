@@ -2,6 +2,7 @@
 // keeps the player's progress, and never crashes or loops.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,8 @@ class RobustnessTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("dm_robust_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("dm_robust_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         content = dir / "content";
@@ -86,6 +88,30 @@ TEST_F(RobustnessTest, CheckContentReportsEveryBrokenFileByItsKind) {
         << r.output;
     EXPECT_NE(r.output.find("localization_french.json: /extra_key: expected a text, got array"), std::string::npos)
         << r.output;
+}
+
+// Content the game cannot run, though every file of it reads: the check names each place.
+TEST_F(RobustnessTest, CheckContentRefusesWhatWouldFailAtRunTime) {
+    fs::remove(content / "SceneLoaderCanvas.json");
+    fs::remove(content / "scenes/preloader.json");
+    std::ofstream(content / "levels/level_empty.json", std::ios::trunc) << "{}";
+    std::ofstream(content / "arena/noisy.json", std::ios::trunc)
+        << R"({"name": "N", "components": [{"type": "AudioSource", "Clip": "../../etc/passwd", "PlayOnAwake": true}],
+              "children": [{"name": "M", "components": [{"type": "Animator", "Controller": "anim/missing",
+                                                         "Avatar": "anim/nobody"}]}]})";
+    std::ofstream(content / "presets/levels_none.json", std::ios::trunc)
+        << R"({"UseResourcesLoading": true, "Levels": []})";
+    auto r = RunBinary("--check-content --content " + content.string());
+    EXPECT_EQ(r.status, 1);
+    for (const char* says : {"SceneLoaderCanvas.json: missing", "scenes/preloader.json: missing",
+                             "level_empty.json: /: a level needs a LevelController component",
+                             "noisy.json: /components/0/Clip: bad resource path '../../etc/passwd'",
+                             "noisy.json: /children/0/components/0/Controller: no file 'anim/missing.controller.json'",
+                             "noisy.json: /children/0/components/0/Avatar: no file 'anim/nobody.avatar.json'",
+                             "levels_none.json: /Levels: a levels preset needs at least one level",
+                             // built as the game builds it: the sound source finds no clip to load
+                             "noisy.json: when built: sound ../../etc/passwd: "})
+        EXPECT_NE(r.output.find(says), std::string::npos) << says << "\n" << r.output;
 }
 
 // A level file nested far too deep once crashed every start after the level number was saved.
@@ -173,3 +199,32 @@ TEST_F(RobustnessTest, TheSameSeedGivesTheSameRun) {
 }
 
 }  // namespace
+
+namespace {
+// Whether a layout check listed `text` among the visible elements.
+bool Shows(const std::string& out, const std::string& text) {
+    return out.find("\"" + text + "\"") != std::string::npos;
+}
+}  // namespace
+
+// The store's state reaches the player in the game's language, after the daily reward window rather
+// than over it: an unreadable file kept aside, a store that lives in memory only.
+TEST_F(RobustnessTest, TheStoresNoticeWaitsForTheDailyWindowAndSpeaksTheLanguage) {
+    std::ofstream(prefs, std::ios::binary) << std::string("not a store at all\0\x01\x02", 21);
+    std::ofstream(dir / "daily.txt") << "1.0 tap CollectButton\n2.0 tap CloseButton\n";
+    std::string out = Run("--lang ukrainian --seconds 4.2 --input " + (dir / "daily.txt").string() +
+                          " --layout-check-at 1.5 --layout-check-at 4.0");
+    EXPECT_EQ(out.find("OVERLAP"), std::string::npos) << out;
+    size_t second = out.find("at 4.0");
+    ASSERT_NE(second, std::string::npos) << out;
+    EXPECT_FALSE(Shows(out.substr(0, second), "НОВА ЗБЕРЕЖЕНА ГРА")) << "not over the daily window: " << out;
+    EXPECT_TRUE(Shows(out.substr(second), "НОВА ЗБЕРЕЖЕНА ГРА")) << out;
+    EXPECT_NE(out.find("p.sqlite3.corrupt-"), std::string::npos) << out;
+
+    // A folder that cannot be made: the run plays from memory and says so.
+    prefs = "/proc/no-such-folder/p.sqlite3";
+    out = Run("--seconds 4.2 --input " + (dir / "daily.txt").string() + " --layout-check-at 4.0");
+    EXPECT_EQ(out.find("OVERLAP"), std::string::npos) << out;
+    EXPECT_TRUE(Shows(out, "PROGRESS WILL NOT BE SAVED")) << out;
+    EXPECT_NE(out.find("NO SAVED GAME CAN BE MADE ON THIS DEVICE"), std::string::npos) << out;
+}

@@ -179,4 +179,27 @@ TEST_F(ConfigAssetsTest, ContentCheckReportsRulesPresetsAndTables) {
     EXPECT_TRUE(has("localization/localization_english.json: missing"));
 }
 
+TEST_F(ConfigAssetsTest, ContentCheckRefusesNegativeAndHugeAmounts) {
+    TempContent content;
+    content.Write("presets/common_neg.json",
+                  R"({ "CoinsForAdsMultiplier": -5000, "SkinCost": -1, "CoinsFromAds": 7 })");
+    content.Write("presets/prize_neg.json",
+                  R"({ "WeightForSkin": -3, "GoldRewards": [ { "CoinsCount": 10, "Weight": -2147483648 },
+                                                         { "CoinsCount": -4, "Weight": 2147483647 } ] })");
+    std::vector<std::string> errors;
+    EXPECT_FALSE(CheckConfiguration(errors));
+    auto has = [&](const std::string& fragment) {
+        for (const auto& e : errors)
+            if (e.find(fragment) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("presets/common_neg.json: /CoinsForAdsMultiplier: -5000 is outside"));
+    EXPECT_TRUE(has("presets/common_neg.json: /SkinCost: -1"));
+    EXPECT_FALSE(has("/CoinsFromAds"));
+    EXPECT_TRUE(has("presets/prize_neg.json: /WeightForSkin: -3"));
+    EXPECT_TRUE(has("presets/prize_neg.json: /GoldRewards/0/Weight: -2147483648"));
+    EXPECT_TRUE(has("presets/prize_neg.json: /GoldRewards/1/CoinsCount: -4"));
+    EXPECT_TRUE(has("presets/prize_neg.json: /GoldRewards/1/Weight: 2147483647"));
+}
+
 }  // namespace frametest

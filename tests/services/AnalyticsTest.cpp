@@ -1,6 +1,7 @@
 // Analytics reports: the wrappers each report reaches, in order, with their payloads; the payload
 // records; the local sink of the prototype-testing SDK and its JSON-lines file; the attribution log.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -189,7 +190,7 @@ protected:
         Analytics::SetUp();
         dir = std::filesystem::temp_directory_path() /
               ("dm_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         path = (dir / "analytics.jsonl").string();

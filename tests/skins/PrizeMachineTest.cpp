@@ -1,6 +1,7 @@
 // The prize machine on the shipped window: the visit's draws, key spending, the ad refills and the way
 // back to the main screen.
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -127,6 +128,52 @@ TEST_F(PrizeMachineTest, AVisitGivesEachCoinPrizeAndTheSkinAtMostOnce) {
         gm->UnlockedSkins.erase(std::remove(gm->UnlockedSkins.begin(), gm->UnlockedSkins.end(), PRIZE_SKIN),
                                 gm->UnlockedSkins.end());
     }
+}
+
+TEST_F(PrizeMachineTest, EachBoxsKeyAndItsPrizeAreOneCommit) {
+    // Whatever commit a kill follows, the keys spent and the prizes stored match: a key gone with its
+    // prize missing (coins still flying, a skin not yet stored) would be a prize lost.
+    engine::Random::Seed(7);
+    Open(NINE_PRIZES, true);
+    auto& store = Quorlin::AppSDK::Core::GamePrefs::Store();
+    store.SetInt("keys", 3);
+    store.SetInt("coins", 0);
+    gm->KeysCount = 3;
+    gm->CoinsCount = 0;
+    struct State {
+        int keys, coins;
+        bool skin;
+    };
+    std::vector<State> states;
+    store.SetCommitObserver([&] {
+        states.push_back({store.GetInt("keys", -1), store.GetInt("coins", -1),
+                          store.GetString("skins", "").find("20") != std::string::npos});
+    });
+    std::vector<int> prizes;
+    for (int box = 0; box < 3; ++box) prizes.push_back(OpenBox(box));
+    store.SetCommitObserver(nullptr);
+    ASSERT_EQ(states.size(), 3u) << "one commit per box";
+    int coins = 0;
+    bool skin = false;
+    for (int box = 0; box < 3; ++box) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        if (prizes[box] < 0) skin = true;
+        else coins += prizes[box];
+        EXPECT_EQ(states[box].keys, 2 - box);
+        EXPECT_EQ(states[box].coins, coins) << "the coins are stored with their key, before they fly";
+        EXPECT_EQ(states[box].skin, skin);
+    }
+}
+
+TEST_F(PrizeMachineTest, WeightsAtTheEdgesOfIntKeepTheDrawInRange) {
+    // A preset past the content check (INT_MIN and INT_MAX weights) must still draw without overflow.
+    Open({{10, INT_MIN}, {20, INT_MAX}, {30, INT_MAX}}, true);
+    preset->WeightForSkin = INT_MAX;
+    controller->InitializeChances();
+    for (const auto& g : controller->GoldRewards()) EXPECT_LE(g.MinimalChance, g.MaximalChance + 1);
+    EXPECT_GE(controller->MaximalChanceForSkin(), controller->MinimalChanceForSkin() - 1);
+    gm->KeysCount = 3;
+    for (int box = 0; box < 3; ++box) EXPECT_NE(OpenBox(box), 0);
 }
 
 TEST_F(PrizeMachineTest, WithoutASkinEveryBoxGivesCoinsAndThePreviewIsHidden) {

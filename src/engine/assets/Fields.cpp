@@ -14,20 +14,30 @@ std::string Lower(std::string s) {
     return s;
 }
 
-size_t EditDistance(const std::string& a, const std::string& b) {
+// Whether a and b are at most `limit` edits apart. The work is bounded by the limit: lengths further
+// apart than it need no table, and a row whose every entry is past it ends the search.
+bool WithinDistance(const std::string& a, const std::string& b, size_t limit) {
+    if ((a.size() > b.size() ? a.size() - b.size() : b.size() - a.size()) > limit) return false;
     std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         size_t diag = row[0];
         row[0] = i;
+        size_t best = row[0];
         for (size_t j = 1; j <= b.size(); ++j) {
             size_t up = row[j];
             row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diag = up;
+            best = std::min(best, row[j]);
         }
+        if (best > limit) return false;
     }
-    return row[b.size()];
+    return row[b.size()] <= limit;
 }
+
+// Names longer than this are never a misspelling worth suggesting for (type and field names are short);
+// comparing them would cost time in proportion to their length for nothing.
+constexpr size_t MAX_SUGGESTED_NAME = 100;
 
 bool ParsePath(const Value& v, std::string* path, std::string* error) {
     if (v.IsString()) {
@@ -74,11 +84,13 @@ void Collect(std::string& all, const std::string& one) {
 
 std::string CloseNames(const std::string& name, const std::vector<std::string>& candidates) {
     std::vector<std::string> close;
-    std::string lower = Lower(name);
+    const bool comparable = name.size() <= MAX_SUGGESTED_NAME;
+    std::string lower = comparable ? Lower(name) : std::string();
     for (const auto& c : candidates) {
+        if (!comparable) break;
         std::string lc = Lower(c);
         size_t limit = std::max<size_t>(2, name.size() / 3);
-        if (lc == lower || EditDistance(lower, lc) <= limit ||
+        if (lc == lower || WithinDistance(lower, lc, limit) ||
             (lower.size() >= 3 && lc.find(lower) != std::string::npos))
             close.push_back(c);
     }

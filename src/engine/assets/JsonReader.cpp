@@ -184,6 +184,12 @@ bool JsonReader::Parse(const std::string& text, Value& out, std::string* error, 
                      std::to_string(limits.MaxBytes);
         return false;
     }
+    // A NUL byte is never JSON (outside strings it is no token, inside one it must be escaped), and the
+    // parser would take one after a complete value as the end of its input, ignoring what follows.
+    if (size_t nul = text.find('\0'); nul != std::string::npos) {
+        if (error) *error = SyntaxError(text, nul + 1, "syntax error: a NUL byte");
+        return false;
+    }
     if (!CheckDepth(text, limits.MaxDepth, error)) return false;
     ValueBuilder builder(limits.MaxDepth);
     try {

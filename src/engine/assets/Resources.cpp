@@ -55,6 +55,12 @@ void Resources::SetRoot(const std::string& dir) { LoaderSlot() = std::make_uniqu
 
 std::string Resources::Root() { return Loader().Root(); }
 
+std::optional<std::string> Resources::FileOf(const std::string& path, const std::string& extension,
+                                             std::string* error) {
+    if (!TemplateLoader::CheckPath(path, error)) return std::nullopt;
+    return Loader().Root() + "/" + path + extension;
+}
+
 void Resources::ClearCache() { Loader().ClearCache(); }
 
 std::vector<std::string> Resources::Validate(const std::string& dir) {

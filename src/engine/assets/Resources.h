@@ -31,6 +31,12 @@ public:
         return std::static_pointer_cast<const T>(LoadResource(kind, path));
     }
 
+    // The file behind a resource path with its extension (".wav", ".png"), or nullopt with the reason when
+    // the path would leave the root ("..", an absolute path) or is malformed. Every reader of content by
+    // resource path goes through here or through the loader, which makes the same check.
+    static std::optional<std::string> FileOf(const std::string& path, const std::string& extension,
+                                             std::string* error = nullptr);
+
     // Changes the root folder and empties the cache.
     static void SetRoot(const std::string& dir);
     static std::string Root();

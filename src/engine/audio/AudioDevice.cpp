@@ -100,9 +100,11 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(vol
 // The file behind a resource path: .wav first, then .ogg.
 std::string ClipFile(const std::string& path) {
     namespace fs = std::filesystem;
-    const std::string base = Resources::Root() + "/" + path;
-    for (const char* ext : {".wav", ".ogg"})
-        if (fs::exists(base + ext)) return base + ext;
+    for (const char* ext : {".wav", ".ogg"}) {
+        // Through the one resolver: a clip path with ".." or an absolute one names no sound.
+        auto file = Resources::FileOf(path, ext);
+        if (file && fs::exists(*file)) return *file;
+    }
     return {};
 }
 

@@ -103,6 +103,8 @@ bool Log::SetFile(const std::string& path) {
 void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
 void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
 
+bool Log::ConsoleEnabled() { return State().consoleEnabled; }
+
 int Log::AddSink(Sink sink) {
     LogState& s = State();
     int id = s.nextSink++;

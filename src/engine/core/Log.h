@@ -39,6 +39,7 @@ public:
     // Lowest level written to stderr (tests keep stderr quiet).
     static void SetConsoleLevel(LogLevel level);
     static void SetConsoleEnabled(bool enabled);
+    static bool ConsoleEnabled();
 
     using Sink = std::function<void(const LogEntry&)>;
     static int AddSink(Sink sink);

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/device/DeviceLog.h"
 #include "engine/device/MainLoop.h"
@@ -46,6 +48,40 @@ struct PrefsStore::Impl {
     // A copy in memory of a store that cannot be written: writes reach the copy, never the file.
     bool ReadOnly = false;
     std::vector<std::string> Quarantined;
+    std::function<void()> CommitObserver;
+    bool NestedFailed = false;
+    std::string SetAside;  // where the unreadable file this store replaced went  // a WriteTogether inside the open one
+                           // gave up: so does the open one
+
+    // Called once a change the game asked for is committed (a lone write, or a WriteTogether). The
+    // observer lets tests look at every state a kill could leave behind; the two environment switches
+    // are the same fault point for whole runs of the binary (the commit-kill campaign).
+    void Committed() {
+        if (CommitObserver) CommitObserver();
+        if (InMemory) return;
+        static long long commits = 0;
+        static const long long killAfter = [] {
+            const char* text = std::getenv("DUNMARROW_KILL_AFTER_COMMIT");
+            return text ? std::atoll(text) : 0LL;
+        }();
+        static const char* trace = std::getenv("DUNMARROW_COMMIT_TRACE");
+        ++commits;
+        if (trace && *trace) {
+            if (FILE* out = std::fopen(trace, "a")) {
+                long long frame = Engine::HasCurrent() ? Time::frameCount() : -1;
+                std::fprintf(out, "%lld %lld\n", commits, frame);
+                std::fclose(out);
+            }
+        }
+        if (killAfter > 0 && commits == killAfter) std::raise(SIGKILL);
+    }
+
+    // A public write: steps it and reports the commit when it was not part of a WriteTogether.
+    bool Write(const StmtUse& use, const std::string& what) {
+        if (!RunWrite(use, what)) return false;
+        if (sqlite3_get_autocommit(Db.get())) Committed();
+        return true;
+    }
 
     std::string Where() const { return "prefs store " + Quoted(Path); }
 
@@ -122,7 +158,10 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
     };
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A name starting "file:" would be taken as a URI (with options such as nolock) where SQLite is
+    // built to read URIs; "./" keeps it the plain relative path it was given as.
+    const std::string name = path.rfind("file:", 0) == 0 ? "./" + path : path;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     impl->Db.reset(raw);
     if (rc != SQLITE_OK) {
         *problem = std::string("cannot be opened: ") + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
@@ -152,15 +191,19 @@ Outcome PrefsStore::Impl::TryOpen(const std::string& path, std::unique_ptr<Impl>
             *problem = "is not a preferences store (application id " + std::to_string(appId) + ")";
             return Outcome::Damaged;
         }
+        // A store of ours from another version or with another table: it is set aside, but every row
+        // that still reads as a key, a kind and its value goes over to the fresh store.
         if (version != PrefsStore::SCHEMA_VERSION) {
             *problem = "has schema version " + std::to_string(version) + ", expected " +
                        std::to_string(PrefsStore::SCHEMA_VERSION);
+            *salvage = ReadRows(db);
             return Outcome::Damaged;
         }
         std::string tableSql;
         rc = QueryText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tableSql);
         if (rc != SQLITE_OK || tableSql != PREFS_TABLE_SQL) {
             *problem = "has an unexpected table layout";
+            *salvage = ReadRows(db);
             return Outcome::Damaged;
         }
         // Every row that can be read is read before anything is judged, so whatever happens next keeps it.
@@ -333,6 +376,7 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::string& path, std::strin
     }
     size_t carried = 0;
     for (const Row& row : salvage.Good) carried += impl->Insert(row) ? 1 : 0;
+    impl->SetAside = aside;
 
     err = where + " " + damage + "; set aside as " + Quoted(aside) + ", started a fresh store";
     if (!salvage.Good.empty())
@@ -435,7 +479,7 @@ bool PrefsStore::SetInt(const std::string& key, int value) {
         return false;
     }
     sqlite3_bind_int64(use.Get(), 2, value);
-    return _impl->RunWrite(use, "writing key '" + key + "'");
+    return _impl->Write(use, "writing key '" + key + "'");
 }
 
 bool PrefsStore::SetString(const std::string& key, const std::string& value) {
@@ -444,30 +488,39 @@ bool PrefsStore::SetString(const std::string& key, const std::string& value) {
         device::Log(device::LOG_ERROR, _impl->Where() + ": key or value of '" + key + "' too long");
         return false;
     }
-    return _impl->RunWrite(use, "writing key '" + key + "'");
+    return _impl->Write(use, "writing key '" + key + "'");
 }
 
 bool PrefsStore::DeleteKey(const std::string& key) {
     StmtUse use(_impl->Delete);
     if (!BindText(use.Get(), 1, key)) return false;
-    return _impl->RunWrite(use, "deleting key '" + key + "'");
+    return _impl->Write(use, "deleting key '" + key + "'");
 }
 
 bool PrefsStore::DeleteAll() {
     StmtUse use(_impl->DeleteAllStmt);
-    return _impl->RunWrite(use, "deleting every key");
+    return _impl->Write(use, "deleting every key");
 }
 
 bool PrefsStore::WriteTogether(const std::function<bool()>& writes) {
     sqlite3* db = _impl->Db.get();
-    if (!sqlite3_get_autocommit(db)) return writes();  // already inside one: the outer call commits
+    if (!sqlite3_get_autocommit(db)) {
+        // Already inside one: the outer call commits, and gives everything up if this part failed.
+        bool ok = writes();
+        if (!ok) _impl->NestedFailed = true;
+        return ok;
+    }
     std::string problem;
     if (!Exec(db, "BEGIN IMMEDIATE", &problem)) {
         device::Log(device::LOG_ERROR, _impl->Where() + ": cannot start a transaction: " + problem);
         return false;
     }
-    bool ok = writes();
-    if (ok && Exec(db, "COMMIT", &problem)) return true;
+    _impl->NestedFailed = false;
+    bool ok = writes() && !_impl->NestedFailed;
+    if (ok && Exec(db, "COMMIT", &problem)) {
+        _impl->Committed();
+        return true;
+    }
     if (!problem.empty()) device::Log(device::LOG_ERROR, _impl->Where() + ": commit failed: " + problem);
     // A failed COMMIT may already have rolled back; a second ROLLBACK then only reports that.
     if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK", &problem);
@@ -499,9 +552,13 @@ bool PrefsStore::CopyTo(const std::string& path, std::string* error) const {
 
 uint64_t PrefsStore::WriteCount() const { return uint64_t(sqlite3_total_changes64(_impl->Db.get())); }
 
+void PrefsStore::SetCommitObserver(std::function<void()> observer) { _impl->CommitObserver = std::move(observer); }
+
 const std::string& PrefsStore::Path() const { return _impl->Path; }
 
 bool PrefsStore::ReadOnly() const { return _impl->ReadOnly; }
+
+const std::string& PrefsStore::SetAsidePath() const { return _impl->SetAside; }
 
 const std::vector<std::string>& PrefsStore::QuarantinedKeys() const { return _impl->Quarantined; }
 

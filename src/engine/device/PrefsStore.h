@@ -24,6 +24,10 @@
 // lock stops even reads), ReadOnly() is true, writes change only that copy, and Open()'s error says that
 // progress will not be saved.
 //
+// Fault point: with DUNMARROW_KILL_AFTER_COMMIT=N in the environment the process kills itself (SIGKILL)
+// straight after its Nth committed change to a file store; DUNMARROW_COMMIT_TRACE=FILE appends
+// "<commit> <frame>" per commit. tools/commit_kill_campaign.py drives both.
+//
 // Not thread-safe: use it from the main thread. Keys and values are bound as statement parameters, so any
 // bytes (quotes, unicode, NUL) are fine in both.
 #include <cstdint>
@@ -86,6 +90,9 @@ public:
     // either every one of them is stored or none is. `writes` returns false to give them all up; a
     // failed write or commit does the same. Inside another call of this it joins the outer transaction.
     bool WriteTogether(const std::function<bool()>& writes);
+    // Called after every committed change (a lone Set/Delete, or a whole WriteTogether), so a test can
+    // look at each state a kill straight after a commit would leave. Empty to stop.
+    void SetCommitObserver(std::function<void()> observer);
     // Folds the write-ahead log into the main file. Not needed for durability.
     void Save();
     // Writes a consistent copy of every committed value to a new file at `path` (a session recording's
@@ -98,6 +105,8 @@ public:
     const std::string& Path() const;
     // True when the values came from a file that cannot be written: nothing of this run is saved.
     bool ReadOnly() const;
+    // Where an unreadable file found at Path() was moved before this fresh store was made; empty when none.
+    const std::string& SetAsidePath() const;
     // Keys whose damaged rows were set aside when the store was opened.
     const std::vector<std::string>& QuarantinedKeys() const;
 

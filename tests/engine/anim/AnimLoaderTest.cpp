@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -133,7 +134,7 @@ TEST(AnimLoader, RefusesBadControllersNamingThePlace) {
 }
 
 TEST(AnimLoader, ExternalClipErrorsNameTheClipFile) {
-    auto dir = std::filesystem::temp_directory_path() / "dm_anim_loader_test";
+    auto dir = std::filesystem::temp_directory_path() / ("dm_anim_loader_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "good.clip.json") << R"({"length": 0.5, "loop": true})";
     std::ofstream(dir / "broken.clip.json") << R"({"length": 1, "curves": [{"property": "alpha"}]})";

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/assets/Fields.h"
 #include "engine/assets/JsonReader.h"
 
 namespace {
@@ -38,6 +41,8 @@ TEST(JsonReaderTest, RefusesWhatWouldHurtWithThePlaceNamed) {
         {"a number no double holds", R"({"speed": [1, 1e400]})",
          "line 1, column 19: malformed JSON: [json.exception.out_of_range.406] number overflow"},
         {"a syntax error", "{\n  \"a\": [1,\n  }", "line 3, column 3: malformed JSON"},
+        {"a NUL after a complete value", std::string("{\"a\":1}\0{\"b\":", 13), "line 1, column 8: malformed JSON"},
+        {"a number then a NUL", std::string("123\0", 4), "line 1, column 4: malformed JSON: syntax error: a NUL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +89,7 @@ namespace {
 // Each nested file is parsed while its parent is: a long enough chain of files would exhaust the stack.
 TEST(TemplateNestingTest, AChainOfNestedTemplateFilesIsBounded) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "dm_template_chain";
+    const fs::path root = fs::temp_directory_path() / ("dm_template_chain_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "chain");
     auto write = [&](int files) {
@@ -104,6 +109,17 @@ TEST(TemplateNestingTest, AChainOfNestedTemplateFilesIsBounded) {
     for (const auto& e : errors) named = named || e.find("nested more than 16 files deep") != std::string::npos;
     EXPECT_TRUE(named) << (errors.empty() ? "no errors" : errors.back());
     fs::remove_all(root);
+}
+
+TEST(CloseNamesTest, SuggestsForATypoAndNothingForAHugeName) {
+    const std::vector<std::string> names = {"Speed", "SpeedCurve", "Radius"};
+    EXPECT_NE(engine::fields::CloseNames("Sped", names).find("did you mean: Speed"), std::string::npos);
+    EXPECT_NE(engine::fields::CloseNames("radius", names).find("Radius"), std::string::npos);
+    // A megabyte of name is no misspelling: it is listed against nothing (and costs no quadratic work).
+    EXPECT_EQ(engine::fields::CloseNames(std::string(1 << 20, 'S'), names).find("did you mean"), std::string::npos);
+    EXPECT_NE(engine::fields::CloseNames(std::string(1 << 20, 'S'), names).find("(known: Speed, SpeedCurve, Radius)"),
+              std::string::npos)
+        << "a short list of names is still shown";
 }
 
 }  // namespace

@@ -269,6 +269,25 @@ TEST_F(PrefsStoreTest, DamagedFilesAreSetAsideAndAFreshStoreOpens) {
     }
 }
 
+TEST_F(PrefsStoreTest, AnotherSchemaVersionIsSetAsideWithEveryReadableValueCarriedOver) {
+    const fs::path path = Dir / "prefs.sqlite3";
+    {
+        auto store = OpenClean(path.string());
+        ASSERT_TRUE(store);
+        store->SetInt("clevel", 7);
+        store->SetString("skins", "10,12");
+    }
+    RawExec(path, "PRAGMA user_version = 2;");
+    std::string error;
+    auto store = PrefsStore::Open(path.string(), &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_NE(error.find("carried over 2 of 2"), std::string::npos) << error;
+    EXPECT_EQ(store->GetInt("clevel"), 7);
+    EXPECT_EQ(store->GetString("skins"), "10,12");
+    ASSERT_EQ(SetAsideFiles(Dir).size(), 1u);
+    EXPECT_EQ(store->SetAsidePath(), SetAsideFiles(Dir)[0].string());
+}
+
 TEST_F(PrefsStoreTest, AnEmptyFileIsAFreshStoreNotDamage) {
     WriteAll(Dir / "prefs.sqlite3", "");
     auto store = OpenClean((Dir / "prefs.sqlite3").string());

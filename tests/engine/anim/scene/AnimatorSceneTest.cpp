@@ -1,6 +1,7 @@
 // The Animator component in a running engine: shipped controllers on a humanoid rig, events reaching
 // registered methods, enable/disable, destroyed bindings and the property resolver registry.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -199,7 +200,7 @@ TEST_F(FighterTest, BoneTransformsThroughAvatarOrByName) {
 TEST(AnimatorControllerLoad, MissingOrBrokenControllerLeavesAnInertAnimator) {
     Engine engine;
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "dm_animscene_broken";
+    fs::path dir = fs::temp_directory_path() / ("dm_animscene_broken_" + std::to_string(::getpid()));
     fs::create_directories(dir / "anim");
     std::ofstream(dir / "anim" / "bad.controller.json") << R"({"name": "bad", "layers": 3})";
     Resources::SetRoot(dir.string());
@@ -220,7 +221,7 @@ TEST(AnimatorControllerLoad, MissingOrBrokenControllerLeavesAnInertAnimator) {
 TEST(AnimatorResolvers, ResolverBindsAlphaActiveIsBuiltInAndEventsCarryArgs) {
     Engine engine;
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "dm_animscene_panel";
+    fs::path dir = fs::temp_directory_path() / ("dm_animscene_panel_" + std::to_string(::getpid()));
     fs::create_directories(dir / "anim");
     std::ofstream(dir / "anim" / "panel.controller.json") << R"({
       "name": "panel",

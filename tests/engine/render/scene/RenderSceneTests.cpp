@@ -1,6 +1,7 @@
 // Render components without GL: what the render system collects from a scene, per-renderer material
 // instances, material assets and their errors, the camera's window projection and particle playback.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,8 @@ constexpr float DT = 1.0f / 60.0f;
 // A throwaway resource root holding the given files; the test content root comes back afterwards.
 class TempContent {
 public:
-    explicit TempContent(const std::string& name) : _dir(fs::temp_directory_path() / name) {
+    explicit TempContent(const std::string& name)
+        : _dir(fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
         fs::remove_all(_dir);
         fs::create_directories(_dir);
         Resources::SetRoot(_dir.string());
