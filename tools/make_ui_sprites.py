@@ -351,9 +351,10 @@ def sized_panel(kind, w, h):
         c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, 26), rgba(edge))
         c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - 3, w / 2 - 6, h / 2 - 7, 22), rgba(face))
     elif kind == "chip":
-        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2), rgba("ink", 150))
+        # Nearly opaque: bots running behind a see-through counter read as part of it.
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2), rgba("ink", 250))
         c.fill(lambda x, y: subtract(d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2),
-                                     d_box(x, y, w / 2, h / 2, w / 2 - 5, h / 2 - 5, h / 2 - 5)), rgba("white", 70))
+                                     d_box(x, y, w / 2, h / 2, w / 2 - 5, h / 2 - 5, h / 2 - 5)), rgba("white", 90))
     elif kind == "bar":
         c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1), rgba("ink", 170))
         c.fill(lambda x, y: subtract(d_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1),
@@ -453,10 +454,27 @@ def fever_round():
     c.save("fever_core")
 
 
+def joystick():
+    """The floating joystick: a thin ring with a faint inside for its base and a solid knob, so the ring
+    frames the fighter it steers instead of covering it."""
+    n = 256
+    c = Canvas(n, n)
+    c.fill(lambda x, y: d_circle(x, y, n / 2, n / 2, n / 2 - 4), rgba("white", 28))
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 8, 5), rgba("ink", 120))
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 8, 3), rgba("white", 200))
+    c.save("joystick_ring")
+    c = Canvas(S, S)
+    c.fill(lambda x, y: d_circle(x, y, 64, 68, 56), SHADOW, feather=5.0)
+    c.fill(lambda x, y: d_circle(x, y, 64, 64, 54), rgba("white", 235))
+    c.fill(lambda x, y: d_ring(x, y, 64, 64, 50, 3), rgba("steel", 200))
+    c.fill(lambda x, y: d_circle(x, y, 52, 50, 14), rgba("white", 255))
+    c.save("joystick_knob")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for draw in (coin, key, gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel, key_empty,
-                 stage_dots, knob, fever_round):
+                 stage_dots, knob, fever_round, joystick):
         draw()
     for name, draw in referenced_sizes().items():
         draw().save(name)

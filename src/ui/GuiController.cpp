@@ -177,6 +177,10 @@ void GuiController::ShowHideMainScreen(bool show) {
     }
     if (!RateAppShowned) SetActive(GameStartHelper, show);
     if (show) {
+        // Back on the main screen (not merely behind a window such as the settings): the menu's look
+        // and loop.
+        if (ScoreController) ScoreController->ShowScoreInPlay(false);
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicFor(false);
         if (Seams.CheckGdpr) Seams.CheckGdpr();
         else AppSDK::QuorlinGDPR::CheckGDPR();
         QuorlinAdsManager::ShowCrossPromo();
@@ -211,7 +215,11 @@ void GuiController::StartGame() {
     PlayTap();
     if (GameManager* gm = GameManager::Instance()) gm->StartGame();
     ShowHideMainScreen(false);
-    if (ScoreController) ScoreController->ShowHideAdditionalInfo(false);
+    if (ScoreController) {
+        ScoreController->ShowHideAdditionalInfo(false);
+        ScoreController->ShowScoreInPlay(true);
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicFor(true);
 }
 
 void GuiController::GameOver(bool failed) {

@@ -122,7 +122,7 @@ void ScoreController::SetupProgressView() {
     }
     GameManager* gm = GameManager::Instance();
     bool hasScore = gm ? gm->ActiveConfig().GameHasScore : true;
-    SetLabelActive(Score, hasScore);
+    SetLabelActive(Score, hasScore && _scoreInPlay);
     SetLabelActive(AdditionalScore, hasScore);
     SetLabelActive(BestScore, hasScore);
 }
@@ -206,6 +206,12 @@ void ScoreController::UpdateProgress(float progress) {
 }
 
 void ScoreController::SetMaxProgress() { SetBar(1.0f); }
+
+void ScoreController::ShowScoreInPlay(bool inPlay) {
+    _scoreInPlay = inPlay;
+    GameManager* gm = GameManager::Instance();
+    SetLabelActive(Score, inPlay && (gm ? gm->ActiveConfig().GameHasScore : true));
+}
 
 void ScoreController::ShowBestScore() {
     GameManager* gm = GameManager::Instance();

@@ -79,6 +79,9 @@ public:
     void ShowPercentCompleted();
     void SetMaxProgress();
     void ShowHideAdditionalInfo(bool show);
+    // The main screen shows the level title and the best score; the running score (still 0 there)
+    // would stack a third label over the arena, so it shows only once a level is under way.
+    void ShowScoreInPlay(bool inPlay);
 
     void ResetProgress(int maxProgressValue);
     void PraisePlayer();
@@ -86,6 +89,7 @@ public:
     void SpawnScoreEffect(const std::string& message);
 
 private:
+    bool _scoreInPlay = false;
     engine::Routine PraiseCounter();
     ProgressTypeEnum Indicator() const;
     void SetBar(float value);
