@@ -35,6 +35,14 @@ bool MusicMuted() { return RunningGame::IsMusicMuted(); }
 
 }  // namespace
 
+void AudioManager::PlayMusicFor(bool fighting) {
+    engine::AudioSource* music = MusicSource.Get();
+    const std::string& clip = fighting ? FightMusicClip : MenuMusicClip;
+    if (!music || clip.empty() || music->Clip == clip) return;
+    music->Clip = clip;
+    if (!MusicMuted()) music->Play();
+}
+
 void AudioManager::InitializeAudio() {
     MuteMusic();
     MuteSounds();
@@ -89,6 +97,8 @@ void AudioManager::RegisterType() {
         .Base<engine::Component>()
         .Field("MusicSource", &AudioManager::MusicSource)
         .Field("EffectsSource", &AudioManager::EffectsSource)
+        .Field("MenuMusicClip", &AudioManager::MenuMusicClip)
+        .Field("FightMusicClip", &AudioManager::FightMusicClip)
         .Field("_audioConfig", &AudioManager::_audioConfig)
         .Method("InitializeAudio", &AudioManager::InitializeAudio)
         .Method("MuteMusic", &AudioManager::MuteMusic)

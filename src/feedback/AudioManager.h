@@ -26,11 +26,16 @@ public:
     engine::Event<> SoundEffects;  // the sound switch changed
     engine::Ref<engine::AudioSource> MusicSource;
     engine::Ref<engine::AudioSource> EffectsSource;
+    std::string MenuMusicClip;   // the loop under the main screen and the windows around a level
+    std::string FightMusicClip;  // the loop while a level is played
     AudioConfig _audioConfig;
 
     void InitializeAudio();
     void MuteMusic();
     void MuteSounds();
+    // Puts the menu or the fight loop on the music source; the same loop keeps playing where it is,
+    // another starts from its top (held back, like any music, while the music switch is off).
+    void PlayMusicFor(bool fighting);
     void PlaySound(AudioClipsEnum soundType);
     // Overlapping play for the arena (strikes, kills, pickups), under the same switch and table.
     void PlayOneShot(AudioClipsEnum soundType);
