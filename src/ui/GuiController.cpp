@@ -278,7 +278,11 @@ void GuiController::ShowCollectedCoins() {
 }
 
 void GuiController::ShowCoinsMultiplyMechanic() {
-    WindowRule::PlayDirect(RewardedAvailable() ? MultiplyCoinsGroup.Get() : ContinueGroupWin.Get(), SHOW_WINDOW_STATE);
+    // Three times nothing is nothing: a level that collected no coins offers no ad for them.
+    GameManager* gm = GameManager::Instance();
+    const bool coinsToMultiply = gm && gm->CurrentCoinsCollected > 0;
+    WindowRule::PlayDirect(RewardedAvailable() && coinsToMultiply ? MultiplyCoinsGroup.Get() : ContinueGroupWin.Get(),
+                           SHOW_WINDOW_STATE);
 }
 
 void GuiController::ShowAccumulationMechanic() {

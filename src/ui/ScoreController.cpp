@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
 #include "flow/PlayerView.h"
@@ -221,6 +222,7 @@ void ScoreController::ShowBestScore() {
 
 void ScoreController::ShowLevelPassed() {
     SetText(AdditionalInfo, UiFormat::Localized(LocalizationKeys::LEVEL_PASSED_FORMAT, LEVEL_PASSED_FORMAT));
+    if (AdditionalProgressFill) AdditionalProgressFill->SetFillAmount(1.0f);
 }
 
 void ScoreController::ShowPercentCompleted() {
@@ -228,6 +230,7 @@ void ScoreController::ShowPercentCompleted() {
     SetText(AdditionalInfo,
             UiFormat::Apply(UiFormat::Localized(LocalizationKeys::LEVEL_PERCENT_FORMAT, LEVEL_PERCENT_FORMAT),
                             static_cast<int>(std::lround(BarValue() * 100.0f))));
+    if (AdditionalProgressFill) AdditionalProgressFill->SetFillAmount(std::clamp(BarValue(), 0.0f, 1.0f));
 }
 
 void ScoreController::ShowHideAdditionalInfo(bool show) {
@@ -311,6 +314,7 @@ void ScoreController::RegisterType() {
         .Field("Score", &ScoreController::Score)
         .Field("AdditionalScore", &ScoreController::AdditionalScore)
         .Field("BestScore", &ScoreController::BestScore)
+        .Field("AdditionalProgressFill", &ScoreController::AdditionalProgressFill)
         .Field("Progress", &ScoreController::Progress)
         .Field("ProgressPoints", &ScoreController::ProgressPoints)
         .Field("ProgressPointsPassed", &ScoreController::ProgressPointsPassed)

@@ -17,6 +17,7 @@ class Animator;
 class GameObject;
 class Slider;
 class Transform;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -57,6 +58,7 @@ public:
     engine::Ref<engine::UiText> CurLevel2;                                 // semaphore look: level label
     engine::Ref<engine::UiText> AdditionalCurLevel;
     engine::Ref<engine::UiText> AdditionalInfo;            // result line of the end-of-level group
+    engine::Ref<engine::UiImage> AdditionalProgressFill;   // the result as a bar: full on a win, the share on a loss
     engine::Ref<engine::GameObject> ScoreSecondTransform;  // where the score goes without a progress look
     engine::Ref<engine::UiText> MainScreenLevel;           // the main screen's "LEVEL N"
 

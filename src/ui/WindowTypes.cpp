@@ -13,6 +13,7 @@
 #include "ui/BannerBackdrop.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CollectedCoinsLabel.h"
+#include "ui/Confetti.h"
 #include "ui/CustomizeTypes.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyDayController.h"
@@ -47,6 +48,7 @@ void RegisterDailies() {
 void RegisterSmallTypes() {
     BannerBackdrop::RegisterType();
     CollectedCoinsLabel::RegisterType();
+    Confetti::RegisterType();
     MultiplierLabel::RegisterType();
     SkipOrReviveCountdownHandler::RegisterType();
     RegisterCustomizeTypes();  // the customize window's own types

@@ -115,8 +115,9 @@ TEST_F(RewardWindowsScreenshotTest, AdsChestOnTheThirdLevel) {
         store->SetInt("clevel", 2);
     }
     e2e::MarkDailyRewardCollected(prefs);
-    // Decline the win window's tripled coins where its button is drawn; the chest follows.
-    Shot s = Take("--dev-ads", 10.2, std::string(RUN_UP_THE_LANE) + "7.5 tap NoThanksButton\n");
+    // The lane has keys but no coins, so the win window offers no ad for tripled coins: continue, and
+    // the chest follows.
+    Shot s = Take("--dev-ads", 10.2, std::string(RUN_UP_THE_LANE) + "7.5 tap ContinueButton\n");
     ASSERT_FALSE(s.rgba.empty());
     EXPECT_GT(s.Share(0.2f, 0.20f, 0.8f, 0.24f, Gold), 0.1) << "the title";
     EXPECT_GT(s.Share(0.32f, 0.40f, 0.68f, 0.48f, Brown), 0.5) << "the closed chest";
