@@ -153,31 +153,6 @@ def icon(name, layers):
     c.save(name)
 
 
-def coin():
-    icon("coin", [
-        (lambda x, y: d_circle(x, y, 64, 62, 52), rgba("gold_dark")),
-        (lambda x, y: d_circle(x, y, 64, 58, 50), rgba("gold")),
-        (lambda x, y: d_circle(x, y, 64, 58, 36), rgba("gold_light")),
-        # A raised bar, the coin's mark.
-        (lambda x, y: d_box(x, y, 64, 58, 8, 22, 6), rgba("gold_dark")),
-        (lambda x, y: d_box(x, y, 62, 56, 6, 20, 5), rgba("white", 200)),
-    ])
-
-
-def key():
-    def shape(x, y):
-        bow = d_ring(x, y, 40, 44, 22, 9)
-        shaft = d_segment(x, y, 54, 58, 104, 104, 8)
-        bit1 = d_segment(x, y, 86, 88, 74, 100, 7)
-        bit2 = d_segment(x, y, 98, 100, 88, 110, 6)
-        return union(bow, shaft, bit1, bit2)
-    icon("key", [
-        (shape, rgba("gold_dark")),
-        (lambda x, y: shape(x, y) + 3, rgba("gold")),
-        (lambda x, y: d_circle(x, y, 34, 38, 5), rgba("white", 170)),
-    ])
-
-
 def gear():
     def shape(x, y):
         dx, dy = x - 64, y - 64
@@ -473,7 +448,8 @@ def joystick():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for draw in (coin, key, gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel, key_empty,
+    # coin and key are drawn by tools/make_art.py (shaded SVG art)
+    for draw in (gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel, key_empty,
                  stage_dots, knob, fever_round, joystick):
         draw()
     for name, draw in referenced_sizes().items():
