@@ -12,6 +12,7 @@ content/ui/README.md; light comes from the top left, with a soft shadow under ea
   gift               260 x 260   a prize machine box (face and pressed face)
   arrow_left/right   128 x 128   the skins window's page arrows
   lock_badge         128 x 128   a padlock on a colour swatch
+  hand               180 x 180   the tutorial's hand (and the finger-following hand helper's)
 
 Needs: librsvg2-bin (rsvg-convert). Usage: python3 tools/make_art.py [--only NAME]
 """
@@ -188,7 +189,25 @@ def lock_badge():
     return svg(128, 128, body, defs)
 
 
+def hand():
+    """A cartoon hand, index finger down on the screen, as tutorials draw a thumb's touch."""
+    defs = gradient("skin", [(0, "#FFFFFF"), (1, "#D9DEEA")], 0, 0, 1, 1)
+    outline = 'stroke="%s" stroke-width="5" stroke-linejoin="round"' % INK
+    body = ('<circle cx="46" cy="22" r="16" fill="%s" opacity="0.35"/>'  # the touch ripple under the finger
+            '<circle cx="46" cy="22" r="9" fill="#FFFFFF" opacity="0.7"/>'
+            '<g transform="translate(4,4)" opacity="0.25"><path d="%s" fill="#000"/></g>'
+            '<path d="%s" fill="url(#skin)" %s/>'
+            '<path d="M64,70 L64,90 M82,74 L82,92 M100,80 L100,96" stroke="%s" stroke-width="4" '
+            'stroke-linecap="round" opacity="0.45"/>') % (
+        GOLD_LIGHT, "HAND", "HAND", outline, STEEL_DARK)
+    shape = ("M38,24 Q38,12 48,12 Q58,12 58,24 L58,62 Q60,56 68,56 Q76,56 76,64 L76,66 Q78,60 86,60 "
+             "Q94,60 94,68 L94,72 Q96,66 104,66 Q112,66 112,76 L112,106 Q112,124 94,124 L60,124 "
+             "Q46,124 38,110 L22,84 Q18,76 24,72 Q30,68 36,74 L38,78 Z")
+    return svg(128, 128, body.replace("HAND", shape), defs)
+
+
 PICTURES = {
+    "hand": (hand, 180, 180),
     "coin": (coin, 128, 128),
     "key": (key, 128, 128),
     "chest": (chest, 440, 360),

@@ -36,7 +36,8 @@ void Confetti::Launch() {
     _time = 0.0f;
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     for (int i = 0; i < Count; ++i) {
-        engine::GameObject* obj = engine::GameObject::Create(gameObject().name() + "_" + std::to_string(i), &transform());
+        engine::GameObject* obj =
+            engine::GameObject::Create(gameObject().name() + "_" + std::to_string(i), &transform());
         auto* rt = obj->AddComponent<engine::RectTransform>();
         rt->SizeDelta = {StripWidth, StripHeight};
         auto* img = obj->AddComponent<engine::UiImage>();

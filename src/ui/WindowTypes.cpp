@@ -18,6 +18,7 @@
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyDayController.h"
 #include "ui/DailyWindowController.h"
+#include "ui/FirstMinuteTutorial.h"
 #include "ui/FullScreenController.h"
 #include "ui/GuiController.h"
 #include "ui/HandHelper.h"
@@ -49,6 +50,7 @@ void RegisterSmallTypes() {
     BannerBackdrop::RegisterType();
     CollectedCoinsLabel::RegisterType();
     Confetti::RegisterType();
+    FirstMinuteTutorial::RegisterType();
     MultiplierLabel::RegisterType();
     SkipOrReviveCountdownHandler::RegisterType();
     RegisterCustomizeTypes();  // the customize window's own types
