@@ -12,6 +12,7 @@ content/ui/README.md; light comes from the top left, with a soft shadow under ea
   gift               260 x 260   a prize machine box (face and pressed face)
   arrow_left/right   128 x 128   the skins window's page arrows
   lock_badge         128 x 128   a padlock on a colour swatch
+  chevron_down        64 x 64    a drop-down's arrow (the developer panel)
   hand               180 x 180   the tutorial's hand (and the finger-following hand helper's)
 
 Needs: librsvg2-bin (rsvg-convert). Usage: python3 tools/make_art.py [--only NAME]
@@ -206,8 +207,15 @@ def hand():
     return svg(128, 128, body.replace("HAND", shape), defs)
 
 
+def chevron_down():
+    body = ('<path d="M28,46 L64,82 L100,46" fill="none" stroke="%s" stroke-width="16" stroke-linecap="round" '
+            'stroke-linejoin="round"/>') % INK
+    return svg(128, 128, body)
+
+
 PICTURES = {
     "hand": (hand, 180, 180),
+    "chevron_down": (chevron_down, 64, 64),
     "coin": (coin, 128, 128),
     "key": (key, 128, 128),
     "chest": (chest, 440, 360),

@@ -31,10 +31,10 @@ public:
     engine::Ref<engine::CanvasGroup> StrikeLesson;  // the hand and its caption
     engine::Ref<engine::RectTransform> Hand;
     engine::Ref<engine::CanvasGroup> FeverTip;
-    int Level = 1;               // the level that teaches
-    float CycleSec = 2.4f;       // one press, drag and lift of the hand
-    float DragUnits = 260.0f;    // how far the hand drags up, canvas units
-    float FeverTipSec = 3.5f;    // how long the fever tip stays
+    int Level = 1;                // the level that teaches
+    float CycleSec = 2.4f;        // one press, drag and lift of the hand
+    float DragUnits = 260.0f;     // how far the hand drags up, canvas units
+    float FeverTipSec = 3.5f;     // how long the fever tip stays
     float FeverFullFill = 0.45f;  // the gauge's fill at which it counts as full
 
     void OnStart() override;
