@@ -466,14 +466,19 @@ void GuiController::ShowPrizeMachine() {
 void GuiController::ShowAdsChestsOrPrizeMachine() {
     GameManager* gm = GameManager::Instance();
     auto* chests = Mechanics::AdsChestsController::Instance();
-    if (gm && chests && gm->CanShowAdsChests()) chests->ShowWindow();
+    const bool chestsNext = gm && chests && gm->CanShowAdsChests();
+    // The chest or the prize machine takes the win window's place: left under them, its panel and
+    // buttons showed through theirs and stood beside them while they closed.
+    if (chestsNext || (gm && gm->CanShowPrizeMachine())) HideWinWindow();
+    if (chestsNext) chests->ShowWindow();
     else ShowPrizeMachineOrDone();
 }
 
 void GuiController::PrizeMachineWasClosed() { ActionsAfterComplete(); }
 
 void GuiController::ActionsAfterComplete() {
-    ShowHideScore(true);
+    // A rate window opened by the next level's set-up stays alone on screen, as its own show left it.
+    ShowHideScore(!RateAppShowned);
     HideWinWindow();
     ShowHideMainScreen(true);
     if (ScoreController) ScoreController->ShowBestScore();

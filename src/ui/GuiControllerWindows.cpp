@@ -182,6 +182,9 @@ GuiController* GuiController::Current() {
 
 void GuiController::ShowHideError(bool show) {
     if (show) {
+        // The window stands alone, as closing it assumes: the main screen and the score come back then.
+        ShowHideMainScreen(false);
+        ShowHideScore(false);
         WindowRule::Show(ErrorAnimator.Get(), Kind::IdleHidden);
         return;
     }

@@ -117,7 +117,7 @@ void ScoreController::SetupProgressView() {
             SetActive(ProgressPoints, true);
             SetLabelActive(CurLevel, false);
             SetLabelActive(NextLevel, false);
-            SetLabelActive(CurLevel2, true);
+            SetLabelActive(CurLevel2, _scoreInPlay);  // the main screen shows the level in its own title
             SetLabelActive(AdditionalInfo, true);
             break;
     }
@@ -210,6 +210,7 @@ void ScoreController::SetMaxProgress() { SetBar(1.0f); }
 
 void ScoreController::ShowScoreInPlay(bool inPlay) {
     _scoreInPlay = inPlay;
+    if (Indicator() == ProgressTypeEnum::Semaphore) SetLabelActive(CurLevel2, inPlay);
     GameManager* gm = GameManager::Instance();
     SetLabelActive(Score, inPlay && (gm ? gm->ActiveConfig().GameHasScore : true));
 }
