@@ -125,14 +125,16 @@ protected:
         return content.string();
     }
     std::string Prefs(const Scenario& s) {
-        const std::string prefs = (dir / (std::string(s.name) + ".sqlite3")).string();
+        std::string prefs = (dir / (std::string(s.name) + ".sqlite3")).string();
         fs::remove(prefs);
         std::string err;
         auto store = engine::PrefsStore::Open(prefs, &err);
         EXPECT_TRUE(store) << err;
-        store->SetString("cohort", s.cohort);
-        store->SetInt("clevel", s.level);
-        store.reset();
+        if (store) {
+            store->SetString("cohort", s.cohort);
+            store->SetInt("clevel", s.level);
+            store.reset();
+        }
         if (!s.dailyDue) e2e::MarkDailyRewardCollected(prefs);
         return prefs;
     }
