@@ -35,9 +35,14 @@ void FirstMinuteTutorial::OnStart() {
     SetAlpha(FeverTip, 0.0f);
 }
 
+bool FirstMinuteTutorial::InPlay() {
+    GameManager* gm = GameManager::Instance();
+    return gm && gm->CurrentGameState == GameManager::GameState::Start;
+}
+
 bool FirstMinuteTutorial::Teaching() const {
     GameManager* gm = GameManager::Instance();
-    return gm && gm->CurrentLevel == Level && gm->CurrentGameState == GameManager::GameState::Start;
+    return InPlay() && gm->CurrentLevel == Level;
 }
 
 void FirstMinuteTutorial::OnUiTick(float unscaledDtSec) {
@@ -60,7 +65,8 @@ void FirstMinuteTutorial::OnUiTick(float unscaledDtSec) {
         _time = 0.0f;
         SetAlpha(StrikeLesson, 0.0f);
     }
-    WatchFever(teaching ? unscaledDtSec : 0.0f);
+    // The gauge first fills on whichever level the player first gets there.
+    if (InPlay() || _feverTime >= 0.0f) WatchFever(unscaledDtSec);
 }
 
 void FirstMinuteTutorial::AnimateHand() {
@@ -103,7 +109,7 @@ void FirstMinuteTutorial::WatchFever(float dt) {
     float alpha = std::min(1.0f, _feverTime / fade);
     if (_feverTime > FeverTipSec - fade) alpha = std::max(0.0f, (FeverTipSec - _feverTime) / fade);
     SetAlpha(FeverTip, alpha);
-    if (_feverTime >= FeverTipSec || !Teaching()) {
+    if (_feverTime >= FeverTipSec || !InPlay()) {
         SetAlpha(FeverTip, 0.0f);
         _feverTime = -1.0f;
     }

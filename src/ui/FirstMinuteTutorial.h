@@ -1,7 +1,8 @@
 #pragma once
 // The first minute of the first level, our own: until the player has struck once, an animated hand
-// shows the one-thumb control (press, drag up, lift) with a caption; when the fever gauge first fills,
-// a tip beside it says what a full gauge does. Each lesson is stored once learned and never shown again.
+// shows the one-thumb control (press, drag up, lift) with a caption on level 1; when the fever gauge
+// first fills (on whatever level), a tip beside it says what a full gauge does. Each lesson is stored once learned and
+// never shown again.
 //
 // "Struck once" is read off the joystick the player steers with: a press that was dragged out of the
 // dead zone and then lifted, the same gesture that releases an attack.
@@ -44,6 +45,7 @@ public:
     bool FeverTipShown() const { return _feverShown; }
 
 private:
+    static bool InPlay();
     bool Teaching() const;
     void AnimateHand();
     void WatchFever(float dt);

@@ -1,6 +1,6 @@
 // The first-minute tutorial on the real binary: level 1 shows the hand and its caption once play starts,
 // a press dragged up and lifted (a strike) puts it away and stores the lesson, and the next launch plays
-// level 1 without it. A later level never shows it.
+// level 1 without it. A later level never shows it. The fever gauge's tip shows when it first fills.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -83,4 +83,14 @@ TEST_F(TutorialTest, ALaterLevelPlaysWithoutIt) {
     ASSERT_FALSE(shown.empty()) << r.output;
     EXPECT_EQ(shown.find("Gui/Tutorial/StrikeLesson"), std::string::npos) << shown;
     EXPECT_EQ(Stored("tut_strike"), 0);
+}
+
+TEST_F(TutorialTest, TheFeverTipShowsWhenTheGaugeFirstFillsAndIsStored) {
+    auto r = Run("", "--autoplay --seed 7 --seconds 6.5 --layout-check-at 6");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string shown = LayoutAt(r.output, "6.02");
+    ASSERT_FALSE(shown.empty()) << r.output;
+    EXPECT_NE(shown.find("Gui/Tutorial/FeverTip/Text"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("0 undeclared overlaps"), std::string::npos) << shown;
+    EXPECT_EQ(Stored("tut_fever"), 1);
 }
