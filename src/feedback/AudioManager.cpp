@@ -1,5 +1,7 @@
 #include "feedback/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -89,6 +91,15 @@ void AudioManager::PlayOneShot(AudioClipsEnum soundType) {
         _lastOneShot[slot] = now;
         _oneShotPlayed[slot] = true;
     }
+    if (soundType == AudioClipsEnum::BotKnockedOut) {
+        _knockOutRun = now - _lastKnockOut <= KnockOutRunGapSec ? _knockOutRun + 1 : 0;
+        _lastKnockOut = now;
+        if (_knockOutRun > 0 && !KnockOutRunClips.empty()) {
+            const size_t step = std::min(static_cast<size_t>(_knockOutRun), KnockOutRunClips.size()) - 1;
+            effects->PlayOneShot(KnockOutRunClips[step]);
+            return;
+        }
+    }
     effects->PlayOneShot(clip);
 }
 
@@ -99,6 +110,8 @@ void AudioManager::RegisterType() {
         .Field("EffectsSource", &AudioManager::EffectsSource)
         .Field("MenuMusicClip", &AudioManager::MenuMusicClip)
         .Field("FightMusicClip", &AudioManager::FightMusicClip)
+        .Field("KnockOutRunClips", &AudioManager::KnockOutRunClips)
+        .Field("KnockOutRunGapSec", &AudioManager::KnockOutRunGapSec)
         .Field("_audioConfig", &AudioManager::_audioConfig)
         .Method("InitializeAudio", &AudioManager::InitializeAudio)
         .Method("MuteMusic", &AudioManager::MuteMusic)

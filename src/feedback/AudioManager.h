@@ -4,6 +4,7 @@
 // overlap on the same source and are spaced so that a burst of kills stays a rattle, not a roar.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -28,6 +29,11 @@ public:
     engine::Ref<engine::AudioSource> EffectsSource;
     std::string MenuMusicClip;   // the loop under the main screen and the windows around a level
     std::string FightMusicClip;  // the loop while a level is played
+    // The second, third, ... knock-out of a run (each within KnockOutRunGapSec of the one before) plays
+    // the next of these clips, each a step higher, so a combo climbs as it grows; the first plays the
+    // table's clip, and a run longer than the list stays on its last. Empty: every knock-out the same.
+    std::vector<std::string> KnockOutRunClips;
+    float KnockOutRunGapSec = 0.6f;
     AudioConfig _audioConfig;
 
     void InitializeAudio();
@@ -46,6 +52,8 @@ public:
 private:
     std::array<double, 16> _lastOneShot{};  // game time of each type's last one-shot
     std::array<bool, 16> _oneShotPlayed{};
+    int _knockOutRun = 0;           // knock-outs in the current run, less one
+    double _lastKnockOut = -1.0e9;  // game time of the last knock-out heard
 };
 
 }  // namespace Quorlin::Casual::SDK

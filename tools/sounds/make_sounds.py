@@ -372,14 +372,20 @@ def effects():
                       "env": {"a": 0.005, "d": 0.15, "s": 0.5, "r": 0.15}},
                      {"wave": "noise", "start": 0, "length": 0.2, "gain": 0.25, "lowpass": 500,
                       "env": {"a": 0.005, "d": 0.08, "s": 0.2, "r": 0.1}}], 0.9)
-    # A knock-out: a punchy drum hit with a bright pop on top.
-    ko = Score(120)
-    drums = ko.track(0, 9, volume=120, reverb=15)
-    drums.append((0, b(0.1), KICK, 120))
-    drums.append((0, b(0.1), SNARE, 100))
-    out["bot_ko"] = (ko, 0.28,
-                     [{"wave": "triangle", "start": 0, "length": 0.12, "freq": [900, 1800], "gain": 0.5,
-                       "env": {"a": 0.002, "d": 0.05, "s": 0.3, "r": 0.05}}], 0.6)
+    # A knock-out: a punchy drum hit with a bright pop and a plucked note on top. A run of knock-outs
+    # steps up the scale (bot_ko, then bot_ko_2 .. bot_ko_5), so a combo climbs as it grows.
+    for step, semitones in enumerate((0, 2, 4, 5, 7)):
+        ratio = 2 ** (semitones / 12.0)
+        ko = Score(120)
+        drums = ko.track(0, 9, volume=120, reverb=15)
+        drums.append((0, b(0.1), KICK, 120))
+        drums.append((0, b(0.1), SNARE, 100))
+        pluck = ko.track(XYLO, 0, volume=96, reverb=25)
+        pluck.append((0, b(0.15), 72 + semitones, 100))
+        name = "bot_ko" if step == 0 else "bot_ko_%d" % (step + 1)
+        out[name] = (ko, 0.28,
+                     [{"wave": "triangle", "start": 0, "length": 0.12, "freq": [900 * ratio, 1800 * ratio],
+                       "gain": 0.5, "env": {"a": 0.002, "d": 0.05, "s": 0.3, "r": 0.05}}], 0.6)
     return out
 
 
