@@ -54,11 +54,11 @@ struct Check {
 struct Scenario {
     const char* name;
     const char* cohort;
-    int level;                 // the stored level (1-based)
-    bool dailyDue;             // leave the daily reward due at start
-    const char* lane;          // "" for the shipped levels, else "win", "lose" or "keys"
-    std::string script;        // input script
-    std::string options;       // further options
+    int level;            // the stored "clevel"
+    bool dailyDue;        // leave the daily reward due at start
+    const char* lane;     // "" for the shipped levels, else "win", "lose" or "keys"
+    std::string script;   // input script
+    std::string options;  // further options
     std::vector<Check> checks;
     bool lockedStore = false;  // another process holds the store: the error window
 };
@@ -66,7 +66,11 @@ struct Scenario {
 std::vector<Scenario> Scenarios() {
     const std::string run(RUN_UP);
     return {
-        {"menus", "Control", 1, false, "",
+        {"menus",
+         "Control",
+         1,
+         false,
+         "",
          "1.2 tap SettingsButton\n3.0 tap CloseButton\n3.6 tap SkinsButton\n5.1 tap NextPage\n6.5 tap NextPage\n"
          "7.9 tap NextPage\n9.3 tap SkinsCloseButton\n10.5 tap FreeCoinsButton\n",
          "",
@@ -77,24 +81,57 @@ std::vector<Scenario> Scenarios() {
           {"7.8", "Gui/SkinsWindow/Content/Pages"},
           {"9.2", "Gui/SkinsWindow/Content/Pages"},
           {"10.8", "Gui/MainScreen/FreeCoinsNotice/Text"}}},
-        {"daily", "Control", 1, true, "", "1.8 tap CollectButton\n", "",
+        {"daily",
+         "Control",
+         1,
+         true,
+         "",
+         "1.8 tap CollectButton\n",
+         "",
          {{"1.5", "DailiesWindow/Content/ButtonsGroup/CollectButton"},
           {"3", "DailiesWindow/Content/CounterGroup/Counter"}}},
         {"play", "Control", 1, false, "", "", "--autoplay", {{"3.5", "Gui/ScorePanel/Score"}}},
-        {"win_multiply", "Control", 1, false, "win", run, "--dev-ads",
+        {"win_multiply",
+         "Control",
+         1,
+         false,
+         "win",
+         run,
+         "--dev-ads",
          {{"6", "MultiplyCoinsGroup/MultiplyButton/AdBadge"}}},
-        {"win_continue", "Control", 1, false, "keys", run + "7.5 tap ContinueButton\n9.0 tap PrizeBox0\n"
-         "10.0 tap PrizeBox4\n11.0 tap PrizeBox8\n12.5 tap TapToContinue\n", "",
-         {{"6", "ContinueGroupWin/ContinueButton"},
-          {"9", "PrizeBox8"},
-          {"12", "TapToContinue"},
-          {"12.6", "Gui"}}},
-        {"lose_skip", "Control", 1, false, "lose", run, "--dev-ads",
+        {"win_continue",
+         "Control",
+         1,
+         false,
+         "keys",
+         run + "7.5 tap ContinueButton\n9.0 tap PrizeBox0\n"
+               "10.0 tap PrizeBox4\n11.0 tap PrizeBox8\n12.5 tap TapToContinue\n",
+         "",
+         {{"6", "ContinueGroupWin/ContinueButton"}, {"9", "PrizeBox8"}, {"12", "TapToContinue"}, {"12.6", "Gui"}}},
+        {"lose_skip",
+         "Control",
+         1,
+         false,
+         "lose",
+         run,
+         "--dev-ads",
          {{"6", "SkipOrRevieveGroup/Countdown/Number"}, {"11", "ContinueGroupLose/RetryButton"}}},
-        {"lose_revive", "RushEconomy", 1, false, "lose", run, "--dev-ads",
+        {"lose_revive",
+         "RushEconomy",
+         1,
+         false,
+         "lose",
+         run,
+         "--dev-ads",
          {{"6", "SkipOrRevieveGroup/SkipOrReviveButton/AdBadge"}}},
-        {"ads_chest", "Control", 2, false, "win", run + "7.5 tap NoThanksButton\n10.5 tap OpenChestButton\n"
-         "12.0 tap AdsCloseButton\n", "--dev-ads",
+        {"ads_chest",
+         "Control",
+         2,
+         false,
+         "win",
+         run + "7.5 tap NoThanksButton\n10.5 tap OpenChestButton\n"
+               "12.0 tap AdsCloseButton\n",
+         "--dev-ads",
          {{"10.2", "OpenChestButton"}, {"13.2", "CoinsReward/Rays"}}},
         {"rate", "RushEconomy", 5, false, "win", run + "7.5 tap ContinueButton\n", "", {{"9", "RateAppWindow/Panel"}}},
         {"developer", "Control", 1, false, "", "1.0 key F2\n", "--dev", {{"2", "DevPanel/CohortDropdown/Arrow"}}},
