@@ -153,31 +153,6 @@ def icon(name, layers):
     c.save(name)
 
 
-def coin():
-    icon("coin", [
-        (lambda x, y: d_circle(x, y, 64, 62, 52), rgba("gold_dark")),
-        (lambda x, y: d_circle(x, y, 64, 58, 50), rgba("gold")),
-        (lambda x, y: d_circle(x, y, 64, 58, 36), rgba("gold_light")),
-        # A raised bar, the coin's mark.
-        (lambda x, y: d_box(x, y, 64, 58, 8, 22, 6), rgba("gold_dark")),
-        (lambda x, y: d_box(x, y, 62, 56, 6, 20, 5), rgba("white", 200)),
-    ])
-
-
-def key():
-    def shape(x, y):
-        bow = d_ring(x, y, 40, 44, 22, 9)
-        shaft = d_segment(x, y, 54, 58, 104, 104, 8)
-        bit1 = d_segment(x, y, 86, 88, 74, 100, 7)
-        bit2 = d_segment(x, y, 98, 100, 88, 110, 6)
-        return union(bow, shaft, bit1, bit2)
-    icon("key", [
-        (shape, rgba("gold_dark")),
-        (lambda x, y: shape(x, y) + 3, rgba("gold")),
-        (lambda x, y: d_circle(x, y, 34, 38, 5), rgba("white", 170)),
-    ])
-
-
 def gear():
     def shape(x, y):
         dx, dy = x - 64, y - 64
@@ -351,9 +326,10 @@ def sized_panel(kind, w, h):
         c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, 26), rgba(edge))
         c.fill(lambda x, y: d_box(x, y, w / 2, h / 2 - 3, w / 2 - 6, h / 2 - 7, 22), rgba(face))
     elif kind == "chip":
-        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2), rgba("ink", 150))
+        # Nearly opaque: bots running behind a see-through counter read as part of it.
+        c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2), rgba("ink", 250))
         c.fill(lambda x, y: subtract(d_box(x, y, w / 2, h / 2, w / 2 - 2, h / 2 - 2, h / 2 - 2),
-                                     d_box(x, y, w / 2, h / 2, w / 2 - 5, h / 2 - 5, h / 2 - 5)), rgba("white", 70))
+                                     d_box(x, y, w / 2, h / 2, w / 2 - 5, h / 2 - 5, h / 2 - 5)), rgba("white", 90))
     elif kind == "bar":
         c.fill(lambda x, y: d_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1), rgba("ink", 170))
         c.fill(lambda x, y: subtract(d_box(x, y, w / 2, h / 2, w / 2 - 1, h / 2 - 1, h / 2 - 1),
@@ -453,10 +429,28 @@ def fever_round():
     c.save("fever_core")
 
 
+def joystick():
+    """The floating joystick: a thin ring with a faint inside for its base and a solid knob, so the ring
+    frames the fighter it steers instead of covering it."""
+    n = 256
+    c = Canvas(n, n)
+    c.fill(lambda x, y: d_circle(x, y, n / 2, n / 2, n / 2 - 4), rgba("white", 28))
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 8, 5), rgba("ink", 120))
+    c.fill(lambda x, y: d_ring(x, y, n / 2, n / 2, n / 2 - 8, 3), rgba("white", 200))
+    c.save("joystick_ring")
+    c = Canvas(S, S)
+    c.fill(lambda x, y: d_circle(x, y, 64, 68, 56), SHADOW, feather=5.0)
+    c.fill(lambda x, y: d_circle(x, y, 64, 64, 54), rgba("white", 235))
+    c.fill(lambda x, y: d_ring(x, y, 64, 64, 50, 3), rgba("steel", 200))
+    c.fill(lambda x, y: d_circle(x, y, 52, 50, 14), rgba("white", 255))
+    c.save("joystick_knob")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for draw in (coin, key, gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel, key_empty,
-                 stage_dots, knob, fever_round):
+    # coin and key are drawn by tools/make_art.py (shaded SVG art)
+    for draw in (gear, skins, close, play, ad_badge, lock, check, fever_gauge, panel, key_empty,
+                 stage_dots, knob, fever_round, joystick):
         draw()
     for name, draw in referenced_sizes().items():
         draw().save(name)

@@ -1,5 +1,7 @@
 #include "feedback/AudioManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -34,6 +36,14 @@ bool SoundsMuted() { return RunningGame::AreSoundsMuted(); }
 bool MusicMuted() { return RunningGame::IsMusicMuted(); }
 
 }  // namespace
+
+void AudioManager::PlayMusicFor(bool fighting) {
+    engine::AudioSource* music = MusicSource.Get();
+    const std::string& clip = fighting ? FightMusicClip : MenuMusicClip;
+    if (!music || clip.empty() || music->Clip == clip) return;
+    music->Clip = clip;
+    if (!MusicMuted()) music->Play();
+}
 
 void AudioManager::InitializeAudio() {
     MuteMusic();
@@ -81,6 +91,15 @@ void AudioManager::PlayOneShot(AudioClipsEnum soundType) {
         _lastOneShot[slot] = now;
         _oneShotPlayed[slot] = true;
     }
+    if (soundType == AudioClipsEnum::BotKnockedOut) {
+        _knockOutRun = now - _lastKnockOut <= KnockOutRunGapSec ? _knockOutRun + 1 : 0;
+        _lastKnockOut = now;
+        if (_knockOutRun > 0 && !KnockOutRunClips.empty()) {
+            const size_t step = std::min(static_cast<size_t>(_knockOutRun), KnockOutRunClips.size()) - 1;
+            effects->PlayOneShot(KnockOutRunClips[step]);
+            return;
+        }
+    }
     effects->PlayOneShot(clip);
 }
 
@@ -89,6 +108,10 @@ void AudioManager::RegisterType() {
         .Base<engine::Component>()
         .Field("MusicSource", &AudioManager::MusicSource)
         .Field("EffectsSource", &AudioManager::EffectsSource)
+        .Field("MenuMusicClip", &AudioManager::MenuMusicClip)
+        .Field("FightMusicClip", &AudioManager::FightMusicClip)
+        .Field("KnockOutRunClips", &AudioManager::KnockOutRunClips)
+        .Field("KnockOutRunGapSec", &AudioManager::KnockOutRunGapSec)
         .Field("_audioConfig", &AudioManager::_audioConfig)
         .Method("InitializeAudio", &AudioManager::InitializeAudio)
         .Method("MuteMusic", &AudioManager::MuteMusic)

@@ -33,7 +33,9 @@ void DailyDayController::InitializeDay(const DailyRewardEntity& daySettings) {
     bool isToday = DayNumber == today;
     SetActive(ActiveDayBG, isToday);
     SetActive(NotActiveDayBG, !isToday);
-    if (Canvas) Canvas->Alpha = (!isToday && DayNumber < today) ? PAST_DAY_ALPHA : 1.0f;
+    const bool collected = !isToday && DayNumber < today;
+    if (Canvas) Canvas->Alpha = collected ? PAST_DAY_ALPHA : 1.0f;
+    SetActive(CollectedMark, collected);
 
     if (CoinsReward)
         CoinsReward->SetText(std::to_string(daySettings.isSkin ? daySettings.AlternativeValue : daySettings.Value));
@@ -48,6 +50,7 @@ void DailyDayController::RegisterType() {
         .Field("CoinsReward", &DailyDayController::CoinsReward)
         .Field("CoinsGroup", &DailyDayController::CoinsGroup)
         .Field("CarGroup", &DailyDayController::CarGroup)
+        .Field("CollectedMark", &DailyDayController::CollectedMark)
         .Field("Canvas", &DailyDayController::Canvas);
 }
 

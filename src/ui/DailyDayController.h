@@ -24,8 +24,9 @@ public:
     engine::Ref<engine::GameObject> NotActiveDayBG;
     engine::Ref<engine::UiText> CoinsReward;
     engine::Ref<engine::GameObject> CoinsGroup;
-    engine::Ref<engine::GameObject> CarGroup;  // the skin picture
-    engine::Ref<engine::CanvasGroup> Canvas;   // taken from the tile's own object when not set
+    engine::Ref<engine::GameObject> CarGroup;       // the skin picture
+    engine::Ref<engine::GameObject> CollectedMark;  // the tick on a day already collected in this cycle
+    engine::Ref<engine::CanvasGroup> Canvas;        // taken from the tile's own object when not set
 
     void OnStart() override { BindCanvas(); }
     void InitializeDay(const DailyRewardEntity& daySettings);

@@ -177,6 +177,10 @@ void GuiController::ShowHideMainScreen(bool show) {
     }
     if (!RateAppShowned) SetActive(GameStartHelper, show);
     if (show) {
+        // Back on the main screen (not merely behind a window such as the settings): the menu's look
+        // and loop.
+        if (ScoreController) ScoreController->ShowScoreInPlay(false);
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicFor(false);
         if (Seams.CheckGdpr) Seams.CheckGdpr();
         else AppSDK::QuorlinGDPR::CheckGDPR();
         QuorlinAdsManager::ShowCrossPromo();
@@ -211,7 +215,11 @@ void GuiController::StartGame() {
     PlayTap();
     if (GameManager* gm = GameManager::Instance()) gm->StartGame();
     ShowHideMainScreen(false);
-    if (ScoreController) ScoreController->ShowHideAdditionalInfo(false);
+    if (ScoreController) {
+        ScoreController->ShowHideAdditionalInfo(false);
+        ScoreController->ShowScoreInPlay(true);
+    }
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayMusicFor(true);
 }
 
 void GuiController::GameOver(bool failed) {
@@ -271,7 +279,11 @@ void GuiController::ShowCollectedCoins() {
 }
 
 void GuiController::ShowCoinsMultiplyMechanic() {
-    WindowRule::PlayDirect(RewardedAvailable() ? MultiplyCoinsGroup.Get() : ContinueGroupWin.Get(), SHOW_WINDOW_STATE);
+    // Three times nothing is nothing: a level that collected no coins offers no ad for them.
+    GameManager* gm = GameManager::Instance();
+    const bool coinsToMultiply = gm && gm->CurrentCoinsCollected > 0;
+    WindowRule::PlayDirect(RewardedAvailable() && coinsToMultiply ? MultiplyCoinsGroup.Get() : ContinueGroupWin.Get(),
+                           SHOW_WINDOW_STATE);
 }
 
 void GuiController::ShowAccumulationMechanic() {
@@ -457,14 +469,19 @@ void GuiController::ShowPrizeMachine() {
 void GuiController::ShowAdsChestsOrPrizeMachine() {
     GameManager* gm = GameManager::Instance();
     auto* chests = Mechanics::AdsChestsController::Instance();
-    if (gm && chests && gm->CanShowAdsChests()) chests->ShowWindow();
+    const bool chestsNext = gm && chests && gm->CanShowAdsChests();
+    // The chest or the prize machine takes the win window's place: left under them, its panel and
+    // buttons showed through theirs and stood beside them while they closed.
+    if (chestsNext || (gm && gm->CanShowPrizeMachine())) HideWinWindow();
+    if (chestsNext) chests->ShowWindow();
     else ShowPrizeMachineOrDone();
 }
 
 void GuiController::PrizeMachineWasClosed() { ActionsAfterComplete(); }
 
 void GuiController::ActionsAfterComplete() {
-    ShowHideScore(true);
+    // A rate window opened by the next level's set-up stays alone on screen, as its own show left it.
+    ShowHideScore(!RateAppShowned);
     HideWinWindow();
     ShowHideMainScreen(true);
     if (ScoreController) ScoreController->ShowBestScore();

@@ -182,7 +182,7 @@ GuiController* GuiController::Current() {
 
 void GuiController::ShowHideError(bool show) {
     if (show) {
-        // A window of its own, like the others: the main screen's labels would show through its panel.
+        // The window stands alone, as closing it assumes: the main screen and the score come back then.
         ShowHideMainScreen(false);
         ShowHideScore(false);
         WindowRule::Show(ErrorAnimator.Get(), Kind::IdleHidden);

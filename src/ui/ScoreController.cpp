@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "flow/GameManager.h"
 #include "flow/PlayerView.h"
@@ -117,13 +118,13 @@ void ScoreController::SetupProgressView() {
             SetActive(ProgressPoints, true);
             SetLabelActive(CurLevel, false);
             SetLabelActive(NextLevel, false);
-            SetLabelActive(CurLevel2, true);
+            SetLabelActive(CurLevel2, _scoreInPlay);  // the main screen shows the level in its own title
             SetLabelActive(AdditionalInfo, true);
             break;
     }
     GameManager* gm = GameManager::Instance();
     bool hasScore = gm ? gm->ActiveConfig().GameHasScore : true;
-    SetLabelActive(Score, hasScore);
+    SetLabelActive(Score, hasScore && _scoreInPlay);
     SetLabelActive(AdditionalScore, hasScore);
     SetLabelActive(BestScore, hasScore);
     // A cohort may turn the floating labels on; the interface's own switch stays on when it is set.
@@ -211,6 +212,13 @@ void ScoreController::UpdateProgress(float progress) {
 
 void ScoreController::SetMaxProgress() { SetBar(1.0f); }
 
+void ScoreController::ShowScoreInPlay(bool inPlay) {
+    _scoreInPlay = inPlay;
+    if (Indicator() == ProgressTypeEnum::Semaphore) SetLabelActive(CurLevel2, inPlay);
+    GameManager* gm = GameManager::Instance();
+    SetLabelActive(Score, inPlay && (gm ? gm->ActiveConfig().GameHasScore : true));
+}
+
 void ScoreController::ShowBestScore() {
     GameManager* gm = GameManager::Instance();
     SetText(BestScore, UiFormat::Apply(UiFormat::Localized(LocalizationKeys::BEST_SCORE_FORMAT, BEST_SCORE_FORMAT),
@@ -219,6 +227,7 @@ void ScoreController::ShowBestScore() {
 
 void ScoreController::ShowLevelPassed() {
     SetText(AdditionalInfo, UiFormat::Localized(LocalizationKeys::LEVEL_PASSED_FORMAT, LEVEL_PASSED_FORMAT));
+    if (AdditionalProgressFill) AdditionalProgressFill->SetFillAmount(1.0f);
 }
 
 void ScoreController::ShowPercentCompleted() {
@@ -226,6 +235,7 @@ void ScoreController::ShowPercentCompleted() {
     SetText(AdditionalInfo,
             UiFormat::Apply(UiFormat::Localized(LocalizationKeys::LEVEL_PERCENT_FORMAT, LEVEL_PERCENT_FORMAT),
                             static_cast<int>(std::lround(BarValue() * 100.0f))));
+    if (AdditionalProgressFill) AdditionalProgressFill->SetFillAmount(std::clamp(BarValue(), 0.0f, 1.0f));
 }
 
 void ScoreController::ShowHideAdditionalInfo(bool show) {
@@ -309,6 +319,7 @@ void ScoreController::RegisterType() {
         .Field("Score", &ScoreController::Score)
         .Field("AdditionalScore", &ScoreController::AdditionalScore)
         .Field("BestScore", &ScoreController::BestScore)
+        .Field("AdditionalProgressFill", &ScoreController::AdditionalProgressFill)
         .Field("Progress", &ScoreController::Progress)
         .Field("ProgressPoints", &ScoreController::ProgressPoints)
         .Field("ProgressPointsPassed", &ScoreController::ProgressPointsPassed)

@@ -17,6 +17,7 @@ class Animator;
 class GameObject;
 class Slider;
 class Transform;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -57,6 +58,7 @@ public:
     engine::Ref<engine::UiText> CurLevel2;                                 // semaphore look: level label
     engine::Ref<engine::UiText> AdditionalCurLevel;
     engine::Ref<engine::UiText> AdditionalInfo;            // result line of the end-of-level group
+    engine::Ref<engine::UiImage> AdditionalProgressFill;   // the result as a bar: full on a win, the share on a loss
     engine::Ref<engine::GameObject> ScoreSecondTransform;  // where the score goes without a progress look
     engine::Ref<engine::UiText> MainScreenLevel;           // the main screen's "LEVEL N"
 
@@ -79,6 +81,9 @@ public:
     void ShowPercentCompleted();
     void SetMaxProgress();
     void ShowHideAdditionalInfo(bool show);
+    // The main screen shows the level title and the best score; the running score (still 0 there)
+    // would stack a third label over the arena, so it shows only once a level is under way.
+    void ShowScoreInPlay(bool inPlay);
 
     void ResetProgress(int maxProgressValue);
     void PraisePlayer();
@@ -86,6 +91,7 @@ public:
     void SpawnScoreEffect(const std::string& message);
 
 private:
+    bool _scoreInPlay = false;
     engine::Routine PraiseCounter();
     ProgressTypeEnum Indicator() const;
     void SetBar(float value);

@@ -13,10 +13,12 @@
 #include "ui/BannerBackdrop.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CollectedCoinsLabel.h"
+#include "ui/Confetti.h"
 #include "ui/CustomizeTypes.h"
 #include "ui/CustomizeWindowController.h"
 #include "ui/DailyDayController.h"
 #include "ui/DailyWindowController.h"
+#include "ui/FirstMinuteTutorial.h"
 #include "ui/FullScreenController.h"
 #include "ui/GuiController.h"
 #include "ui/HandHelper.h"
@@ -47,6 +49,8 @@ void RegisterDailies() {
 void RegisterSmallTypes() {
     BannerBackdrop::RegisterType();
     CollectedCoinsLabel::RegisterType();
+    Confetti::RegisterType();
+    FirstMinuteTutorial::RegisterType();
     MultiplierLabel::RegisterType();
     SkipOrReviveCountdownHandler::RegisterType();
     RegisterCustomizeTypes();  // the customize window's own types

@@ -63,9 +63,11 @@ TEST_F(FeedbackRunTest, AutoplayedLevelOneIsHeardAndFeltInTheOrderItIsPlayed) {
     ASSERT_FALSE(lines.empty()) << r.output;
     EXPECT_NE(lines[0].find("\"source\":\"Music\""), std::string::npos) << lines[0];
 
-    // The start tap, then the fight, then the pickup and the win, each after the one before.
+    EXPECT_NE(lines[0].find("music_menu"), std::string::npos) << "the main screen has its own loop: " << lines[0];
+
+    // The start tap, the fight's loop, then the fight, then the pickup and the win, each after the one before.
     int at = 0;
-    for (const char* clip : {"tap", "strike", "heave", "bot_ko", "zone_cleaned", "coin", "win"}) {
+    for (const char* clip : {"tap", "music_loop", "strike", "heave", "bot_ko", "zone_cleaned", "coin", "win"}) {
         int found = Find(lines, clip, at);
         ASSERT_GE(found, 0) << clip << " missing after line " << at;
         at = found;
@@ -90,8 +92,11 @@ TEST_F(FeedbackRunTest, StoredSwitchesSilenceSoundsMusicAndHapticsOnTheNextLaunc
     auto r = Autoplay(14);
     ASSERT_EQ(r.status, 0) << r.output;
     std::vector<std::string> lines = Lines(audio);
-    ASSERT_EQ(lines.size(), 1u) << "only the music may sound";
-    EXPECT_NE(lines[0].find("music_loop"), std::string::npos);
+    ASSERT_GE(lines.size(), 2u) << "the menu loop, then the fight's";
+    EXPECT_NE(lines[0].find("music_menu"), std::string::npos) << lines[0];
+    EXPECT_GT(Find(lines, "music_loop"), 0) << "the fight has its own loop";
+    for (const auto& line : lines)
+        EXPECT_NE(line.find("\"source\":\"Music\""), std::string::npos) << "only the music may sound: " << line;
     EXPECT_TRUE(Lines(haptics).empty());
     EXPECT_NE(r.output.find("Game state -> Done"), std::string::npos) << "the level was still played";
 
@@ -117,7 +122,7 @@ TEST_F(FeedbackRunTest, WindowedGameOpensTheDummyAudioDevice) {
     EXPECT_EQ(r.output.find("sound sounds/"), std::string::npos) << "a clip failed to load: " << r.output;
     std::vector<std::string> lines = Lines(audio);
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines[0].find("music_loop"), std::string::npos);
+    EXPECT_NE(lines[0].find("music_menu"), std::string::npos);
 }
 
 TEST_F(FeedbackRunTest, MusicSwitchInTheSettingsWindowStopsTheMusicAndStaysOffNextLaunch) {
@@ -131,7 +136,7 @@ TEST_F(FeedbackRunTest, MusicSwitchInTheSettingsWindowStopsTheMusicAndStaysOffNe
     ASSERT_GE(lines.size(), 4u);
     EXPECT_NE(lines[0].find("\"event\":\"music\""), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("sounds/tap"), std::string::npos) << "opening the settings clicks: " << lines[1];
-    EXPECT_NE(lines[2].find("\"source\":\"Music\",\"clip\":\"sounds/music_loop\",\"event\":\"stop\""),
+    EXPECT_NE(lines[2].find("\"source\":\"Music\",\"clip\":\"sounds/music_menu\",\"event\":\"stop\""),
               std::string::npos)
         << lines[2];
     EXPECT_NE(lines[3].find("sounds/tap"), std::string::npos) << "sounds are on, so the switch clicks";
@@ -145,5 +150,5 @@ TEST_F(FeedbackRunTest, MusicSwitchInTheSettingsWindowStopsTheMusicAndStaysOffNe
     fs::remove(audio);
     r = e2e::RunBinary("--headless --seconds 1 --prefs " + prefs + " --audio-log " + audio.string());
     ASSERT_EQ(r.status, 0) << r.output;
-    for (const auto& line : Lines(audio)) EXPECT_EQ(line.find("music_loop"), std::string::npos) << line;
+    for (const auto& line : Lines(audio)) EXPECT_EQ(line.find("\"source\":\"Music\""), std::string::npos) << line;
 }

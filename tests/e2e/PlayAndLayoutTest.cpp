@@ -149,7 +149,7 @@ TEST_F(PlayAndLayoutTest, TheAutoplayerWinsWithAScoreTheWindowAndTheReportShow) 
     std::string window = LayoutAt(r.output, "13.32");
     ASSERT_NE(window.find("Gui/WinWindow/Title"), std::string::npos) << "the win window is up\n" << window;
     EXPECT_NE(
-        window.find("AdditionalInfoGroup/AdditionalScore  [x 50..1030, y 550..650]  \"" + std::to_string(score) + "\""),
+        window.find("AdditionalInfoGroup/AdditionalScore  [x 240..840, y 555..655]  \"" + std::to_string(score) + "\""),
         std::string::npos)
         << window;
     std::string err;
@@ -210,14 +210,17 @@ TEST_F(PlayAndLayoutTest, LayoutCheckPassesOnTheMainScreenInPlayAndOnTheWindows)
     struct Case {
         const char* cohort;
         bool failed;
+        bool coin;          // a coin on the way: the win has coins to multiply
         const char* shows;  // an element only that window's group has
-    } cases[] = {{"Control", false, "MultiplyCoinsGroup/MultiplyButton"},
-                 {"RushEconomy", false, "BothMechanicsGroup/MultiplyButton"},
-                 {"Control", true, "SkipOrRevieveGroup/SkipOrReviveButton"},
-                 {"RushEconomy", true, "SkipOrRevieveGroup/SkipOrReviveButton"}};
+    } cases[] = {{"Control", false, true, "MultiplyCoinsGroup/MultiplyButton/AdBadge"},
+                 {"Control", false, false, "ContinueGroupWin/ContinueButton"},
+                 {"RushEconomy", false, true, "BothMechanicsGroup/MultiplyButton"},
+                 {"Control", true, false, "SkipOrRevieveGroup/Countdown/Number"},
+                 {"RushEconomy", true, false, "SkipOrRevieveGroup/SkipOrReviveButton/AdBadge"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.cohort) + (c.failed ? " lose" : " win"));
-        UseLane(EndVolume("End", 6, c.failed));
+        SCOPED_TRACE(std::string(c.cohort) + (c.failed ? " lose" : " win") + (c.coin ? " with a coin" : ""));
+        const std::string coin = R"({ "template": "collectibles/coin_small", "position": [0, 0.8, 3] }, )";
+        UseLane((c.coin ? coin : std::string()) + EndVolume("End", 6, c.failed));
         Cohort(c.cohort);
         e2e::RunResult r = Run("--dev-ads --seconds 6.1 --layout-check-at 6 --input " +
                                Script("0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n"));

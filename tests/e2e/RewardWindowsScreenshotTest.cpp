@@ -28,7 +28,8 @@ bool White(int r, int g, int b) { return r > 200 && g > 200 && b > 200; }
 bool Blue(int r, int g, int b) { return b > 200 && r < 120 && g > 100 && g < 180; }
 bool Green(int r, int g, int b) { return g > 150 && r < 120 && b < 140; }
 bool Purple(int r, int g, int b) { return b > 180 && r > 100 && g < 120; }
-bool Brown(int r, int g, int b) { return r > 110 && r < 160 && g > 70 && g < 110 && b < 70; }
+// The chest's wood, from its lit top to its shaded foot.
+bool Brown(int r, int g, int b) { return r > 80 && r < 215 && g > 40 && g < 140 && b < 90 && r > g + 30; }
 
 class RewardWindowsScreenshotTest : public ::testing::Test {
 protected:
@@ -117,11 +118,13 @@ TEST_F(RewardWindowsScreenshotTest, AdsChestOnTheThirdLevel) {
         store->SetInt("clevel", 2);
     }
     e2e::MarkDailyRewardCollected(prefs);
-    // Decline the win window's tripled coins where its button is drawn; the chest follows.
-    Shot s = Take("--dev-ads", 10.2, std::string(RUN_UP_THE_LANE) + "7.5 tap NoThanksButton\n");
+    // The lane has keys but no coins, so the win window offers no ad for tripled coins: continue, and
+    // the chest follows.
+    Shot s = Take("--dev-ads", 10.2, std::string(RUN_UP_THE_LANE) + "7.5 tap ContinueButton\n");
     ASSERT_FALSE(s.rgba.empty());
     EXPECT_GT(s.Share(0.2f, 0.20f, 0.8f, 0.24f, Gold), 0.1) << "the title";
-    EXPECT_GT(s.Share(0.32f, 0.40f, 0.68f, 0.48f, Brown), 0.5) << "the closed chest";
+    EXPECT_GT(s.Share(0.32f, 0.34f, 0.68f, 0.48f, Brown), 0.25) << "the closed chest's wood";
+    EXPECT_GT(s.Share(0.32f, 0.34f, 0.68f, 0.48f, Gold), 0.1) << "and its gold bands and lock";
     EXPECT_GT(s.Share(0.2f, 0.63f, 0.8f, 0.68f, Green), 0.6) << "open for an ad";
     EXPECT_GT(s.Share(0.3f, 0.73f, 0.7f, 0.76f, White), 0.05) << "skip, shown after its delay";
 }

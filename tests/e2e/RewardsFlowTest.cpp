@@ -153,10 +153,9 @@ TEST_F(RewardsFlowTest, AnAdsChestOpensAfterTheThirdLevelOnTheDevelopmentAdScree
         store->SetInt("clevel", 2);
     }
     e2e::MarkDailyRewardCollected(prefs);
-    // The win window offers the tripled coins for an ad: decline it (its "no thanks" shares its name with
-    // the lose window's, so it is pressed where it is drawn); then the chest comes.
+    // The lane holds no coins, so the win window offers nothing to triple: continue; then the chest comes.
     Script(std::string(RUN_UP_THE_LANE) +
-           "7.5 tap NoThanksButton\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n");
+           "7.5 tap ContinueButton\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n");
     e2e::RunResult r = e2e::RunBinary(Args("--dev-ads --seconds 14.5 --input " + script));
     ASSERT_EQ(r.status, 0) << r.output;
     std::smatch m;

@@ -54,8 +54,8 @@ TEST(ScreenshotTest, LoadingScreenAndMainScreenShowTheirElements) {
     Png main = Load((dir / "main.png").string());
     ASSERT_EQ(main.w, 540);
     EXPECT_GT(main.DistinctColours(), 2);
-    EXPECT_GT(main.BrightShare(0.3f, 0.345f, 0.7f, 0.385f), 0.08)
-        << "level label in the open middle, under the best score";
+    EXPECT_GT(main.BrightShare(0.3f, 0.19f, 0.7f, 0.225f), 0.08)
+        << "level title under the progress bar, above the best score";
     EXPECT_GT(main.BrightShare(0.1f, 0.81f, 0.9f, 0.87f), 0.02) << "tap-and-hold hint near the bottom";
     auto background = [](int r, int g, int b) {
         return std::abs(r - 0x2E) < 8 && std::abs(g - 0x4A) < 8 && std::abs(b - 0x7A) < 8;

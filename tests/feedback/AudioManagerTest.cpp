@@ -103,4 +103,23 @@ TEST_F(AudioManagerTest, RepeatsOfOneArenaSoundAreSpacedButDifferentSoundsOverla
     EXPECT_EQ(Played().size(), 3u);
 }
 
+TEST_F(AudioManagerTest, AKnockOutRunClimbsThroughItsClipsAndAPauseStartsItAgain) {
+    audio->KnockOutRunClips = {"sounds/short", "sounds/long"};
+    Start();
+    AudioDevice::ClearEvents();
+    std::vector<std::string> clips;
+    auto knockOut = [&] {
+        audio->PlayOneShot(AudioClipsEnum::BotKnockedOut);
+        clips.push_back(AudioDevice::Events().back().Clip);
+        eng.RunFrames(5, 0.02f);  // past the one-shot spacing, inside the run's gap
+    };
+    for (int i = 0; i < 4; ++i) knockOut();
+    EXPECT_EQ(clips, (std::vector<std::string>{"sounds/long", "sounds/short", "sounds/long", "sounds/long"}))
+        << "the table's clip, then each run clip in turn, then the last one again";
+    eng.RunFrames(50, 0.02f);  // a pause longer than the gap
+    clips.clear();
+    knockOut();
+    EXPECT_EQ(clips, std::vector<std::string>{"sounds/long"}) << "a new run starts from the table's clip";
+}
+
 }  // namespace

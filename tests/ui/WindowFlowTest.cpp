@@ -95,8 +95,27 @@ TEST_F(WindowFixture, WinWindowShowsAfterItsDelayWithTheContinueGroupWithoutAds)
     for (engine::GameObject* child : gui->ContinueGroupWin->transform().Children())
         if (child->name() == "RewardText") continueReward = child;
     ASSERT_NE(continueReward, nullptr);
-    Run(0.1f);
+    // It counts the coins up as the group fades in, then rests on the level's amount.
+    Run(0.3f);
+    const std::string counting = continueReward->GetComponent<engine::UiText>()->Text;
+    EXPECT_NE(counting, "REWARD: 7") << "still counting";
+    EXPECT_EQ(counting.rfind("REWARD: ", 0), 0u) << counting;
+    Run(1.0f);
     EXPECT_EQ(continueReward->GetComponent<engine::UiText>()->Text, "REWARD: 7");
+}
+
+TEST_F(WindowFixture, ALevelWithoutCoinsOffersNoAdToMultiplyThem) {
+    UseAds();
+    config->WinAdsMechanic = WinAdsMechanicType::CoinsMultiply;
+    adsAvailable = true;
+    Start();
+    gm->CurrentCoinsCollected = 0;
+    PlayAndEnd(false);
+    Run(2.1f);
+    EXPECT_EQ(State(gui->ContinueGroupWin), "ShowWindow");
+    EXPECT_NE(State(gui->MultiplyCoinsGroup), "ShowWindow");
+    gui->NextLevel(false);
+    EXPECT_TRUE(requests.empty()) << "continue asks for no ad";
 }
 
 TEST_F(WindowFixture, LeavingTheWinWindowBanksCoinsAndLoadsTheNextLevel) {

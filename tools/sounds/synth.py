@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders the game's sounds from recipes (tools/sounds/recipes.json) into content/sounds/*.wav.
+"""Synthesised layers for the sound effects that make_sounds.py renders (a whoosh, a thump, a pop).
 
 A recipe is a list of layers mixed together and scaled so that the loudest sample reaches the recipe's
 "peak" (0..1 of full scale). Peaks stay well under 1 so that several sounds at once in a fight sum
@@ -14,19 +14,12 @@ without clipping. Each layer is one oscillator:
   vibrato   optional [rate Hz, depth in semitones]
 
 "notes": [[start, length, freq], ...] with a "voice" (a layer without start/length/freq) expands to
-one layer per note; the music loop is written that way. Output: 22050 Hz, mono, 16-bit PCM.
+one layer per note. RATE is the sample rate; make_sounds.py sets it to its own.
 
-Usage: python3 tools/sounds/synth.py [--out content/sounds] [--only NAME]
 Deterministic: the noise generator is seeded per recipe, so re-running gives identical files.
 """
-import argparse
-import json
 import math
-import os
 import random
-import struct
-import sys
-import wave
 
 RATE = 22050
 
@@ -113,38 +106,3 @@ def render(recipe):
     loud = max((abs(v) for v in out), default=0.0)
     scale = float(recipe.get("peak", 0.4)) / loud if loud > 0 else 0.0
     return [v * scale for v in out]
-
-
-def write_wav(path, samples):
-    with wave.open(path, "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(RATE)
-        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32767)) for v in samples))
-
-
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = os.path.dirname(os.path.dirname(here))
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--recipes", default=os.path.join(here, "recipes.json"))
-    parser.add_argument("--out", default=os.path.join(root, "content", "sounds"))
-    parser.add_argument("--only")
-    args = parser.parse_args()
-    with open(args.recipes) as f:
-        recipes = json.load(f)["sounds"]
-    os.makedirs(args.out, exist_ok=True)
-    for recipe in recipes:
-        if args.only and recipe["name"] != args.only:
-            continue
-        try:
-            samples = render(recipe)
-        except (KeyError, ValueError) as e:
-            sys.exit("%s: recipe '%s': %s" % (args.recipes, recipe.get("name", "?"), e))
-        path = os.path.join(args.out, recipe["name"] + ".wav")
-        write_wav(path, samples)
-        print("%s  %.2f s" % (os.path.relpath(path, root), len(samples) / RATE))
-
-
-if __name__ == "__main__":
-    main()

@@ -38,16 +38,17 @@ protected:
 TEST_F(FeverTest, GaugeSizeAndFillFollowThePower) {
     ASSERT_EQ(fever->FillImages().size(), 2u) << "both images named Fill are driven";
     struct Case {
-        float power, size, fill, seconds;
-    } cases[] = {
-        {0.5f, 350, 0.075f, 0.3f}, {1.0f, 400, 0.5f, 0.3f}, {0.0f, 300, 0.05f, 1.0f}, {0.25f, 325, 0.0625f, 0.3f}};
+        float power, fill, seconds;
+    } cases[] = {{0.5f, 0.075f, 0.3f}, {1.0f, 0.5f, 0.3f}, {0.0f, 0.05f, 1.0f}, {0.25f, 0.0625f, 0.3f}};
     for (const Case& c : cases) {
+        // The gauge grows linearly from the template's smallest size to its largest.
+        const float size = fever->MinScale + (fever->MaxScale - fever->MinScale) * c.power;
         fever->SetProgress(c.power);
         Seconds(c.seconds * 0.5f);
-        EXPECT_NE(fever->RectTransform->SizeDelta.x, c.size) << "eased, not set: " << c.power;
+        EXPECT_NE(fever->RectTransform->SizeDelta.x, size) << "eased, not set: " << c.power;
         Seconds(c.seconds * 0.5f + 0.04f);
-        EXPECT_NEAR(fever->RectTransform->SizeDelta.x, c.size, 1e-3f) << c.power;
-        EXPECT_NEAR(fever->RectTransform->SizeDelta.y, c.size, 1e-3f) << c.power;
+        EXPECT_NEAR(fever->RectTransform->SizeDelta.x, size, 1e-3f) << c.power;
+        EXPECT_NEAR(fever->RectTransform->SizeDelta.y, size, 1e-3f) << c.power;
         for (const auto& image : fever->FillImages()) EXPECT_NEAR(image->FillAmount, c.fill, 1e-4f) << c.power;
     }
 }
