@@ -13,12 +13,24 @@ if [ "${free_kb:-0}" -lt "$need_kb" ]; then
        "the builds need about 4 GB (build/ci, build/fuzz, build/release)" >&2
 fi
 jobs=$(nproc)
+# Each part says how long it took, so a slow part shows where the time of a run goes.
+run_start=$(date +%s)
+part_start=$run_start
+took() {
+  local now
+  now=$(date +%s)
+  echo "test.sh: $1 took $((now - part_start)) s"
+  part_start=$now
+}
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
+took "the sanitized build"
 status=0
 # The house style and the lint gate every run; a finding fails the run but the tests still run.
 bash scripts/format.sh --check || status=1
+took "the format check"
 bash scripts/tidy.sh || status=1
+took "the lint"
 export SDL_AUDIODRIVER=dummy
 cd build/ci
 # Every test runs once: a test that passes only on a second try is a fault to find, not to hide.
@@ -28,16 +40,22 @@ else
   ctest --output-on-failure -j "$jobs" --timeout 600 || status=$?
 fi
 cd ../..
+took "the tests"
 
 # The browser build, and its tests in headless Chromium as a phone (beside the desktop game just built).
 bash scripts/web.sh --test || status=1
+took "the web build and its browser tests"
 
 # Every fuzz target briefly (about a minute of fuzzing in all) when clang is there, and two short kill
 # campaigns on the release game (random moments; straight after each committed write).
 if command -v clang++ >/dev/null; then
   bash scripts/fuzz.sh 8 "$jobs" || status=1
+  took "the fuzz targets"
 fi
 bash tools/kill_campaign.sh 20 || status=1
+took "the kill campaign"
 # A kill straight after every committed write of the scripted reward sessions: nothing lost or doubled.
 python3 tools/commit_kill_campaign.py --seconds 120 || status=1
+took "the commit-kill campaign"
+echo "test.sh: all parts took $(($(date +%s) - run_start)) s, status $status"
 exit $status

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PrefsStore.h"
 #include "engine/ui/CanvasGroup.h"
@@ -56,8 +57,10 @@ void FirstMinuteTutorial::OnUiTick(float unscaledDtSec) {
             }
         }
     }
-    // The hand waits while the player's own thumb is down, so it never sits on the real joystick.
-    const bool held = Joystick && Joystick->IsPressed();
+    // The hand waits while the player's own thumb is down anywhere (the hand that follows a held finger
+    // shows then), so it never sits on the real joystick or doubles that hand.
+    const bool held = (Joystick && Joystick->IsPressed()) ||
+                      (engine::Engine::HasCurrent() && engine::Engine::Current().Input().PointerHeld());
     if (!_strikeLearned && teaching && !held) {
         _time += unscaledDtSec;
         AnimateHand();
