@@ -9,27 +9,27 @@ foreach(font ${DM_WEB_FONTS})
   endif()
   list(APPEND dm_preload "SHELL:--preload-file ${font}@${font}")
 endforeach()
-# Music is most of the sound's bytes and barely compresses as PCM: the page gets each music_*.wav as Ogg
-# Vorbis under the same name, which the game's audio finds when there is no .wav (the short effects stay
-# WAV, as on the desktop).
+# PCM barely compresses, and the page's download is what a phone waits for: every content/sounds/*.wav
+# travels as Ogg Vorbis under the same name, which the game's audio reads when there is no .wav (it
+# decodes a clip whole when it loads it, so a sound starts as promptly as from PCM).
 find_program(DM_OGGENC oggenc REQUIRED)
-file(GLOB dm_music CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/sounds/music_*.wav)
-set(dm_music_ogg "")
-foreach(wav ${dm_music})
+file(GLOB dm_sounds CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/sounds/*.wav)
+set(dm_sounds_ogg "")
+foreach(wav ${dm_sounds})
   get_filename_component(n ${wav} NAME_WE)
-  set(ogg ${CMAKE_BINARY_DIR}/music/${n}.ogg)
-  add_custom_command(OUTPUT ${ogg} COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/music
+  set(ogg ${CMAKE_BINARY_DIR}/sounds/${n}.ogg)
+  add_custom_command(OUTPUT ${ogg} COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/sounds
                      COMMAND ${DM_OGGENC} -Q -q 3 -o ${ogg} ${wav} DEPENDS ${wav} VERBATIM)
-  list(APPEND dm_music_ogg ${ogg})
+  list(APPEND dm_sounds_ogg ${ogg})
   list(APPEND dm_preload "SHELL:--preload-file ${ogg}@/content/sounds/${n}.ogg")
 endforeach()
-add_custom_target(dm_web_music DEPENDS ${dm_music_ogg})
-add_dependencies(dunmarrow dm_web_music)
-set_property(TARGET dunmarrow APPEND PROPERTY LINK_DEPENDS ${dm_music_ogg})
+add_custom_target(dm_web_sounds DEPENDS ${dm_sounds_ogg})
+add_dependencies(dunmarrow dm_web_sounds)
+set_property(TARGET dunmarrow APPEND PROPERTY LINK_DEPENDS ${dm_sounds_ogg})
 target_link_options(dunmarrow PRIVATE
   ${dm_preload}
   "SHELL:--exclude-file '*.md'"
-  "SHELL:--exclude-file '*/sounds/music_*.wav'"
+  "SHELL:--exclude-file '*/sounds/*.wav'"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   -lidbfs.js
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
