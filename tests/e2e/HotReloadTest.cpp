@@ -2,9 +2,9 @@
 // it; a broken rewrite is refused with its file and JSON pointer, and the game plays on as it was.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <chrono>
 #include <filesystem>

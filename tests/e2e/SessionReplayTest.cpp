@@ -27,7 +27,7 @@ std::string GameLog(const std::string& output) {
     std::istringstream in(output);
     std::string line, out;
     while (std::getline(in, line))
-        if (line.rfind("[", 0) == 0 && line.find("replaying ") == std::string::npos &&
+        if (line.rfind('[', 0) == 0 && line.find("replaying ") == std::string::npos &&
             line.find("crashing on purpose") == std::string::npos)
             out += line + "\n";
     return out;
