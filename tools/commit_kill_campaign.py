@@ -227,7 +227,7 @@ def main():
                 "1.0 tap SkinsButton\n2.0 tap UnlockRandomButton\n6.0 tap SkinsCloseButton\n"),
         # Up the lane, the win window's coins declined for the ad, then the chest opened by its ad.
         Session("ads chest", ["--dev-ads", "--seed", "5", "--dt", "0.02", "--seconds", "14.5"], chest_due,
-                "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n7.5 tap NoThanksButton\n10.5 tap OpenChestButton\n"
+                "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n7.5 tap ContinueButton\n10.5 tap OpenChestButton\n"
                 "12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n", lane_content(work)),
     ]
     try:
