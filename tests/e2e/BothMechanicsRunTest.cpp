@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "e2e/LaneLevel.h"
 #include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
@@ -33,14 +34,7 @@ TEST(BothMechanicsRunTest, ContinueAtOneHundredPercentShowsThePrizeWithoutOverla
     fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
     std::ofstream(content / "presets" / "levels_rush.json")
         << R"({ "UseResourcesLoading": true, "Levels": ["level_lane"] })";
-    std::ofstream(content / "levels" / "level_lane.json") << R"({ "name": "level_lane",
-  "components": [ { "type": "LevelController", "NeededProgression": 10 } ],
-  "children": [
-    { "name": "Floor", "position": [0, -0.5, 10], "scale": [10, 1, 24],
-      "components": [ { "type": "MeshRenderer", "Mesh": "Cube", "Material": "materials/floor" } ] },
-    { "name": "End", "position": [0, 1, 7], "scale": [10, 4, 1],
-      "components": [ { "type": "BoxCollider", "isTrigger": true },
-                      { "type": "GameEndHelper", "isFailed": false, "Tag": "Player" } ] } ] })";
+    std::ofstream(content / "levels" / "level_lane.json") << e2e::LaneLevelJson();
     const std::string prefs = (dir / "p.sqlite3").string();
     {
         std::string err;

@@ -17,6 +17,7 @@
 
 #include <fcntl.h>
 
+#include "e2e/LaneLevel.h"
 #include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
@@ -48,15 +49,7 @@ protected:
         std::string children;
         for (const auto& [tpl, z] : pickups)
             children += R"(, { "template": ")" + tpl + R"(", "position": [0, 0.8, )" + std::to_string(z) + "] }";
-        std::ofstream(content / "levels" / "level_lane.json") << R"({ "name": "level_lane",
-  "components": [ { "type": "LevelController", "NeededProgression": 10 } ],
-  "children": [
-    { "name": "Floor", "position": [0, -0.5, 10], "scale": [10, 1, 24],
-      "components": [ { "type": "MeshRenderer", "Mesh": "Cube", "Material": "materials/floor" } ] },
-    { "name": "End", "position": [0, 1, 7], "scale": [10, 4, 1],
-      "components": [ { "type": "BoxCollider", "isTrigger": true },
-                      { "type": "GameEndHelper", "isFailed": false, "Tag": "Player" } ] })"
-                                                              << children << "] }";
+        std::ofstream(content / "levels" / "level_lane.json") << e2e::LaneLevelJson(children);
     }
     std::unique_ptr<engine::PrefsStore> Store() {
         std::string err;

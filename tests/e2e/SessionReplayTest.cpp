@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/LaneLevel.h"
 #include "e2e/PrefsSeed.h"
 #include "e2e/RunBinary.h"
 #include "engine/device/PrefsStore.h"
@@ -108,15 +109,7 @@ TEST_F(SessionReplayTest, AScriptedPurchaseAndPrizeMachineReplayTheSame) {
     std::string keys;
     for (float z : {2.0f, 3.5f, 5.0f})
         keys += R"(, { "template": "collectibles/key", "position": [0, 0.8, )" + std::to_string(z) + "] }";
-    std::ofstream(content / "levels" / "level_lane.json") << R"({ "name": "level_lane",
-  "components": [ { "type": "LevelController", "NeededProgression": 10 } ],
-  "children": [
-    { "name": "Floor", "position": [0, -0.5, 10], "scale": [10, 1, 24],
-      "components": [ { "type": "MeshRenderer", "Mesh": "Cube", "Material": "materials/floor" } ] },
-    { "name": "End", "position": [0, 1, 7], "scale": [10, 4, 1],
-      "components": [ { "type": "BoxCollider", "isTrigger": true },
-                      { "type": "GameEndHelper", "isFailed": false, "Tag": "Player" } ] })"
-                                                          << keys << "] }";
+    std::ofstream(content / "levels" / "level_lane.json") << e2e::LaneLevelJson(keys);
     {
         std::string err;
         auto store = engine::PrefsStore::Open(prefs, &err);

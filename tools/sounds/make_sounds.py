@@ -412,23 +412,23 @@ def main():
         jobs.append((name, fn, "music"))
     jobs.append(("win", sting_win, "sting"))
     jobs.append(("lose", sting_lose, "sting"))
-    for name, spec in effects().items():
-        jobs.append((name, spec, "effect"))
+    for name, recipe in effects().items():
+        jobs.append((name, recipe, "effect"))
     with tempfile.TemporaryDirectory() as work:
         workdir = args.keep_midi or work
         os.makedirs(workdir, exist_ok=True)
-        for name, spec, kind in jobs:
+        for name, recipe, kind in jobs:
             if args.only and name != args.only:
                 continue
             if kind == "music":
-                score, loop = spec()
+                score, loop = recipe()
                 samples = fold_loop(render_midi(score, loop + 3.0, workdir, name), loop)
                 samples = normalise(samples, MUSIC_LUFS)
             elif kind == "sting":
-                score, length = spec()
+                score, length = recipe()
                 samples = normalise(fade_out(render_midi(score, length, workdir, name), 0.3), EFFECT_LUFS)
             else:
-                score, length, layers, gain = spec
+                score, length, layers, gain = recipe
                 sampled = render_midi(score, length, workdir, name)
                 if layers:
                     sampled = mix((sampled, 1.0), (synth_layers(layers, length), gain * max(map(abs, sampled))))

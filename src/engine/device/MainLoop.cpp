@@ -1,6 +1,5 @@
 #include "engine/device/MainLoop.h"
 
-#include <memory>
 #include <utility>
 
 #ifdef __EMSCRIPTEN__
