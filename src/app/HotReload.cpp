@@ -5,8 +5,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "flow/GameManager.h"
 #include "frame/ConfigurationCheck.h"
 #include "frame/QuorlinLocalization.h"
+#include "frame/ServicesInitializer.h"
 #include "ui/GuiController.h"
 
 namespace dunmarrow {
@@ -15,14 +17,14 @@ std::string ReloadChangedContent(const std::string& contentRoot, const std::vect
     if (changed.empty()) return {};
     // A loader of its own reads every template, level, environment and scene from disk: the shared cache
     // keeps the last good ones until the check has passed. Settings, presets and localization tables are
-    // read from disk by their own check.
+    // checked through a loader of their own as well.
     std::vector<std::string> errors = engine::Resources::Validate();
     auto under = [&](const char* folder) {
         return std::any_of(changed.begin(), changed.end(),
                            [&](const std::string& c) { return c.rfind(folder, 0) == 0; });
     };
     const bool tables = under("localization/"), configuration = tables || under("presets/") || under("settings/");
-    if (configuration) Quorlin::AppSDK::CheckConfiguration(errors);
+    if (configuration) engine::Resources::WithFreshCache([&errors] { Quorlin::AppSDK::CheckConfiguration(errors); });
     // Only the changed files' own problems hold the reload back: they are what the designer just wrote.
     std::vector<std::string> theirs;
     for (const std::string& e : errors)
@@ -43,6 +45,15 @@ std::string ReloadChangedContent(const std::string& contentRoot, const std::vect
     engine::Resources::ClearCache();
     // Sounds are decoded again when next played; the tables are read again and every label told.
     if (under("sounds/")) engine::AudioDevice::ClearClips();
+    // Settings and presets: the running cohort keeps its name and takes the presets read again, so a
+    // changed reward, level list or graphics preset is in play from the rebuilt level on.
+    if (under("presets/") || under("settings/")) {
+        using Quorlin::AppSDK::Services::ServicesInitializer;
+        std::string error;
+        if (ServicesInitializer::InstanceExist() && !ServicesInitializer::Instance()->ReloadSettings(&error))
+            engine::Log::Error("Hot reload: the settings did not load again: " + error);
+        if (auto* gm = Quorlin::Casual::SDK::GameManager::Instance()) gm->TakeReloadedCohort();
+    }
     if (tables) {
         using Quorlin::Casual::SDK::QuorlinLocalization;
         QuorlinLocalization::LoadLocalization(

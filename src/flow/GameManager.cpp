@@ -101,6 +101,13 @@ void GameManager::InitializeGameProfile(const std::function<void()>& callback) {
     if (callback) callback();
 }
 
+void GameManager::TakeReloadedCohort() {
+    _activeCohort = AppSDK::QuorlinAbTestManager::ActiveCohort;
+    VibrationController::Instance().Initialize(GameCurrentProfile().VibrationConfig);
+    if (auto* prize = PrizeMachineView::Installed())
+        prize->Initialize(_activeCohort ? _activeCohort->PrizeMachinePreset : nullptr);
+}
+
 // ---- state transitions ----
 
 void GameManager::RaiseState(GameState state) {

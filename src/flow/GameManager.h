@@ -155,6 +155,10 @@ public:
 
     // ---- flow ----
     void InitializeGameProfile(const std::function<void()>& callback);
+    // Takes the chosen cohort's presets again after the settings or presets were read again (hot reload):
+    // what reads them live sees the new values at once; the prize machine and the vibrations are set up
+    // again. The level is not rebuilt here.
+    void TakeReloadedCohort();
     void LevelCompleted(bool failed, bool skipOrRevive);
     int NextLevel(bool retry, bool initialization, bool skipOrReviveAds);
     void SkipLevel();

@@ -70,7 +70,8 @@ int GameManager::GetLoopNumber() const {
 }
 
 int GameManager::InstantiateLevel(int LevelIndex) {
-    engine::Log::Info("Level index: " + std::to_string(LevelIndex));
+    // The template's name beside the index: a crash report or a reloaded level list says which level ran.
+    engine::Log::Info("Level index: " + std::to_string(LevelIndex) + " (" + GetLevelTemplateName(LevelIndex) + ")");
     _needSendLevelStartEvent = true;
     AppSDK::Services::LevelInfo info;
     info.LevelNumber = LevelIndex + 1;

@@ -72,6 +72,22 @@ std::string QuorlinAbTestManager::InitializeCohorts_RemoteGenerating(const std::
     return _runningCohort;
 }
 
+bool QuorlinAbTestManager::ReplaceCohorts(const std::vector<CohortData>& settingsCohorts) {
+    const std::string running = ActiveCohort ? ActiveCohort->CohortName : "";
+    std::vector<std::string> names;
+    for (const auto& c : settingsCohorts) names.push_back(c.CohortName);
+    const int index = IndexOf(names, running);
+    if (index < 0) {
+        engine::Log::Warning("The settings read again name no cohort \"" + running +
+                             "\": the running cohort keeps its presets");
+        return false;
+    }
+    _cohorts = settingsCohorts;
+    _cohortsNames = std::move(names);
+    ActiveCohort = _cohorts[index];
+    return true;
+}
+
 bool QuorlinAbTestManager::PlayerInCohort() { return GamePrefs::Store().HasKey(COHORT_KEY); }
 
 std::string QuorlinAbTestManager::GetActiveCohortName() { return ActiveCohort ? ActiveCohort->CohortName : ""; }

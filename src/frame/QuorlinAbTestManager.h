@@ -22,6 +22,10 @@ public:
     // Chooses ActiveCohort from the stored or remotely offered name, falling back to the control
     // cohort; returns the name the manager settled on (possibly one that is not in the list).
     static std::string InitializeCohorts_RemoteGenerating(const std::vector<CohortData>& settingsCohorts);
+    // Takes the cohorts of settings read again while the game runs (hot reload): the running cohort keeps
+    // its name and takes that entry's presets. Nothing is chosen again and nothing is stored. False, with
+    // the old cohort kept, when the new settings no longer name the running cohort.
+    static bool ReplaceCohorts(const std::vector<CohortData>& settingsCohorts);
     static bool PlayerInCohort();
     static std::string GetActiveCohortName();
     static int GetActiveCohortIndex();

@@ -52,6 +52,16 @@ void ServicesInitializer::OnStart() {
     sceneLoader->StartRoutine(sceneLoader->DelayedSceneSwitch());
 }
 
+bool ServicesInitializer::ReloadSettings(std::string* error) {
+    auto loaded = LoadQuorlinSettings(SettingsAsset, error);
+    if (!loaded) return false;
+    _settings = *loaded;
+    Core::SdkLogger::EnabledLogs = _settings.LogsIsEnabled;
+    SetupTargetFrameRate();
+    QuorlinAbTestManager::ReplaceCohorts(_settings.Cohorts);
+    return true;
+}
+
 void ServicesInitializer::SetupTargetFrameRate() {
     if (_settings.OverrideTargetFrameRateAndroid)
         engine::Engine::Current().Time().targetFrameRate = _settings.TargetFrameRateAndroid;

@@ -22,6 +22,9 @@ public:
     void OnAwake() override;
     void OnStart() override;
     void SetupTargetFrameRate();
+    // Reads the settings asset again while the game runs (hot reload) and hands the running cohort the
+    // presets the new settings name. False, with the error, when the asset no longer loads.
+    bool ReloadSettings(std::string* error);
 
     const QuorlinSettings& Settings() const { return _settings; }
     bool ServicesIsInitialized() const { return _servicesIsInitialized; }

@@ -114,3 +114,35 @@ TEST(HotReloadTest, ARewrittenLevelIsBuiltAgainAndABrokenOneIsRefused) {
         << game.Output();
     fs::remove_all(dir);
 }
+
+TEST(HotReloadTest, ARewrittenPresetIsPlayedFromTheRebuiltLevelAndABrokenOneIsRefused) {
+    const fs::path dir = e2e::ScratchDir("dm_hot_reload_preset");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path content = dir / "content";
+    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path levels = content / "presets" / "levels_control.json";
+
+    Running game("--headless --watch --dt 0.02 --seconds 900 --keep-recordings 0 --content " + content.string() +
+                     " --prefs " + (dir / "p.sqlite3").string(),
+                 dir / "out.txt");
+    ASSERT_TRUE(game.WaitFor("Level index: 0")) << game.Output();
+
+    // The designer puts level 3 first in the control cohort's list: the rebuilt first level is level 3.
+    std::ofstream(levels)
+        << R"({ "UseResourcesLoading": true, "Levels": ["level_3", "level_1"], "NonResourcesLevels": [] })";
+    ASSERT_TRUE(
+        game.WaitFor("Hot reload: presets/levels_control.json changed; the level is built again from its start"))
+        << game.Output();
+    EXPECT_TRUE(game.WaitFor("Level index: 0 (level_3)")) << "the rebuilt level comes from the new list\n"
+                                                          << game.Output();
+
+    // A list naming a level that does not exist is refused with its file and place; the game plays on.
+    std::ofstream(levels) << R"({ "UseResourcesLoading": true, "Levels": ["level_99"], "NonResourcesLevels": [] })";
+    ASSERT_TRUE(game.WaitFor("presets/levels_control.json changed, refused: " + levels.string() +
+                             ": /Levels/0: no level template 'levels/level_99'"))
+        << game.Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(Count(game.Output(), "Level index: 0"), 2) << game.Output();
+    fs::remove_all(dir);
+}

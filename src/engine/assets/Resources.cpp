@@ -63,6 +63,17 @@ std::optional<std::string> Resources::FileOf(const std::string& path, const std:
 
 void Resources::ClearCache() { Loader().ClearCache(); }
 
+void Resources::WithFreshCache(const std::function<void()>& read) {
+    std::unique_ptr<TemplateLoader> fresh = std::make_unique<TemplateLoader>(Loader().Root());
+    LoaderSlot().swap(fresh);
+    // Put back even when the reader throws: the game plays on with the cache it had.
+    struct Restore {
+        std::unique_ptr<TemplateLoader>& held;
+        ~Restore() { LoaderSlot().swap(held); }
+    } restore{fresh};
+    read();
+}
+
 std::vector<std::string> Resources::Validate(const std::string& dir) {
     TemplateLoader loader(dir.empty() ? Loader().Root() : dir);
     return loader.ValidateAll();

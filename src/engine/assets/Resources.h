@@ -41,6 +41,9 @@ public:
     static void SetRoot(const std::string& dir);
     static std::string Root();
     static void ClearCache();
+    // Runs `read` against a loader of its own on the same root, with an empty cache: what it loads comes
+    // from disk, and the shared cache keeps what it held (a check of edited files while the game runs).
+    static void WithFreshCache(const std::function<void()>& read);
     // Every template under templates/, levels/, env/ and scenes/ of `dir` (default: the root); all errors.
     static std::vector<std::string> Validate(const std::string& dir = "");
 
