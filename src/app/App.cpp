@@ -66,6 +66,7 @@ constexpr bool PACED_BY_PLATFORM = false;
 // The session and store the page's automation hooks read (one per page; set once RunApp has made them).
 GameSession* g_pageSession = nullptr;
 engine::PrefsStore* g_pageStore = nullptr;
+SessionRecorder* g_pageRecorder = nullptr;
 #endif
 
 // Kept reachable on purpose until exit (see the end of RunApp).
@@ -96,6 +97,42 @@ engine::InputEvent FromWindowEvent(const engine::WindowEvent& w) {
     return e;
 }
 
+// The developer panel's "save this session": a copy out of the rotation; in the browser also handed to
+// the tester as one archive to download, since a page's storage is out of a developer's reach.
+std::string SaveSessionCopy(SessionRecorder& recorder) {
+    std::string kept = recorder.SaveCopy();
+#ifdef __EMSCRIPTEN__
+    if (kept.empty()) return kept;
+    const std::string name = fs::path(kept).filename().string() + ".tar";
+    const std::string tar = "/tmp/" + name;
+    std::string why;
+    if (!SessionRecorder::PackTar(kept, tar, &why)) {
+        Log::Error("the saved session cannot be packed for download: " + why);
+        return kept;
+    }
+    EM_ASM(
+        {
+            var data = FS.readFile(UTF8ToString($0));
+            var url = URL.createObjectURL(new Blob([data], {
+                type:
+                    'application/x-tar'
+            }));
+            var a = document.createElement('a');
+            a.href = url;
+            a.download = UTF8ToString($1);
+            document.body.appendChild(a);
+            a.click();
+            a.remove();
+            setTimeout(
+                function() { URL.revokeObjectURL(url); }, 10000);
+            FS.unlink(UTF8ToString($0));
+        },
+        tar.c_str(), name.c_str());
+    kept += " (downloaded as " + name + ")";
+#endif
+    return kept;
+}
+
 }  // namespace
 
 #ifdef __EMSCRIPTEN__
@@ -107,6 +144,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* dm_locate(const char* name) {
     answer.clear();
     if (!g_pageSession || !name) return answer.c_str();
     if (auto at = g_pageSession->LocateElement(name)) answer = std::to_string(at->x) + " " + std::to_string(at->y);
+    return answer.c_str();
+}
+
+// The session's recording folder and its files with their sizes, "path size" a line, for the page's tests.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* dm_recording() {
+    static std::string answer;
+    answer.clear();
+    if (!g_pageRecorder) return answer.c_str();
+    answer = g_pageRecorder->Folder() + "\n";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(g_pageRecorder->Folder(), ec))
+        if (entry.is_regular_file())
+            answer += entry.path().filename().string() + " " + std::to_string(entry.file_size(ec)) + "\n";
     return answer.c_str();
 }
 
@@ -160,6 +210,11 @@ std::optional<AppOptions> ReplayOptions(const AppOptions& asked, std::string& er
     o.frameSec = recording->FrameSec;
     o.clockSec = recording->ClockSec;
     o.frames = static_cast<long long>(recording->FrameSec.size());
+    // Taps are fractions of the screen: the interface must lay out as it did (a phone's canvas, say).
+    if (recording->Width > 0 && recording->Height > 0) {
+        o.width = recording->Width;
+        o.height = recording->Height;
+    }
     o.dtGiven = true;
     o.headless = asked.headless;
     o.logFile = asked.logFile;
@@ -272,7 +327,6 @@ int RunApp(const AppOptions& asked) {
 
     // The session's recording, beside the store; a crash report from the last run is told of first.
     std::shared_ptr<SessionRecorder> recorder;
-#ifndef __EMSCRIPTEN__
     const std::string recordings = (fs::absolute(prefsPath).parent_path() / "recordings").string();
     if (std::string told = SessionRecorder::TakeUnreportedCrash(recordings); !told.empty())
         Log::Warning("The last run crashed; its crash report is at " + told);
@@ -291,9 +345,6 @@ int RunApp(const AppOptions& asked) {
         if (recorder) CrashReporter::Install(recorder->Folder());
         else Log::Warning("this session is not recorded: " + why);
     }
-#else
-    (void)clockStart;
-#endif
 
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
@@ -326,6 +377,7 @@ int RunApp(const AppOptions& asked) {
     auto enginePtr = std::make_unique<engine::Engine>();
     engine::Engine& engine = *enginePtr;
     engine.Input().SetScreenSize(options.width, options.height);
+    if (recorder && !window) recorder->NoteScreen(options.width, options.height);
     engine::Haptics::Shared().SetClock(
         [] { return engine::Engine::HasCurrent() ? engine::Engine::Current().Time().time : 0.0; });
     engine::PrefsStore* store = prefs.get();
@@ -334,6 +386,7 @@ int RunApp(const AppOptions& asked) {
 #ifdef __EMSCRIPTEN__
     g_pageSession = &session;
     g_pageStore = store;
+    g_pageRecorder = recorder.get();
 #endif
     engine.SetSceneSource(engine::MakeSceneSource());
     std::string err;
@@ -347,7 +400,7 @@ int RunApp(const AppOptions& asked) {
     Quorlin::AppSDK::Dev::QuorlinAlphaScreenshot::SetOutputFolder(fs::absolute(prefsPath).parent_path().string());
     if (options.dev) {
         auto* devCanvas = Quorlin::Casual::SDK::QUORLIN_DEV_CANVAS::Create();
-        if (devCanvas && recorder) devCanvas->SaveSession = [recorder] { return recorder->SaveCopy(); };
+        if (devCanvas && recorder) devCanvas->SaveSession = [recorder] { return SaveSessionCopy(*recorder); };
     }
 
     // The frames run from here on, in a loop of the platform's (the browser's own, where it drives them):
@@ -410,6 +463,7 @@ int RunApp(const AppOptions& asked) {
             // that is the drawable, twice or three times the window's size, which keeps text sharp.
             engine.Input().SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
             session.SetViewportSize(window->DrawableWidth(), window->DrawableHeight());
+            if (recorder) recorder->NoteScreen(window->DrawableWidth(), window->DrawableHeight());
             if (!options.dtGiven) {
                 auto now = std::chrono::steady_clock::now();
                 dt = std::chrono::duration<float>(now - run->last).count();

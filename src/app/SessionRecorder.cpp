@@ -18,7 +18,9 @@
 
 #include <unistd.h>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <execinfo.h>
 #include <fcntl.h>
 #include <link.h>
@@ -238,6 +240,41 @@ void OnTerminate() {
     }
     std::abort();
 }
+#else
+// No signal handler runs in the browser; an uncaught exception is the crash a page sees before it stops.
+// Outside any signal, so the stdio and the page's stack are safe to use.
+void OnTerminate() {
+    std::string what = "(no exception)";
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            what = ex.what();
+        } catch (...) {
+            what = "(not a std::exception)";
+        }
+    }
+    if (std::FILE* out = std::fopen(g_crashPath, "w")) {
+        std::fprintf(out, "Dunmarrow crashed: uncaught exception: %s\n%s\ngame state:\n  %s  %s\nstack:\n",
+                     what.c_str(), g_frameLine, g_level[0] ? g_level : "(no level yet)\n",
+                     g_state[0] ? g_state : "(no game state yet)\n");
+        const int size = emscripten_get_callstack(EM_LOG_C_STACK, nullptr, 0);
+        std::string stack(size_t(std::max(size, 1)), '\0');
+        emscripten_get_callstack(EM_LOG_C_STACK, stack.data(), size);
+        std::fprintf(out, "%s\nlast log lines:\n", stack.c_str());
+        for (int i = 0; i < LOG_LINES; ++i) {
+            const char* line = g_logRing[(g_logNext + i) % LOG_LINES];
+            if (line[0]) std::fputs(line, out);
+        }
+        std::fclose(out);
+    }
+    if (g_framesFd >= 0 && g_pendingRun[0]) (void)::write(g_framesFd, g_pendingRun, std::strlen(g_pendingRun));
+    // The copy to the page's storage finishes in the browser's own time, after the module has stopped.
+    EM_ASM({
+        if (Module['dmPersist']) Module['dmPersist']();
+    });
+    std::abort();
+}
 #endif
 
 }  // namespace
@@ -294,6 +331,7 @@ void SessionRecorder::WriteSession(std::optional<long long> frames, std::optiona
     j["clockStart"] = _start.ClockStart;
     j["content"] = _start.ContentDir;
     j["contentHash"] = _contentHash;
+    if (_width > 0 && _height > 0) j["screen"] = {_width, _height};
     if (frames) j["frames"] = *frames;
     if (exitStatus) j["exit"] = *exitStatus;
     const fs::path path = fs::path(_folder) / "session.json", part = fs::path(_folder) / "session.json.part";
@@ -331,6 +369,15 @@ void SessionRecorder::RecordFrame(double timeSec, float dtSec, int64_t clockSec,
     std::fflush(_input);
 }
 
+void SessionRecorder::NoteScreen(int width, int height) {
+    if (width == _width && height == _height) return;
+    // The first size is the one a replay lays out in; a later resize is noted but not played back.
+    const bool first = _width == 0;
+    _width = width;
+    _height = height;
+    if (first) WriteSession(std::nullopt, std::nullopt);
+}
+
 void SessionRecorder::Finish(long long frames, int exitStatus) {
     FlushFrameRun();
     WriteSession(frames, exitStatus);
@@ -346,6 +393,59 @@ std::string SessionRecorder::SaveCopy() {
     fs::create_directories(to.parent_path(), ec);
     fs::copy(from, to, fs::copy_options::recursive, ec);
     return ec ? std::string() : to.string();
+}
+
+bool SessionRecorder::PackTar(const std::string& folder, const std::string& tarPath, std::string* error) {
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const fs::path root(folder);
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file()) files.push_back(it->path());
+    if (ec) return fail(folder + ": " + ec.message());
+    std::sort(files.begin(), files.end());
+    std::ofstream out(tarPath, std::ios::binary | std::ios::trunc);
+    if (!out) return fail("cannot write " + tarPath);
+    const std::string top = root.filename().string();
+    std::vector<char> block(512);
+    for (const fs::path& f : files) {
+        const std::string name = top + "/" + fs::relative(f, root, ec).generic_string();
+        // ustar keeps 100 bytes of name; the recordings' own names are far shorter.
+        if (name.size() >= 100) return fail(name + ": the name is too long for the archive");
+        std::ifstream in(f, std::ios::binary);
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::fill(block.begin(), block.end(), '\0');
+        std::memcpy(block.data(), name.data(), name.size());
+        std::snprintf(block.data() + 100, 8, "%07o", 0644U);
+        std::snprintf(block.data() + 108, 8, "%07o", 0U);
+        std::snprintf(block.data() + 116, 8, "%07o", 0U);
+        std::snprintf(block.data() + 124, 12, "%011llo", static_cast<unsigned long long>(data.size()));
+        std::snprintf(block.data() + 136, 12, "%011o", 0U);
+        block[156] = '0';
+        std::memcpy(block.data() + 257, "ustar", 6);
+        std::memcpy(block.data() + 263, "00", 2);
+        // The checksum counts its own field as spaces.
+        std::memset(block.data() + 148, ' ', 8);
+        unsigned sum = 0;
+        for (char c : block) sum += static_cast<unsigned char>(c);
+        std::snprintf(block.data() + 148, 8, "%06o", sum);
+        block[155] = ' ';
+        out.write(block.data(), 512);
+        out.write(data.data(), std::streamsize(data.size()));
+        const size_t pad = (512 - data.size() % 512) % 512;
+        std::fill(block.begin(), block.end(), '\0');
+        out.write(block.data(), std::streamsize(pad));
+    }
+    std::fill(block.begin(), block.end(), '\0');
+    out.write(block.data(), 512);
+    out.write(block.data(), 512);
+    out.close();
+    if (!out) return fail("cannot write " + tarPath);
+    return true;
 }
 
 std::optional<Recording> SessionRecorder::Load(const std::string& folder, std::string* error) {
@@ -368,6 +468,10 @@ std::optional<Recording> SessionRecorder::Load(const std::string& folder, std::s
         r.ContentHash = j.value("contentHash", "");
         if (j.contains("frames")) r.Frames = j["frames"].get<long long>();
         if (j.contains("exit")) r.ExitStatus = j["exit"].get<int>();
+        if (j.contains("screen")) {
+            r.Width = j["screen"].at(0).get<int>();
+            r.Height = j["screen"].at(1).get<int>();
+        }
     } catch (const std::exception& e) {
         return fail((dir / "session.json").string() + ": " + e.what());
     }
@@ -450,8 +554,8 @@ void CrashReporter::Install(const std::string& folder) {
         sa.sa_flags = SA_NODEFER;
         sigaction(sig, &sa, &g_previous[sig]);
     }
-    std::set_terminate(OnTerminate);
 #endif
+    std::set_terminate(OnTerminate);
 }
 
 void CrashReporter::NoteFrame(long long frame, double timeSec) {

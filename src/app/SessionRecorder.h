@@ -45,6 +45,7 @@ struct Recording {
     uint64_t Entropy = 0;
     std::string ClockStart;
     std::string ContentHash;
+    int Width = 0, Height = 0;        // the screen at start, when the recording noted one
     std::vector<float> FrameSec;      // each frame's length
     std::vector<int64_t> ClockSec;    // each frame's local-clock seconds since the start
     std::optional<long long> Frames;  // the frames the run took, once it ended normally
@@ -63,12 +64,18 @@ public:
 
     // One frame as the engine will take it: its start time, length, clock second and queued input.
     void RecordFrame(double timeSec, float dtSec, int64_t clockSec, const std::vector<engine::InputEvent>& events);
+    // The screen the interface lays out in (the window's drawable; a phone's canvas differs from the
+    // desktop's default), noted into session.json when it first comes or changes, for a replay to take.
+    void NoteScreen(int width, int height);
     // The run ended on its own: its frame count and status.
     void Finish(long long frames, int exitStatus);
     // Copies the recording so far into saved/ (out of the rotation); the copy's folder, or empty on failure.
     std::string SaveCopy();
     const std::string& Folder() const { return _folder; }
 
+    // Packs a folder's files into one ustar archive (paths under the folder's own name), the form in which
+    // a browser hands a saved session to the developer: one download. False, with the reason, on failure.
+    static bool PackTar(const std::string& folder, const std::string& tarPath, std::string* error);
     // Reads a recording folder; none, with the reason, when it is not one.
     static std::optional<Recording> Load(const std::string& folder, std::string* error);
     // A hash of every file under the content folder (paths and bytes), to tell a replay on other content.
@@ -84,6 +91,7 @@ private:
     std::string _folder;
     RecordingStart _start;
     std::string _contentHash;
+    int _width = 0, _height = 0;
     std::FILE* _input = nullptr;
     std::FILE* _frames = nullptr;
     uint32_t _runBits = 0;  // the pending run of identical frames: length bits, clock second, count
@@ -92,7 +100,9 @@ private:
 };
 
 // A crash (fatal signal, abort, uncaught exception) writes `crash.txt` into the recording's folder, then
-// dies as it would have. Installed once; the state line and the frame are updated every frame.
+// dies as it would have. In the browser, where no signal reaches the program, an uncaught exception does
+// (with the page's call stack), and the folder is copied to the page's storage at once. Installed once; the state line
+// and the frame are updated every frame.
 class CrashReporter {
 public:
     static void Install(const std::string& folder);

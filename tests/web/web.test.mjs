@@ -93,6 +93,13 @@ test('a touch on COLLECT takes the daily reward, and a reload keeps it', async (
     await p.page.waitForFunction(() => (Module.dmPersistCount || 0) > 0, { timeout: 10000 });
     const coins = h.prefValue(await h.prefs(p), 'coins');
     assert.equal(coins, 50, 'day 1 pays 50 coins');
+    // The session is recorded beside the store, the touch among its input.
+    const recording = () => p.page.evaluate(() => Module.ccall('dm_recording', 'string', [], []));
+    const first = (await recording()).split('\n');
+    assert.match(first[0], /^\/persist\/.*recordings\//, 'recorded in the page\'s storage');
+    const sizes = Object.fromEntries(first.slice(1).filter(Boolean).map((l) => l.split(' ')));
+    for (const f of ['session.json', 'input.txt', 'frames.txt', 'prefs.sqlite3']) assert.ok(f in sizes, f);
+    assert.ok(Number(sizes['input.txt']) > 0, 'the touch is in the recording');
     await p.page.reload({ waitUntil: 'load' });
     p.lines.length = 0;
     await p.page.waitForFunction('window.dmReady === true', { timeout: 120000 });
@@ -100,6 +107,7 @@ test('a touch on COLLECT takes the daily reward, and a reload keeps it', async (
     const after = await h.prefs(p);
     assert.equal(h.prefValue(after, 'coins'), 50, 'the coins outlive the reload');
     assert.equal(h.prefValue(after, 'cday'), 2, 'the next day of the cycle is due next');
+    assert.notEqual((await recording()).split('\n')[0], first[0], 'the next visit records a session of its own');
     await h.sleep(1000);
     assert.equal(await h.locate(p, 'CollectButton'), null, 'a collected reward does not come back');
     assert.deepEqual(p.errors, []);
