@@ -4,7 +4,7 @@
 # well formed, no progress counter (level, best score, games played) may be lower than before, and the
 # run must not have ended on its own with an error (a failed start). Exits non-zero on any failure.
 #   tools/kill_campaign.sh [N] [BINARY] [MAX_SECONDS_BEFORE_KILL]
-# BINARY defaults to build/release/dunmarrow (built here with -j 4 when missing).
+# BINARY defaults to build/release/dunmarrow (built here on every core when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -12,7 +12,7 @@ binary=${2:-build/release/dunmarrow}
 max_wait=${3:-6}
 if [ "$binary" = build/release/dunmarrow ]; then
   cmake --preset release -DDM_BUILD_TESTS=OFF -DDM_BUILD_BENCH=OFF >/dev/null
-  cmake --build --preset release -j 4 --target dunmarrow
+  cmake --build --preset release -j "$(nproc)" --target dunmarrow
 fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/dm-kill-XXXXXX")
 trap 'rm -rf "$work"' EXIT

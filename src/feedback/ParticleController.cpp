@@ -36,7 +36,8 @@ void ParticleController::PlayScoreIncrease(engine::GameObject* collectible, int 
         engine::Instantiate(_particleConfig.SimpleCollectibleScore, nullptr, collectible->transform().Position());
     if (!label) return;
     if (auto* text = label->GetComponentInChildren<engine::UiText>(true))
-        text->SetText("+" + std::to_string(scoreValue));
+        // Appended rather than "+" + ...: GCC 12 takes that form for an overlapping copy (-Wrestrict).
+        text->SetText(std::string("+").append(std::to_string(scoreValue)));
 }
 
 void ParticleController::RegisterType() {

@@ -31,12 +31,11 @@ TEST(RecordingArchiveTest, TarReadsBackEveryFileByteForByte) {
     fs::create_directories(rec);
     // Sizes around the 512-byte blocks, an empty file and binary bytes.
     const std::string binary("\0\x01\xff\x7f tail", 9);
-    const std::vector<std::pair<std::string, std::string>> files = {
-        {"session.json", R"({"seed": 7})"},
-        {"input.txt", std::string(512, 'a')},
-        {"frames.txt", std::string(513, 'b')},
-        {"empty.txt", ""},
-        {"prefs.sqlite3", binary}};
+    const std::vector<std::pair<std::string, std::string>> files = {{"session.json", R"({"seed": 7})"},
+                                                                    {"input.txt", std::string(512, 'a')},
+                                                                    {"frames.txt", std::string(513, 'b')},
+                                                                    {"empty.txt", ""},
+                                                                    {"prefs.sqlite3", binary}};
     for (const auto& [name, bytes] : files) std::ofstream(rec / name, std::ios::binary) << bytes;
 
     std::string error;

@@ -16,6 +16,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -151,8 +156,42 @@ std::shared_ptr<const AudioClip> Decode(const std::string& path, std::string* er
 
 }  // namespace
 
+namespace {
+
+// While the device opens, the sound libraries print diagnostics of their own straight to the error
+// stream (ALSA prints eight lines on a machine without a card); the caller reports the outcome in one
+// line, so theirs are dropped.
+class QuietErrorStream {
+public:
+    QuietErrorStream() {
+#ifndef __EMSCRIPTEN__
+        std::fflush(stderr);
+        _saved = ::dup(2);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && null >= 0) ::dup2(null, 2);
+        if (null >= 0) ::close(null);
+#endif
+    }
+    ~QuietErrorStream() {
+#ifndef __EMSCRIPTEN__
+        if (_saved < 0) return;
+        std::fflush(stderr);
+        ::dup2(_saved, 2);
+        ::close(_saved);
+#endif
+    }
+    QuietErrorStream(const QuietErrorStream&) = delete;
+    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
+
+private:
+    [[maybe_unused]] int _saved = -1;  // unused in the browser, which has no error stream to quiet
+};
+
+}  // namespace
+
 bool AudioDevice::Open(std::string* error) {
     if (S().Open) return true;
+    const QuietErrorStream quiet;
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;

@@ -24,7 +24,8 @@ void ComboView::SetCount(int count) {
         if (count > 1) Proxy->gameObject().SetActive(true);
         Proxy->transform().SetLocalScale(engine::Vec3(1.0f));
     }
-    if (Text) Text->SetText("x" + std::to_string(shown));
+    // Appended rather than "+" + ...: GCC 12 takes that form for an overlapping copy (-Wrestrict).
+    if (Text) Text->SetText(std::string("x").append(std::to_string(shown)));
     if (shown >= MegaComboCount && !_isMegaCombo) {
         _isMegaCombo = true;
         if (MainText) MainText->SetText(MegaComboText);
