@@ -62,7 +62,7 @@ std::string ReloadChangedContent(const std::string& contentRoot, const std::vect
     // The same way the lose window's retry builds the level again: the player back at its start, the
     // main screen up.
     auto* gui = Quorlin::Casual::SDK::GuiController::Current();
-    if (gui) gui->RestartGame();
+    if (gui) gui->RebuildLevelForReload();
     engine::Log::Info("Hot reload: " + names + " changed; " +
                       (gui ? "the level is built again from its start" : "read again when next used"));
     return {};

@@ -169,6 +169,10 @@ public:
     void LoseAccumulatedSkin();
     void UseSkipOrRevive();
     void RestartGame();
+    // Content edited while the game runs (hot reload): the level is built again as the retry does, the
+    // level's own win window goes, and a window that keeps the main screen hidden (the daily reward, the
+    // rate prompt) stays up over the rebuilt level as it was before the edit.
+    void RebuildLevelForReload();
     void PrizeMachineWasClosed();
 
     // ---- settings, counters and utility windows ----

@@ -80,6 +80,15 @@ void GuiController::RestartGame() {
     WindowRule::PlayDirect(SkipOrRevieveCountdown.Get(), IDLE_REVIVE_COUNTDOWN_STATE);
 }
 
+void GuiController::RebuildLevelForReload() {
+    HideWinWindow();
+    RestartGame();
+    if (DailiesShown() || RateAppShowned) {
+        ShowHideMainScreen(false);
+        ShowHideScore(false);
+    }
+}
+
 void GuiController::HideLoseWindow() {
     WindowRule::Hide(LoseWindow.Get(), Kind::IdleHidden);
     WindowRule::Hide(SkipOrRevieveGroup.Get(), Kind::IdleHidden);
