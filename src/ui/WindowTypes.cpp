@@ -24,6 +24,7 @@
 #include "ui/HandHelper.h"
 #include "ui/MultiplierLabel.h"
 #include "ui/QuorlinInvokeEventFromInspector.h"
+#include "ui/RewardBurst.h"
 #include "ui/ScoreController.h"
 #include "ui/ScoreIncreaseEffectController.h"
 #include "ui/SkipOrReviveCountdownHandler.h"
@@ -50,6 +51,7 @@ void RegisterSmallTypes() {
     BannerBackdrop::RegisterType();
     CollectedCoinsLabel::RegisterType();
     Confetti::RegisterType();
+    RewardBurst::RegisterType();
     FirstMinuteTutorial::RegisterType();
     MultiplierLabel::RegisterType();
     SkipOrReviveCountdownHandler::RegisterType();

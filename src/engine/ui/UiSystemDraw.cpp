@@ -43,6 +43,7 @@ void UiSystem::DrawElement(const Element& e) {
         style.FillAmount = math::Clamp01(img->FillAmount);
         style.FillOrigin = img->FillOrigin;
         style.Clockwise = img->FillClockwise;
+        style.RotationDeg = img->RotationDeg;
         if (style.Tint[3] <= 0.0f) continue;
         // A radial fill without a sprite has no picture to cut its shape from: it is drawn as a pie of the
         // inscribed ellipse rather than a fan reaching the rect's corners.

@@ -78,6 +78,7 @@ void RegisterUiTypes() {
             .Field("FillAmount", &UiImage::FillAmount)
             .Field("FillClockwise", &UiImage::FillClockwise)
             .Field("RaycastTarget", &UiImage::RaycastTarget)
+            .Field("Rotation", &UiImage::RotationDeg)
             .Method("SetFillAmount", &UiImage::SetFillAmount);
         Register<UiText>("Text")
             .Base<Component>()
