@@ -88,6 +88,7 @@ void RegisterUiTypes() {
             .Field("Alignment", &UiText::Alignment)
             .Field("Wrap", &UiText::Wrap)
             .Field("Bold", &UiText::Bold)
+            .Field("Display", &UiText::Display)
             .Field("RaycastTarget", &UiText::RaycastTarget)
             .Field("Outline", &UiText::Outline)
             .Field("OutlineColor", &UiText::OutlineColor)
