@@ -11,6 +11,7 @@
 #include "skins/RewardTypes.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/BannerBackdrop.h"
+#include "ui/BannerSpaceLayout.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CollectedCoinsLabel.h"
 #include "ui/Confetti.h"
@@ -49,6 +50,7 @@ void RegisterDailies() {
 
 void RegisterSmallTypes() {
     BannerBackdrop::RegisterType();
+    BannerSpaceLayout::RegisterType();
     CollectedCoinsLabel::RegisterType();
     Confetti::RegisterType();
     RewardBurst::RegisterType();
