@@ -20,10 +20,11 @@ void BannerSpaceLayout::OnUiLayout(engine::RectTransform& self) {
     for (engine::GameObject* child : self.transform().Children()) {
         auto* rect = child->GetComponent<engine::RectTransform>();
         if (!rect || rect->AnchorMin.y != 0.0f || rect->AnchorMax.y != 0.0f) continue;
-        const bool known = std::any_of(_children.begin(), _children.end(),
-                                       [&](const Placed& p) { return p.Rect.Get() == rect; });
+        const bool known =
+            std::any_of(_children.begin(), _children.end(), [&](const Placed& p) { return p.Rect.Get() == rect; });
         if (!known)
-            _children.push_back({engine::Ref<engine::RectTransform>(rect), rect->AnchoredPosition.y, rect->SizeDelta.y});
+            _children.push_back(
+                {engine::Ref<engine::RectTransform>(rect), rect->AnchoredPosition.y, rect->SizeDelta.y});
     }
     std::erase_if(_children, [](const Placed& p) { return !p.Rect; });
     const auto stretch = std::find_if(_children.begin(), _children.end(),

@@ -99,7 +99,8 @@ TEST_F(AdsChestsTest, TheOfferSkipsOnlyAfterItsDelayAndGrantsOneRewardPerAd) {
 }
 
 // The coins the chest gave pop in from nothing past full size and settle, glints fly out and clear
-// away, and the light behind keeps turning; a second chest bursts again from the start.
+// away, and the light behind keeps turning; a second chest bursts again from the start, and a skin
+// comes out of it the same way.
 TEST_F(AdsChestsTest, TheRewardBurstsOutOfTheChestAndSettles) {
     UseAds();
     Open();
@@ -148,6 +149,22 @@ TEST_F(AdsChestsTest, TheRewardBurstsOutOfTheChestAndSettles) {
         window->TapToContinue_GUIAction();
         Run(1.0f);
     }
+
+    // A skin comes out the same way: the icon pops and its own glints fly.
+    chests->ShowWindow();
+    Run(0.5f);
+    window->RewardSkin("skins/icons/skin_30.png");
+    engine::GameObject* skin = &window->_skinRewardIcon->gameObject();
+    RewardBurst* skinBurst = nullptr;
+    for (engine::GameObject* child : skin->transform().Children())
+        if (!skinBurst) skinBurst = child->GetComponent<RewardBurst>();
+    ASSERT_NE(skinBurst, nullptr) << "the skin reward carries its burst";
+    Run(0.02f);
+    EXPECT_EQ(skinBurst->Glints(), skinBurst->Count);
+    EXPECT_LT(skin->transform().LocalScale().x, 0.3f);
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(skin->transform().LocalScale().x, 1.0f);
+    EXPECT_EQ(skinBurst->Glints(), 0);
 }
 
 TEST_F(AdsChestsTest, AnAdNeverWatchedStillLetsThePlayerSkip) {
