@@ -1,11 +1,12 @@
 # The browser build's executable: dunmarrow.js + dunmarrow.wasm + dunmarrow.data (content and fonts),
 # and the page around it (web/), all in the build folder, which is what scripts/web.sh serves.
 set(DM_WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+    /usr/share/fonts/truetype/play/Play-Bold.ttf
     CACHE STRING "Font files the game opens by path; the data package holds each at that same path")
 set(dm_preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 foreach(font ${DM_WEB_FONTS})
   if(NOT EXISTS ${font})
-    message(FATAL_ERROR "${font} is missing: the web build packs the fonts the game opens (fonts-dejavu-core)")
+    message(FATAL_ERROR "${font} is missing: the web build packs the fonts the game opens (fonts-dejavu-core, fonts-play)")
   endif()
   list(APPEND dm_preload "SHELL:--preload-file ${font}@${font}")
 endforeach()

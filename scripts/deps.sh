@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libglew-dev libgl1-mesa-dev libgl1-mesa-dri libglm-dev libbullet-dev
-  nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core
+  nlohmann-json3-dev libsqlite3-dev libstb-dev fonts-dejavu-core fonts-play
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 if [ "${1:-}" = "--test" ]; then
@@ -16,7 +16,7 @@ fi
 # unpacks them, tcl makes SQLite's single-file source), Node.js with npm for puppeteer-core, and
 # Chromium to drive. The test command builds and tests the web build too.
 if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--web" ]; then
-  PACKAGES+=(emscripten binaryen dpkg-dev tcl nodejs chromium fonts-dejavu-core sqlite3 vorbis-tools)
+  PACKAGES+=(emscripten binaryen dpkg-dev tcl nodejs chromium fonts-dejavu-core fonts-play sqlite3 vorbis-tools)
   # vorbis-tools: the browser build's data package carries the music as Ogg Vorbis.
 # Debian ships npm apart from nodejs; a Node.js that brings its own npm (NodeSource's) conflicts with it.
   if ! command -v npm >/dev/null; then

@@ -9,6 +9,7 @@ content/ui/README.md; light comes from the top left, with a soft shadow under ea
   coin, key          128 x 128   the currency icons (HUD, buttons, windows)
   chest              440 x 360   the ads chest, closed
   rays               640 x 640   the burst of light behind a chest's reward
+  sparkle             64 x 64    a glint of the chest's burst (tinted by the interface)
   gift               260 x 260   a prize machine box (face and pressed face)
   arrow_left/right   128 x 128   the skins window's page arrows
   lock_badge         128 x 128   a padlock on a colour swatch
@@ -142,6 +143,15 @@ def rays():
     return svg(640, 640, body, defs)
 
 
+def sparkle():
+    # A four-pointed glint in white with a soft halo: the interface tints it gold or white, so it
+    # carries no colour of its own.
+    star = "M32,2 C34.5,22 42,29.5 62,32 C42,34.5 34.5,42 32,62 C29.5,42 22,34.5 2,32 C22,29.5 29.5,22 32,2 Z"
+    defs = radial("halo", [(0, "#FFFFFF", 0.8), (0.4, "#FFFFFF", 0.25), (1, "#FFFFFF", 0.0)])
+    body = '<circle cx="32" cy="32" r="30" fill="url(#halo)"/><path d="%s" fill="#FFFFFF"/>' % star
+    return svg(64, 64, body, defs)
+
+
 def gift(pressed):
     dy = 8 if pressed else 0
     dark = 0.12 if pressed else 0.0
@@ -220,6 +230,7 @@ PICTURES = {
     "key": (key, 128, 128),
     "chest": (chest, 440, 360),
     "rays": (rays, 640, 640),
+    "sparkle": (sparkle, 64, 64),
     "gift": (lambda: gift(False), 260, 260),
     "gift_pressed": (lambda: gift(True), 260, 260),
     "arrow_left": (lambda: arrow("left"), 128, 128),

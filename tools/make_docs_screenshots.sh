@@ -2,7 +2,7 @@
 # Makes the README's pictures of the game from the real binary in a window under Xvfb at 540 x 960:
 # the main screen, the first-minute tutorial, levels 1, 5 and 10 in play, and every window (win, lose
 # with its skip offer, revive, settings, skins, daily reward due and waiting, prize machine closed and
-# opened, ads chest closed and opened, free coins, rate, error, developer panel), written to docs/.
+# opened, ads chest closed, bursting open and opened, free coins, rate, error, developer panel), written to docs/.
 # Rerun it whenever the look changes and commit the images.
 #
 #   tools/make_docs_screenshots.sh [path/to/dunmarrow]
@@ -113,7 +113,9 @@ bare_lane="$(lane_content bare "" false)"
 
 # Up to three at a time: each is its own process with its own X server and preferences file.
 jobs_running() { jobs -rp | wc -l; }
+# DM_SHOTS="skins_window ads_chest_burst" makes only those (while working on one window).
 queue() {
+    if [[ -n "${DM_SHOTS:-}" && " $DM_SHOTS " != *" $1 "* ]]; then return 0; fi
     while [[ "$(jobs_running)" -ge 3 ]]; do wait -n || true; done
     shot "$@" &
 }
@@ -135,6 +137,7 @@ queue daily_waiting 1 3.5 Control first $'2.0 tap CollectButton\n'
 queue prize_machine 1 9.0 Control taken "$run_up"$'7.5 tap ContinueButton\n' --content "$keys_lane"
 queue prize_machine_opened 1 11.5 Control taken "$run_up"$'7.5 tap ContinueButton\n9.0 tap PrizeBox0\n10.0 tap PrizeBox4\n11.0 tap PrizeBox8\n' --content "$keys_lane"
 queue ads_chest 2 10.2 Control taken "$run_up"$'7.5 tap ContinueButton\n' --content "$bare_lane" --dev-ads
+queue ads_chest_burst 2 12.25 Control taken "$run_up"$'7.5 tap ContinueButton\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n' --content "$bare_lane" --dev-ads
 queue ads_chest_opened 2 13.2 Control taken "$run_up"$'7.5 tap ContinueButton\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n' --content "$bare_lane" --dev-ads
 queue free_coins 1 2.0 Control taken $'1.5 tap FreeCoinsButton\n'
 queue rate_window 5 9.0 RushEconomy taken "$run_up"$'7.5 tap ContinueButton\n' --content "$win_lane"

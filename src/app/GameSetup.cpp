@@ -47,7 +47,9 @@ GameSession::GameSession(engine::Engine& engine, std::unique_ptr<engine::PrefsSt
     _font = engine::Font::Load(FONT_REGULAR, &fontError);
     if (!_font) Log::Error("interface font: " + fontError + " (install fonts-dejavu-core)");
     _boldFont = engine::Font::Load(FONT_BOLD, &fontError);
-    _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get());
+    _displayFont = engine::Font::Load(FONT_DISPLAY, &fontError);
+    if (!_displayFont) Log::Warning("display font: " + fontError + " (install fonts-play); titles use the bold face");
+    _ui->SetFonts(_font.get(), _boldFont ? _boldFont.get() : _font.get(), _displayFont.get());
     _autoplayer.SetLocator([ui = _ui](const std::string& name) { return ui->LocateElement(name); });
     if (_renderer) _ui->SetSpriteResolver([this](const std::string& name) { return Sprite(name); });
     // The scene is drawn by the render system; the interface draws over it into the same frame.

@@ -25,6 +25,9 @@ namespace dunmarrow {
 // The faces the interface is drawn with (a test measures labels with them).
 inline constexpr const char* FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 inline constexpr const char* FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Titles and big numbers: a square-shouldered heavy face that covers Latin and Cyrillic alike. Without
+// it they fall back to the bold face.
+inline constexpr const char* FONT_DISPLAY = "/usr/share/fonts/truetype/play/Play-Bold.ttf";
 
 // Registers every engine and game component type with the type registry. Idempotent.
 void RegisterGameTypes();
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<engine::Font> _font;
     std::shared_ptr<std::string> _notice = std::make_shared<std::string>();
     std::unique_ptr<engine::Font> _boldFont;
+    std::unique_ptr<engine::Font> _displayFont;  // null when missing: titles use the bold face
     engine::UiSystem* _ui = nullptr;
     engine::RenderSystem* _render = nullptr;
     Autoplayer _autoplayer;

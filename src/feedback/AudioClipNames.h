@@ -15,7 +15,7 @@ struct EnumNames<Quorlin::Casual::SDK::AudioClipsEnum> {
         using E = Quorlin::Casual::SDK::AudioClipsEnum;
         static const std::vector<std::pair<std::string, E>> v = [] {
             std::vector<std::pair<std::string, E>> out;
-            for (int i = 0; i <= static_cast<int>(E::Lose); ++i)
+            for (int i = 0; i <= static_cast<int>(Quorlin::Casual::SDK::LAST_AUDIO_CLIP_TYPE); ++i)
                 out.emplace_back(Quorlin::Casual::SDK::AudioClipsName(static_cast<E>(i)), static_cast<E>(i));
             return out;
         }();

@@ -19,7 +19,12 @@ enum class AudioClipsEnum : int {
     KeyCollected = 8,
     ZoneCleaned = 9,
     Lose = 10,
+    PrizeBoxOpen = 11,  // a box of the prize machine gives its prize
+    ChestOpen = 12,     // the ads chest rattles and bursts open on its reward
 };
+
+// The last type, for code that walks them all.
+inline constexpr AudioClipsEnum LAST_AUDIO_CLIP_TYPE = AudioClipsEnum::ChestOpen;
 
 const char* AudioClipsName(AudioClipsEnum type);
 

@@ -25,6 +25,8 @@ const char* AudioClipsName(AudioClipsEnum type) {
         case AudioClipsEnum::KeyCollected: return "KeyCollected";
         case AudioClipsEnum::ZoneCleaned: return "ZoneCleaned";
         case AudioClipsEnum::Lose: return "Lose";
+        case AudioClipsEnum::PrizeBoxOpen: return "PrizeBoxOpen";
+        case AudioClipsEnum::ChestOpen: return "ChestOpen";
     }
     return "Unknown";
 }

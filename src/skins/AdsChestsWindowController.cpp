@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/AudioManager.h"
 #include "flow/GameManager.h"
 #include "skins/RewardFieldNames.h"
 
@@ -13,6 +14,9 @@ namespace Quorlin::Casual::SDK::Mechanics {
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+void PlayOpenSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::ChestOpen);
 }
 }  // namespace
 
@@ -76,6 +80,7 @@ void AdsChestsWindowController::RewardGold(int currentRewardValue) {
     if (_coinsCountText) _coinsCountText->SetText(std::to_string(currentRewardValue));
     SetActive(_closedChest, false);
     SetActive(_coinsReward, true);
+    PlayOpenSound();
 }
 
 void AdsChestsWindowController::RewardSkin(const std::string& iconForSkin) {
@@ -83,6 +88,7 @@ void AdsChestsWindowController::RewardSkin(const std::string& iconForSkin) {
     if (!iconForSkin.empty()) _skinRewardIcon->Sprite = iconForSkin;
     SetActive(_closedChest, false);
     _skinRewardIcon->gameObject().SetActive(true);
+    PlayOpenSound();
 }
 
 void AdsChestsWindowController::ShowAds_GUIAction() {

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "feedback/AudioManager.h"
 #include "skins/PrizeMachineController.h"
 #include "skins/RewardFieldNames.h"
 
@@ -14,6 +15,10 @@ namespace Quorlin::Casual::SDK::Mechanics {
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
+}
+// Over the tap of the box's button rather than cutting it: the box opens on the same press.
+void PlayOpenSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(AudioClipsEnum::PrizeBoxOpen);
 }
 }  // namespace
 
@@ -27,6 +32,7 @@ void PrizeComponent::SkinRewarding(const std::string& icon) {
     SetActive(SkinIconObject, true);
     SetActive(Coins, false);
     if (Animator) Animator->Play(UNLOCK_STATE, 0, 0.0f);
+    PlayOpenSound();
 }
 
 void PrizeComponent::GoldRewarding(int coins) {
@@ -34,6 +40,7 @@ void PrizeComponent::GoldRewarding(int coins) {
     SetActive(Coins, true);
     SetActive(SkinIconObject, false);
     if (Animator) Animator->Play(UNLOCK_STATE, 0, 0.0f);
+    PlayOpenSound();
 }
 
 void PrizeComponent::SetupAsDefault() {

@@ -11,6 +11,7 @@
 #include "skins/RewardTypes.h"
 #include "ui/AccumulationHelper.h"
 #include "ui/BannerBackdrop.h"
+#include "ui/BannerSpaceLayout.h"
 #include "ui/BlackScreenData.h"
 #include "ui/CollectedCoinsLabel.h"
 #include "ui/Confetti.h"
@@ -24,6 +25,7 @@
 #include "ui/HandHelper.h"
 #include "ui/MultiplierLabel.h"
 #include "ui/QuorlinInvokeEventFromInspector.h"
+#include "ui/RewardBurst.h"
 #include "ui/ScoreController.h"
 #include "ui/ScoreIncreaseEffectController.h"
 #include "ui/SkipOrReviveCountdownHandler.h"
@@ -48,8 +50,10 @@ void RegisterDailies() {
 
 void RegisterSmallTypes() {
     BannerBackdrop::RegisterType();
+    BannerSpaceLayout::RegisterType();
     CollectedCoinsLabel::RegisterType();
     Confetti::RegisterType();
+    RewardBurst::RegisterType();
     FirstMinuteTutorial::RegisterType();
     MultiplierLabel::RegisterType();
     SkipOrReviveCountdownHandler::RegisterType();

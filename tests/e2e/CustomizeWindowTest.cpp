@@ -125,19 +125,24 @@ TEST(CustomizeWindowE2E, ScreenshotShowsPreviewColoursCellsPriceAndButtons) {
     EXPECT_GT(shot.Share(0.0f, 0.1f, 0.2f, 0.3f, backdrop), 0.9) << "backdrop beside the preview";
     EXPECT_GT(shot.Share(0.3f, 0.1f, 0.7f, 0.33f, red), 0.01) << "the worn red skin in the preview";
     EXPECT_GT(shot.Share(0.3f, 0.02f, 0.9f, 0.07f, white), 0.05) << "the title";
+    // Without a banner the controls below the preview sit lower by the banner's strip (110 of 1920
+    // canvas units) and the preview grows by as much.
+    const float down = 110.0f / 1920.0f;
     // Colour panel: the first swatch is the worn skin's own suit colour (unlocked), the new-colour button
     // sits beside the locked ones.
-    EXPECT_GT(shot.Share(0.07f, 0.345f, 0.15f, 0.385f, red), 0.8) << "the worn skin's first colour";
-    EXPECT_GT(shot.Share(0.55f, 0.345f, 0.92f, 0.385f, purple), 0.5) << "new-colour button";
+    EXPECT_GT(shot.Share(0.07f, 0.345f + down, 0.15f, 0.385f + down, red), 0.8) << "the worn skin's first colour";
+    EXPECT_GT(shot.Share(0.55f, 0.345f + down, 0.92f, 0.385f + down, purple), 0.5) << "new-colour button";
     // Cells: the worn cell (second of the first row) has the green frame, a locked cell (fourth) is dark.
-    EXPECT_GT(shot.Share(0.232f, 0.464f, 0.397f, 0.556f, green), 0.12) << "frame of the worn cell";
-    EXPECT_LT(shot.Share(0.047f, 0.464f, 0.212f, 0.556f, green), 0.02) << "no frame on an owned cell not worn";
+    EXPECT_GT(shot.Share(0.232f, 0.464f + down, 0.397f, 0.556f + down, green), 0.12) << "frame of the worn cell";
+    EXPECT_LT(shot.Share(0.047f, 0.464f + down, 0.212f, 0.556f + down, green), 0.02)
+        << "no frame on an owned cell not worn";
     auto dark = [](int r, int g, int b) { return r < 30 && g < 35 && b < 45; };
-    EXPECT_GT(shot.Share(0.61f, 0.47f, 0.79f, 0.55f, dark), 0.6) << "a locked cell";
-    EXPECT_LT(shot.Share(0.05f, 0.47f, 0.21f, 0.55f, dark), 0.3) << "an owned cell shows its icon";
+    EXPECT_GT(shot.Share(0.61f, 0.47f + down, 0.79f, 0.55f + down, dark), 0.6) << "a locked cell";
+    EXPECT_LT(shot.Share(0.05f, 0.47f + down, 0.21f, 0.55f + down, dark), 0.3) << "an owned cell shows its icon";
     // The buy button carries the price (third common skin: 300) and the close button sits below it.
-    EXPECT_GT(shot.Share(0.05f, 0.745f, 0.63f, 0.82f, green), 0.5) << "buy button";
-    EXPECT_GT(shot.Share(0.52f, 0.76f, 0.62f, 0.8f, white), 0.1) << "its price";
-    EXPECT_GT(shot.Share(0.25f, 0.85f, 0.75f, 0.9f, [](int r, int, int b) { return b > 200 && r < 120; }), 0.5)
+    EXPECT_GT(shot.Share(0.05f, 0.745f + down, 0.63f, 0.82f + down, green), 0.5) << "buy button";
+    EXPECT_GT(shot.Share(0.52f, 0.76f + down, 0.62f, 0.8f + down, white), 0.1) << "its price";
+    EXPECT_GT(shot.Share(0.25f, 0.85f + down, 0.75f, 0.9f + down, [](int r, int, int b) { return b > 200 && r < 120; }),
+              0.5)
         << "close";
 }

@@ -3,6 +3,8 @@
 // broken in the middle, no lines below its bottom edge. And every key a label names is translated in
 // every table, so no window falls back to English in one language. The labels the interface code writes
 // (a format filled with a number, a phrase picked at run time) are measured with the keys the code reads.
+// Titles and big numbers are drawn in the display face: every character they can show in every language
+// is in it, so none falls back or shows as a box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,8 +16,12 @@
 
 #include "app/GameSetup.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/Font.h"
+#include "engine/render/Utf8.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
 
 namespace {
 
@@ -62,6 +68,8 @@ struct Label {
     bool bold = false;
     bool wrap = true;
     std::string sample = "9999";  // what the code puts in for "{0}"
+    bool display = false;         // drawn in the display face
+    std::string authored{};       // the text the file gives it (numbers the code later replaces)
 };
 
 // A label a controller writes from code: the controller's reference field names the text object.
@@ -119,6 +127,8 @@ void Collect(const Value& node, const Value* outerRect, Vec2 parentSize, const s
         Label l{here, "", size};
         if (const Value* v = text->Find("FontSize")) l.fontSize = static_cast<float>(v->AsDouble());
         if (const Value* v = text->Find("Bold")) l.bold = v->AsBool();
+        if (const Value* v = text->Find("Display")) l.display = v->AsBool();
+        if (const Value* v = text->Find("Text"); v && v->IsString()) l.authored = v->AsString();
         if (const Value* v = text->Find("Wrap")) l.wrap = v->AsBool();
         texts.push_back(l);
         if (entity && !entity->Find("TextBox")) {
@@ -221,11 +231,14 @@ protected:
         ASSERT_TRUE(regular) << error;
         bold = engine::Font::Load(dunmarrow::FONT_BOLD, &error);
         ASSERT_TRUE(bold) << error;
+        display = engine::Font::Load(dunmarrow::FONT_DISPLAY, &error);
+        ASSERT_TRUE(display) << error;
         labels = AllLabels();
         for (const std::string& lang : LANGUAGES)
             tables.push_back(ReadJson(CONTENT / "localization" / ("localization_" + lang + ".json")));
     }
-    std::unique_ptr<engine::Font> regular, bold;
+    const engine::Font& FaceOf(const Label& l) const { return l.display ? *display : l.bold ? *bold : *regular; }
+    std::unique_ptr<engine::Font> regular, bold, display;
     std::vector<Label> labels;
     std::vector<Value> tables;
 };
@@ -237,11 +250,69 @@ TEST_F(LocalizedTextFit, EveryLabelFitsItsElementInEveryLanguage) {
         for (size_t i = 0; i < LANGUAGES.size(); ++i) {
             const Value* text = tables[i].Find(l.key);
             if (!text || !text->IsString()) continue;  // reported by the next test
-            std::string why = Overflow(l.bold ? *bold : *regular, WithSampleArguments(text->AsString(), l.sample), l);
+            std::string why = Overflow(FaceOf(l), WithSampleArguments(text->AsString(), l.sample), l);
             EXPECT_EQ(why, "") << "key \"" << l.key << "\" in " << LANGUAGES[i] << " overflows " << l.element
                                << " at size " << l.fontSize << ": \"" << text->AsString() << "\"";
         }
     }
+}
+
+// The characters of `text` the face has no glyph for (blanks need none).
+std::string MissingGlyphs(const engine::Font& face, const std::string& text) {
+    std::u32string missing;
+    for (char32_t c : engine::Utf8::Decode(text))
+        if (c > U' ' && !face.HasGlyph(c) && missing.find(c) == std::u32string::npos) missing += c;
+    return engine::Utf8::Encode(missing);
+}
+
+TEST_F(LocalizedTextFit, EveryDisplayLabelHasItsGlyphsInTheDisplayFaceInEveryLanguage) {
+    // What the code writes into number labels: counts, "+100", "x3", "75%", a countdown "23:59:59".
+    const std::string numbers = "0123456789+-x%:!";
+    EXPECT_EQ(MissingGlyphs(*display, numbers), "");
+    int checked = 0;
+    for (const Label& l : labels) {
+        if (!l.display) continue;
+        for (size_t i = 0; i < LANGUAGES.size(); ++i) {
+            const Value* text = tables[i].Find(l.key);
+            if (!text || !text->IsString()) continue;
+            ++checked;
+            EXPECT_EQ(MissingGlyphs(*display, WithSampleArguments(text->AsString(), l.sample)), "")
+                << "key \"" << l.key << "\" in " << LANGUAGES[i] << " at " << l.element;
+        }
+    }
+    EXPECT_GT(checked, 5 * 10) << "the titles of the windows are drawn in the display face";
+    // Labels the files fill in themselves ("LEVEL 1", "+100") and the code later replaces.
+    for (const std::string& file : INTERFACE) {
+        std::vector<Label> found, texts;
+        Collect(ReadJson(CONTENT / (file + ".json")), nullptr, {1080, 1920}, file, found, texts);
+        for (const Label& t : texts)
+            if (t.display) {
+                EXPECT_EQ(MissingGlyphs(*display, t.authored), "") << t.element;
+            }
+    }
+}
+
+// The drawing side of the same promise: a display label whose text the face cannot draw whole is drawn
+// in the bold face instead, never with a box in it.
+TEST_F(LocalizedTextFit, ADisplayLabelTheFaceCannotDrawWholeFallsBackToTheBoldFace) {
+    engine::Engine engine;
+    engine::UiSystem ui(engine);
+    engine::UiText label;
+    label.Bold = true;
+    label.Display = true;
+    ui.SetFonts(regular.get(), bold.get(), display.get());
+    const std::string ukrainian = tables[4].Find("daily_reward")->AsString();
+    for (const auto& [text, face] : std::vector<std::pair<std::string, engine::Font*>>{
+             {"LEVEL 12", display.get()}, {ukrainian, display.get()}, {"LEVEL \u6F22", bold.get()}}) {
+        label.Text = text;
+        EXPECT_EQ(ui.FontFor(label), face) << text;
+    }
+    label.Display = false;
+    label.Text = "LEVEL 12";
+    EXPECT_EQ(ui.FontFor(label), bold.get()) << "only display labels take the display face";
+    label.Display = true;
+    ui.SetFonts(regular.get(), bold.get(), nullptr);
+    EXPECT_EQ(ui.FontFor(label), bold.get()) << "no display face installed";
 }
 
 TEST_F(LocalizedTextFit, EveryLabelKeyIsTranslatedInEveryLanguage) {

@@ -67,6 +67,15 @@ protected:
 // Hold the thumb and push up: the fighter runs up the lane over the pickups into the finish.
 const char* RUN_UP_THE_LANE = "0.5 down 0.5 0.6\n0.6 move 0.5 0.45\n4.0 up\n";
 
+// How many times the audio log at `path` started `clip` (a clip path such as "sounds/coin").
+int Plays(const fs::path& path, const std::string& clip) {
+    std::ifstream in(path);
+    int n = 0;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"clip\":\"" + clip + "\"") != std::string::npos) ++n;
+    return n;
+}
+
 std::vector<std::string> Matches(const std::string& text, const std::regex& re) {
     std::vector<std::string> out;
     for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) out.push_back((*it)[1]);
@@ -81,7 +90,8 @@ TEST_F(RewardsFlowTest, ThreeKeysFromALevelOpenThePrizeMachineAndItsBoxesPayOnce
     Script(std::string(RUN_UP_THE_LANE) +
            "7.5 tap ContinueButton\n9.0 tap PrizeBox0\n10.0 tap PrizeBox4\n11.0 tap PrizeBox8\n"
            "11.5 tap PrizeBox2\n13.0 tap TapToContinue\n");
-    e2e::RunResult r = e2e::RunBinary(Args("--seconds 15 --input " + script));
+    const fs::path audio = dir / "audio.jsonl";
+    e2e::RunResult r = e2e::RunBinary(Args("--seconds 15 --input " + script + " --audio-log " + audio.string()));
     ASSERT_EQ(r.status, 0) << r.output;
     ASSERT_NE(r.output.find("Game state -> Done"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("no prize machine window to show"), std::string::npos);
@@ -91,6 +101,7 @@ TEST_F(RewardsFlowTest, ThreeKeysFromALevelOpenThePrizeMachineAndItsBoxesPayOnce
     ASSERT_EQ(prizes.size() + skins.size(), 3u) << "three keys open three boxes; the fourth tap finds none left\n"
                                                 << r.output;
     EXPECT_LE(skins.size(), 1u);
+    EXPECT_EQ(Plays(audio, "sounds/prize_box"), 3) << "each box that gives a prize is heard opening, no other";
     EXPECT_EQ(std::set<std::string>(prizes.begin(), prizes.end()).size(), prizes.size()) << "a prize repeated";
     int coins = 0;
     for (const auto& p : prizes) coins += std::stoi(p);
@@ -149,8 +160,11 @@ TEST_F(RewardsFlowTest, AnAdsChestOpensAfterTheThirdLevelOnTheDevelopmentAdScree
     // The lane holds no coins, so the win window offers nothing to triple: continue; then the chest comes.
     Script(std::string(RUN_UP_THE_LANE) +
            "7.5 tap ContinueButton\n10.5 tap OpenChestButton\n12.0 tap AdsCloseButton\n13.0 tap ChestContinueButton\n");
-    e2e::RunResult r = e2e::RunBinary(Args("--dev-ads --seconds 14.5 --input " + script));
+    const fs::path audio = dir / "audio.jsonl";
+    e2e::RunResult r =
+        e2e::RunBinary(Args("--dev-ads --seconds 14.5 --input " + script + " --audio-log " + audio.string()));
     ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Plays(audio, "sounds/chest_open"), 1) << "the chest is heard opening once, on its reward";
     std::smatch m;
     ASSERT_TRUE(std::regex_search(r.output, m, std::regex("Random value = ([0-9]+)"))) << r.output;
     int v = std::stoi(m[1]);

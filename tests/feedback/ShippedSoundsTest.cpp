@@ -117,7 +117,7 @@ TEST(ShippedSoundsTest, EveryTypeHasADecodingClipAndAFightOverTheMusicDoesNotCli
     std::map<std::string, std::string> clipOf;
     for (size_t i = 0; i < types.size(); ++i) clipOf.emplace(types[i], clips[i]);
     for (const char* type : {"CoinCollected", "Finish", "Tap", "SkinSelect", "SkinSelectFinish", "Strike", "Heave",
-                             "BotKnockedOut", "KeyCollected", "ZoneCleaned", "Lose"})
+                             "BotKnockedOut", "KeyCollected", "ZoneCleaned", "Lose", "PrizeBoxOpen", "ChestOpen"})
         EXPECT_TRUE(clipOf.count(type)) << type;
 
     engine::Resources::SetRoot(CONTENT);

@@ -1,11 +1,15 @@
 // The ads chests on the shipped window: the draw's ranges, skins never given twice, and the offer from
 // the window's first frame to its close.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "skins/AdsChestsController.h"
 #include "skins/AdsChestsWindowController.h"
+#include "ui/RewardBurst.h"
 #include "ui/WindowFixture.h"
 
 namespace uitest {
@@ -92,6 +96,75 @@ TEST_F(AdsChestsTest, TheOfferSkipsOnlyAfterItsDelayAndGrantsOneRewardPerAd) {
     Run(1.0f);
     EXPECT_EQ(State(window->_animator), "IdleWindow");
     EXPECT_EQ(State(gui->MainScreenAnimator), "IdleWindow") << "closing hands on to the after-level flow";
+}
+
+// The coins the chest gave pop in from nothing past full size and settle, glints fly out and clear
+// away, and the light behind keeps turning; a second chest bursts again from the start, and a skin
+// comes out of it the same way.
+TEST_F(AdsChestsTest, TheRewardBurstsOutOfTheChestAndSettles) {
+    UseAds();
+    Open();
+    chests->Rewards = {{RewardType::Coins, 300, 1}, {RewardType::Coins, 0, 1}};
+    engine::GameObject* reward = window->_coinsReward.Get();
+    ASSERT_NE(reward, nullptr);
+    RewardBurst* burst = nullptr;
+    for (engine::GameObject* child : reward->transform().Children())
+        if (!burst) burst = child->GetComponent<RewardBurst>();
+    ASSERT_NE(burst, nullptr) << "the coins reward carries its burst";
+    ASSERT_FALSE(burst->PopTargets.empty());
+    engine::GameObject* icon = burst->PopTargets[0].Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(burst->Rays);
+    auto spread = [&] {
+        float sum = 0.0f;
+        int n = 0;
+        for (engine::GameObject* child : burst->transform().Children())
+            if (auto* rt = child->GetComponent<engine::RectTransform>()) {
+                sum += std::hypot(rt->AnchoredPosition.x, rt->AnchoredPosition.y);
+                ++n;
+            }
+        return n ? sum / static_cast<float>(n) : 0.0f;
+    };
+
+    for (int visit = 0; visit < 2; ++visit) {
+        chests->ShowWindow();
+        Run(0.5f);
+        EXPECT_EQ(burst->Glints(), 0) << "nothing bursts before the chest opens";
+        window->ShowAds_GUIAction();
+        pendingReward();
+        Run(0.02f);
+        EXPECT_EQ(burst->Glints(), burst->Count) << "visit " << visit;
+        EXPECT_LT(icon->transform().LocalScale().x, 0.3f) << "the coins start from nothing";
+        Run(0.1f);
+        const float early = spread();
+        Run(0.18f);
+        EXPECT_GT(icon->transform().LocalScale().x, 1.05f) << "the pop overshoots";
+        EXPECT_GT(spread(), early + 20.0f) << "the glints fly outwards";
+        const float turned = burst->Rays->RotationDeg;
+        Run(1.2f);
+        EXPECT_FLOAT_EQ(icon->transform().LocalScale().x, 1.0f) << "and settles at full size";
+        EXPECT_EQ(burst->Glints(), 0) << "the glints are gone after their lifetime";
+        EXPECT_EQ(burst->transform().Children().size(), 0u) << "their objects too";
+        EXPECT_NE(burst->Rays->RotationDeg, turned) << "the light keeps turning";
+        window->TapToContinue_GUIAction();
+        Run(1.0f);
+    }
+
+    // A skin comes out the same way: the icon pops and its own glints fly.
+    chests->ShowWindow();
+    Run(0.5f);
+    window->RewardSkin("skins/icons/skin_30.png");
+    engine::GameObject* skin = &window->_skinRewardIcon->gameObject();
+    RewardBurst* skinBurst = nullptr;
+    for (engine::GameObject* child : skin->transform().Children())
+        if (!skinBurst) skinBurst = child->GetComponent<RewardBurst>();
+    ASSERT_NE(skinBurst, nullptr) << "the skin reward carries its burst";
+    Run(0.02f);
+    EXPECT_EQ(skinBurst->Glints(), skinBurst->Count);
+    EXPECT_LT(skin->transform().LocalScale().x, 0.3f);
+    Run(1.5f);
+    EXPECT_FLOAT_EQ(skin->transform().LocalScale().x, 1.0f);
+    EXPECT_EQ(skinBurst->Glints(), 0);
 }
 
 TEST_F(AdsChestsTest, AnAdNeverWatchedStillLetsThePlayerSkip) {

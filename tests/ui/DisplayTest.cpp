@@ -173,6 +173,58 @@ TEST_F(WindowFixture, BannerStripShowsOnlyWhileABannerIsShown) {
     EXPECT_FALSE(strip->enabled());
 }
 
+// The skins window takes the banner's strip back while no banner shows: the controls below the preview
+// move down into it and the preview grows by as much with its top kept; with a banner up the window is
+// as the file draws it.
+TEST_F(WindowFixture, SkinsWindowFillsTheBannerStripOnlyWhileNoBannerShows) {
+    UseAds();
+    Start();
+    gui->ShowHideSkins(true);
+    Run(1.0f);  // the window's show animation brings it to full size
+    ASSERT_TRUE(gui->SkinsAnimator);
+    engine::GameObject* skins = &gui->SkinsAnimator->gameObject();
+    auto rectOf = [&](const std::string& path) {
+        engine::Transform* at = &skins->transform();
+        for (size_t start = 0; start <= path.size();) {
+            size_t end = std::min(path.find('/', start), path.size());
+            engine::Transform* next = nullptr;
+            for (engine::GameObject* child : at->Children())
+                if (child->name() == path.substr(start, end - start)) next = &child->transform();
+            EXPECT_NE(next, nullptr) << path;
+            if (!next) return engine::UiRect{};
+            at = next;
+            start = end + 1;
+        }
+        return at->gameObject().GetComponent<engine::RectTransform>()->WorldRect();
+    };
+    auto top = [](const engine::UiRect& r) { return r.Min.y + r.Size.y; };
+    auto* banner = Quorlin::AppSDK::QuorlinFakeBannerEditorAdsCanvas::CreateInstance();
+    ASSERT_TRUE(banner);
+    banner->ShowBanner();
+    eng.Frame(0.02f);
+    const engine::UiRect close = rectOf("Content/SkinsCloseButton"), pages = rectOf("Content/Pages");
+    const engine::UiRect preview = rectOf("Content/Preview"), title = rectOf("Content/Title");
+    EXPECT_GE(close.Min.y, 150.0f) << "above the banner's strip";
+
+    banner->HideBanner();
+    eng.Frame(0.02f);
+    const float shift = close.Min.y - rectOf("Content/SkinsCloseButton").Min.y;
+    EXPECT_GT(shift, 80.0f) << "the last button moves down into the strip";
+    EXPECT_LT(close.Min.y - shift, 100.0f);
+    EXPECT_GT(close.Min.y - shift, 20.0f) << "and keeps a margin from the edge";
+    EXPECT_FLOAT_EQ(pages.Min.y - rectOf("Content/Pages").Min.y, shift) << "the gaps between the controls stay";
+    EXPECT_FLOAT_EQ(rectOf("Content/Pages").Size.y, pages.Size.y) << "no control is stretched";
+    EXPECT_FLOAT_EQ(top(rectOf("Content/Preview")), top(preview)) << "the preview keeps its top edge";
+    EXPECT_FLOAT_EQ(rectOf("Content/Preview").Size.y, preview.Size.y + shift) << "and takes the room";
+    EXPECT_FLOAT_EQ(rectOf("Content/Title").Min.y, title.Min.y);
+
+    banner->ShowBanner();
+    eng.Frame(0.02f);
+    EXPECT_FLOAT_EQ(rectOf("Content/SkinsCloseButton").Min.y, close.Min.y) << "back where the file puts it";
+    EXPECT_FLOAT_EQ(rectOf("Content/Preview").Size.y, preview.Size.y);
+    banner->HideBanner();
+}
+
 // From a cleared stage to what a loss reads: the stage is progress, the lose window shows it, and the
 // retry's lose report carries it.
 TEST_F(WindowFixture, ALossAfterOneOfFourStagesReadsTwentyFivePercent) {

@@ -212,6 +212,7 @@ NYLON, PICK_BASS, SYNTH_BASS, STRINGS, PIZZ, HARP, TIMPANI, BRASS, TRUMPET = 24,
 TROMBONE, TUBA, SQUARE_LEAD, SAW_LEAD, WARM_PAD, TAIKO, MELODIC_TOM, SYNTH_DRUM = 57, 58, 80, 81, 89, 116, 117, 118
 KICK, SNARE, CLAP, HAT, OPEN_HAT, CRASH, RIDE, TOM_LO, TOM_HI, WOOD_HI, SHAKER, TAMB, SPLASH = (
     36, 38, 39, 42, 46, 49, 51, 45, 50, 76, 82, 54, 55)
+WOOD_LO, MARACAS = 77, 70
 
 
 def chord_notes(notes, start, length, pitches, vel):
@@ -386,6 +387,44 @@ def effects():
         out[name] = (ko, 0.28,
                      [{"wave": "triangle", "start": 0, "length": 0.12, "freq": [900 * ratio, 1800 * ratio],
                        "gain": 0.5, "env": {"a": 0.002, "d": 0.05, "s": 0.3, "r": 0.05}}], 0.6)
+    # A prize box of the prize machine pops open: a knock on the lid, a puff of air as it flies off,
+    # and a quick celesta run up to what was inside.
+    box = Score(120)
+    knock = box.track(0, 9, volume=110, reverb=20)
+    knock.append((0, b(0.05), WOOD_HI, 112))
+    knock.append((b(0.03), b(0.05), WOOD_LO, 96))
+    run = box.track(CELESTA, 0, volume=104, reverb=60)
+    for i, n in enumerate((79, 84, 88, 91)):
+        run.append((b(0.07 + i * 0.045), b(0.35), n, 100 + i * 6))
+    out["prize_box"] = (box, 0.7,
+                        [{"wave": "noise", "start": 0.02, "length": 0.12, "gain": 0.6, "lowpass": 3200,
+                          "env": {"a": 0.004, "d": 0.05, "s": 0.3, "r": 0.06}},
+                         {"wave": "sine", "start": 0.03, "length": 0.16, "freq": [520, 1560], "gain": 0.35,
+                          "env": {"a": 0.005, "d": 0.08, "s": 0.4, "r": 0.06}}], 0.7)
+    # The lucky chest opens: it rattles in place for a moment (wood blocks and maracas quickening and
+    # growing louder), then the lid bursts open on a cymbal, a brass stab, a timpani hit and a shower of
+    # glockenspiel over a rising shimmer.
+    burst_at = 0.32
+    chest = Score(120)
+    kit = chest.track(0, 9, volume=112, reverb=30)
+    for i, at in enumerate((0.0, 0.07, 0.13, 0.18, 0.22, 0.255, 0.285)):
+        kit.append((b(at), b(0.04), WOOD_LO if i % 2 else WOOD_HI, 70 + i * 7))
+        kit.append((b(at), b(0.04), MARACAS, 60 + i * 6))
+    kit.append((b(burst_at), b(0.8), CRASH, 112))
+    kit.append((b(burst_at), b(0.1), KICK, 110))
+    stab = chest.track(BRASS, 0, volume=100, reverb=60)
+    chord_notes(stab, b(burst_at), b(0.3), [60, 64, 67, 72], 104)
+    timp = chest.track(TIMPANI, 1, volume=104, reverb=50)
+    timp.append((b(burst_at), b(0.5), 36, 116))
+    shower = chest.track(GLOCK, 2, volume=96, reverb=75)
+    for i, n in enumerate((84, 88, 91, 96, 100)):
+        shower.append((b(burst_at + 0.04 + i * 0.06), b(0.5), n, 96))
+    out["chest_open"] = (chest, 1.5,
+                         [{"wave": "noise", "start": burst_at, "length": 0.45, "gain": 0.5, "lowpass": 6000,
+                           "env": {"a": 0.01, "d": 0.15, "s": 0.3, "r": 0.2}},
+                          {"wave": "sine", "start": burst_at - 0.04, "length": 0.5, "freq": [400, 1600],
+                           "gain": 0.3, "vibrato": [9, 0.3], "env": {"a": 0.04, "d": 0.1, "s": 0.5, "r": 0.25}}],
+                         0.6)
     return out
 
 

@@ -17,6 +17,9 @@ public:
     float FillAmount = 1.0f;
     bool FillClockwise = true;
     bool RaycastTarget = true;  // takes presses (and so hides what is below from them)
+    // Turns the picture about its rect's centre, counter-clockwise on screen in degrees (a spinning
+    // burst of light). Layout and presses keep the unturned rect.
+    float RotationDeg = 0.0f;
 
     void SetFillAmount(float amount);
     void SetColor(const Color& c) { Tint = c; }

@@ -20,6 +20,7 @@ class Canvas;
 class RectTransform;
 class UiBehaviour;
 class UiPointerHandler;
+class UiText;
 
 class UiSystem : public EngineSystem {
 public:
@@ -27,10 +28,14 @@ public:
     ~UiSystem() override;
 
     void SetCanvas2D(Canvas2D* canvas2d) { _canvas2d = canvas2d; }
-    void SetFonts(Font* regular, Font* bold = nullptr) {
+    void SetFonts(Font* regular, Font* bold = nullptr, Font* display = nullptr) {
         _font = regular;
         _boldFont = bold;
+        _displayFont = display;
     }
+    // The face a label is drawn with: the display face for a Display label whose every character it
+    // has, else the bold or regular face; null without fonts.
+    Font* FontFor(const UiText& text) const;
     // Sprite name to texture; without one (or for unknown names) images draw solid.
     void SetSpriteResolver(std::function<TextureId(const std::string&)> resolver) { _sprites = std::move(resolver); }
 
@@ -102,6 +107,7 @@ private:
     Canvas2D* _canvas2d;
     Font* _font = nullptr;
     Font* _boldFont = nullptr;
+    Font* _displayFont = nullptr;
     std::function<TextureId(const std::string&)> _sprites;
     std::vector<Element> _elements;
     std::vector<Ref<Canvas>> _canvases;  // unordered; Layout sorts what it lays out into scene order

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Utf8.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +17,14 @@ void UiSystem::Render() {
     // Again, so that changes made after Animate (after-frame hooks, camera code) show this frame.
     Layout();
     for (const Element& e : _elements) DrawElement(e);
+}
+
+Font* UiSystem::FontFor(const UiText& text) const {
+    Font* fallback = text.Bold && _boldFont ? _boldFont : _font;
+    if (!text.Display || !_displayFont) return fallback;
+    for (char32_t c : Utf8::Decode(text.Text))
+        if (c > U' ' && !_displayFont->HasGlyph(c)) return fallback;
+    return _displayFont;
 }
 
 void UiSystem::DrawElement(const Element& e) {
@@ -43,6 +52,7 @@ void UiSystem::DrawElement(const Element& e) {
         style.FillAmount = math::Clamp01(img->FillAmount);
         style.FillOrigin = img->FillOrigin;
         style.Clockwise = img->FillClockwise;
+        style.RotationDeg = img->RotationDeg;
         if (style.Tint[3] <= 0.0f) continue;
         // A radial fill without a sprite has no picture to cut its shape from: it is drawn as a pie of the
         // inscribed ellipse rather than a fan reaching the rect's corners.
@@ -51,7 +61,7 @@ void UiSystem::DrawElement(const Element& e) {
     }
     for (UiText* text : parts.Texts) {
         if (!text->enabled() || text->IsDestroyRequested() || !text->IsAlive() || text->Text.empty()) continue;
-        Font* font = text->Bold && _boldFont ? _boldFont : _font;
+        Font* font = FontFor(*text);
         if (!font) continue;  // no font given: nothing to lay out with
         // Text scales with its element (a banner popping from scale 0), not only with the canvas.
         const Vec2& local = e.Rect->Frame().Scale;

@@ -26,7 +26,10 @@ public:
     Color TextColor{1.0f};
     TextAnchor Alignment = TextAnchor::UpperLeft;
     bool Wrap = true;
-    bool Bold = false;           // drawn with the bold font when one is given
+    bool Bold = false;  // drawn with the bold font when one is given
+    // Drawn with the display face (titles, big numbers) when one is given and it has every glyph of
+    // the text; otherwise as Bold says, so a missing glyph never shows as a box.
+    bool Display = false;
     bool RaycastTarget = false;  // labels rarely should swallow presses
     // A rim around the glyphs, canvas units wide (0: none), for labels over the 3D scene, whose floor
     // may be as light as the text.

@@ -78,6 +78,7 @@ void RegisterUiTypes() {
             .Field("FillAmount", &UiImage::FillAmount)
             .Field("FillClockwise", &UiImage::FillClockwise)
             .Field("RaycastTarget", &UiImage::RaycastTarget)
+            .Field("Rotation", &UiImage::RotationDeg)
             .Method("SetFillAmount", &UiImage::SetFillAmount);
         Register<UiText>("Text")
             .Base<Component>()
@@ -87,6 +88,7 @@ void RegisterUiTypes() {
             .Field("Alignment", &UiText::Alignment)
             .Field("Wrap", &UiText::Wrap)
             .Field("Bold", &UiText::Bold)
+            .Field("Display", &UiText::Display)
             .Field("RaycastTarget", &UiText::RaycastTarget)
             .Field("Outline", &UiText::Outline)
             .Field("OutlineColor", &UiText::OutlineColor)
