@@ -1,8 +1,9 @@
 # The browser build's executable: dunmarrow.js + dunmarrow.wasm + dunmarrow.data (content and fonts),
 # and the page around it (web/), all in the build folder, which is what scripts/web.sh serves.
+# The font files the game opens by path; the data package holds each at that same path. A plain variable,
+# not a cached one, so that a font added here reaches build folders configured before.
 set(DM_WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
-    /usr/share/fonts/truetype/play/Play-Bold.ttf
-    CACHE STRING "Font files the game opens by path; the data package holds each at that same path")
+    /usr/share/fonts/truetype/play/Play-Bold.ttf)
 set(dm_preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content")
 foreach(font ${DM_WEB_FONTS})
   if(NOT EXISTS ${font})

@@ -14,8 +14,11 @@ targets=("$@")
                                      fuzz_input_script fuzz_stored_values)
 bash scripts/deps.sh --fuzz
 
+# -O1 and line tables: the build costs a quarter less than -O2 with full debug information, a reproducer's
+# stack still names file and line, and a few seconds a target gain little from -O2's speed.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DDM_FUZZ=ON -DDM_BUILD_TESTS=OFF -DDM_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" -DDM_FUZZ=ON -DDM_BUILD_TESTS=OFF -DDM_BUILD_BENCH=OFF >/dev/null
 cmake --build build/fuzz -j "$jobs" --target "${targets[@]}"
 
 # Seeds: the shipped files of each kind, with a selector byte in front where a target reads several kinds.
