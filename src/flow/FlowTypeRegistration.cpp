@@ -42,7 +42,6 @@ void RegisterFlowTypes() {
         .Field("UseCellColors", &EnvironmentData::UseCellColors)
         .Field("CellColor", &EnvironmentData::CellColor)
         .Field("CellMaxColor", &EnvironmentData::CellMaxColor);
-    // The start area's event is bound to these in the main scene.
 }
 
 }  // namespace Quorlin::Casual::SDK

@@ -58,8 +58,8 @@ std::string QuorlinAbTestManager::InitializeCohorts_RemoteGenerating(const std::
             _runningCohort = remote;
             int index = IndexOf(_cohortsNames, remote);
             if (index < 0) {
-                SdkLogger::Warning("Received cohort not contains in settings. Run default cohort-> " + remote +
-                                   " without saving");
+                SdkLogger::Warning("Received cohort not contains in settings. Run default cohort-> " +
+                                   control.CohortName + " without saving");
             } else {
                 ActiveCohort = _cohorts[index];
                 store.SetString(COHORT_KEY, remote);

@@ -1,6 +1,6 @@
 #pragma once
 // Registers the arena types a level template wires (zones, their volumes, bot groups, bridges,
-// buildings) with their editor-set fields. Idempotent; RegisterFlowTypes calls it.
+// buildings) with their editor-set fields. Idempotent; RegisterGameTypes calls it.
 
 namespace Quorlin::Dunmarrow {
 

@@ -74,8 +74,8 @@ void RegisterWindowTypes() {
     engine::RegisterUiTypes();
     engine::Animator::RegisterType();
     RegisterUiPropertyResolvers();
-    // Registered on every call: a later registration of the same name (the flow's minimal GuiController
-    // entry) replaces the earlier one, and calling this again restores the full one.
+    // Registered on every call: a later registration of the same name replaces the earlier one, so
+    // calling this again restores the full entry.
     RegisterGuiController();
     RegisterScoreTypes();
     RegisterSmallTypes();

@@ -68,7 +68,8 @@ TEST_F(ShippedCohortsTest, NoStoredCohortPlaysControlEveryLaunchAndStoresNothing
         EXPECT_FALSE(QuorlinAbTestManager::PlayerInCohort());
     }
     EXPECT_TRUE(log.Contains("Cohort received from remote config -> "));
-    EXPECT_TRUE(log.Contains("Received cohort not contains in settings. Run default cohort->  without saving"));
+    // The cohort it runs is the control one, named as such (not the empty name the remote offered).
+    EXPECT_TRUE(log.Contains("Received cohort not contains in settings. Run default cohort-> Control without saving"));
 }
 
 TEST_F(ShippedCohortsTest, RemovedCohortFallsBackToControlAndStaysStored) {
