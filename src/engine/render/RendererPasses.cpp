@@ -287,6 +287,7 @@ void Renderer::Impl::DrawScenePass(GLuint target, const std::vector<InstanceBatc
     glClearColor(bg.x, bg.y, bg.z, Settings.KeepBackgroundAlpha ? bg.w : 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (Settings.Sky.Enabled) DrawSky(stats);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
