@@ -26,7 +26,8 @@ constexpr size_t MAX_TRIANGLES = 1000;  // they ship to the browser: a few hundr
 double SignedVolume6(const MeshData& m) {
     double v = 0;
     for (size_t t = 0; t + 2 < m.Indices.size(); t += 3) {
-        const Vec3 &a = m.Positions[m.Indices[t]], &b = m.Positions[m.Indices[t + 1]], &c = m.Positions[m.Indices[t + 2]];
+        const Vec3 &a = m.Positions[m.Indices[t]], &b = m.Positions[m.Indices[t + 1]],
+                   &c = m.Positions[m.Indices[t + 2]];
         v += double(glm::dot(a, glm::cross(b, c)));
     }
     return v;
@@ -72,8 +73,10 @@ TEST(ShippedMeshes, EveryFileParsesWithSaneBoundsAndFacesWoundOutward) {
 
 // The check above on a mesh known to be turned inside out, so it is seen to catch one.
 TEST(ShippedMeshes, AnInsideOutTetrahedronEnclosesANegativeVolume) {
-    const char* outward = R"({ "positions": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]], "indices": [0,2,1, 0,1,3, 0,3,2, 1,2,3] })";
-    const char* inward = R"({ "positions": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]], "indices": [0,1,2, 0,3,1, 0,2,3, 1,3,2] })";
+    const char* outward =
+        R"({ "positions": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]], "indices": [0,2,1, 0,1,3, 0,3,2, 1,2,3] })";
+    const char* inward =
+        R"({ "positions": [[0,0,0],[1,0,0],[0,1,0],[0,0,1]], "indices": [0,1,2, 0,3,1, 0,2,3, 1,3,2] })";
     auto a = MeshAssets::ParseText(outward, "outward", nullptr);
     auto b = MeshAssets::ParseText(inward, "inward", nullptr);
     ASSERT_TRUE(a && b);
