@@ -94,6 +94,16 @@ def fighter_head(bm):
                 matrix=at(side * 0.195, 0.01, -0.01))  # ears
 
 
+@model("fighter_hair", smooth=35)
+def fighter_hair(bm):
+    # Short hair hugging the skull, its line high on the forehead and low at the nape. It stays inside
+    # every headgear's shell, so a cap or helmet covers it without the two crossing.
+    verts = ml.loft(bm, [(0.04, 0.205, 0.21), (0.1, 0.207, 0.212, 0, 0.004), (0.16, 0.178, 0.186), (0.2, 0.128, 0.138),
+                         (0.228, 0, 0)], segments=16, power=2.2)
+    for v in verts:  # tilt the hairline: up at the front (-y), down at the back, less so towards the crown
+        v.co.z += 0.4 * -v.co.y * max(0.0, 1.0 - v.co.z / 0.2)
+
+
 @model("fighter_visor", smooth=30)
 def fighter_visor(bm):
     # Wraps the front of the head (its centre 0.18 behind this pivot, 0.04 below it).
