@@ -414,7 +414,7 @@ def prop_tree_trunk(bm):
 @model("prop_tree_crown", smooth=35)
 def prop_tree_crown(bm):
     for (x, y, z, s, seed) in ((0, 0, 2.3, 1.1, 2.2), (0.6, 0.2, 1.9, 0.75, 4.4), (-0.55, -0.25, 2.0, 0.7, 7.3)):
-        verts = ml.icosphere(bm, s, subdivisions=1, matrix=at(x, y, z))
+        verts = ml.icosphere(bm, s, subdivisions=2, matrix=at(x, y, z))
         ml.roughen(bm, verts, 0.15 * s, scale=2.0, seed=seed)
 
 

@@ -8,8 +8,11 @@ x = -19 and right of x = 31, along the whole length a level can take (z = -20 ..
 inside the field's width hold smaller ones, where the camera sees them most: beside the start bridge
 (z = -9 .. 0) and in the gap after the first zone (z = 33.5 .. 40), which every level leaves open
 (the first zone ends at z = 32 and no second one starts before z = 41), both at least 6.5 from the
-middle, clear of the bridges (3.5), their gates and the finish banners (4). The camera follows the
-fighter from behind and above, in line with it, so nothing out there comes between them.
+middle, clear of the bridges (3.5), their gates and the finish banners (4). The camera sees only
+about 5 either side of the fighter, so one narrow prop a side flanks each of those two bridges at
+x = 4.8 (lamps on the road, a cactus, a sapling), short of the finish banners of a one-zone level
+(z = 38.5). The camera follows the fighter from behind and above, in line with it, so nothing out
+there comes between them.
 Positions come from a fixed seed here, not from the game's random numbers: the game draws nothing for
 them. Rerun after changing a palette or a layout; the meshes come from make_meshes.py.
 """
@@ -23,6 +26,7 @@ GROUND_Y = -1.0  # top of the environments' ground
 # Per environment: the sky, the props (mesh parts with their material names) and the palette.
 ENVS = {
     "default_env": {
+        "flank": ("tree", [("prop_tree_trunk", "trunk"), ("prop_tree_crown", "leaves")], 0.5),
         "about": "Daylight meadow: round trees and grey rocks under a clear blue sky.",
         "sky": ("#3B78C8", "#CFE6F7", 35),
         "props": [("tree", [("prop_tree_trunk", "trunk"), ("prop_tree_crown", "leaves")], 0.55, (0.9, 1.4)),
@@ -31,6 +35,7 @@ ENVS = {
         "materials": {"trunk": ("Lit", "#7A5234"), "leaves": ("Lit", "#4FA649"), "rock": ("Lit", "#9A9A94")},
     },
     "frost_env": {
+        "flank": ("pine", [("prop_pine_trunk", "trunk"), ("prop_pine_crown", "snowy_pine")], 0.5),
         "about": "Frost: snowy pines and ice spires in a pale morning haze.",
         "sky": ("#6E9CD6", "#E6EFF7", 45),
         "props": [("pine", [("prop_pine_trunk", "trunk"), ("prop_pine_crown", "snowy_pine")], 0.5, (0.9, 1.5)),
@@ -40,6 +45,7 @@ ENVS = {
                       "ice": ("Lit", "#9FE0F5", [0.08, 0.18, 0.24]), "rock": ("Lit", "#8C9AA8")},
     },
     "desert_env": {
+        "flank": ("cactus", [("prop_cactus", "cactus")], 0.6),
         "about": "Desert noon: cacti, dunes and sandstone boulders under a hot blue sky.",
         "sky": ("#3F8FDA", "#F4DDB0", 35),
         "props": [("cactus", [("prop_cactus", "cactus")], 0.45, (0.8, 1.4)),
@@ -48,6 +54,7 @@ ENVS = {
         "materials": {"cactus": ("Lit", "#4E9A46"), "sand": ("Lit", "#E6C68A"), "sandstone": ("Lit", "#C98A5A")},
     },
     "dusk_env": {
+        "flank": ("lamp", [("prop_lamp_post", "iron"), ("prop_lamp_light", "lamp_glow")], 0.8),
         "about": "Violet dusk: street lamps glowing along the road and dark rocks under a sunset sky.",
         "sky": ("#1C1640", "#E2846A", 30),
         "props": [("lamp", [("prop_lamp_post", "iron"), ("prop_lamp_light", "lamp_glow")], 0.45, (0.9, 1.1)),
@@ -56,6 +63,7 @@ ENVS = {
         "materials": {"iron": ("Lit", "#2C2838"), "lamp_glow": ("Unlit", "#FFD48A"), "rock": ("Lit", "#5E5270")},
     },
     "night_env": {
+        "flank": ("lamp", [("prop_lamp_post", "iron"), ("prop_lamp_light", "lamp_cyan")], 0.8),
         "about": "Neon night: glowing crystal clusters and cyan lamps in a deep blue dark.",
         "sky": ("#02040C", "#1C2C5C", 30),
         "props": [("crystals", [("prop_crystals", "neon_cyan")], 0.35, (0.8, 1.5)),
@@ -66,6 +74,7 @@ ENVS = {
                       "iron": ("Lit", "#1E2436"), "lamp_cyan": ("Unlit", "#8CF4FF"), "rock": ("Lit", "#283046")},
     },
     "ember_env": {
+        "flank": ("crystals", [("prop_crystals", "ember")], 0.6),
         "about": "Forge glow: black lava rocks and glowing ember crystals under a smouldering sky.",
         "sky": ("#160606", "#9A3A16", 30),
         "props": [("lava_rock", [("prop_lava_rock", "basalt")], 0.4, (0.7, 1.4)),
@@ -74,6 +83,7 @@ ENVS = {
         "materials": {"basalt": ("Lit", "#2E2222"), "ember": ("Lit", "#FF7A2A", [0.7, 0.25, 0.05])},
     },
     "candy_env": {
+        "flank": ("lollipop", [("prop_lollipop_stick", "stick"), ("prop_lollipop_candy", "candy_pink")], 0.55),
         "about": "Candy sunset: lollipops, candy canes and gumdrops on mint ground under a pink sky.",
         "sky": ("#8FA4F0", "#FFD3DE", 40),
         "props": [("lollipop", [("prop_lollipop_stick", "stick"), ("prop_lollipop_candy", "candy_pink")], 0.3, (0.8, 1.3)),
@@ -95,6 +105,8 @@ STEP_Z = 7.0
 NEAR_STRIPS = ((-9.0, 0.0, 2), (33.5, 40.0, 2))
 NEAR_X = (6.5, 13.5)
 NEAR_SCALE = 0.75  # of a prop's own scale range
+FLANK_X = 4.8
+FLANK_Z = (-4.5, -1.5, 33.6, 36.4)
 
 
 def spots(rng):
@@ -167,9 +179,13 @@ def dress(env, spec):
 
     props = []
     placed = [(x, z, 1.0) for x, z in spots(rng)] + [(x, z, NEAR_SCALE) for x, z in near_spots(rng)]
+    placed += [(side * FLANK_X, z, None) for z in FLANK_Z for side in (-1, 1)]
     for i, (x, z, shrink) in enumerate(placed):
-        kind, parts, _, (smin, smax) = pick(rng, spec["props"])
-        s = r2(rng.uniform(smin, smax) * shrink)
+        if shrink is None:
+            kind, parts, s = spec["flank"]
+        else:
+            kind, parts, _, (smin, smax) = pick(rng, spec["props"])
+            s = r2(rng.uniform(smin, smax) * shrink)
         node = {"name": "%s_%d" % (kind, i), "position": [r2(x), GROUND_Y, r2(z)],
                 "rotation": [0, r2(rng.uniform(0, 360)), 0], "scale": [s, s, s]}
         if len(parts) == 1:
