@@ -151,7 +151,8 @@ struct Renderer::Impl {
     void DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, FrameStats& stats);
     void DrawScenePass(GLuint target, const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
                        bool shadows, FrameStats& stats);
-    // The sky gradient over the whole target, behind everything (RendererSky.cpp); after the clear.
+    // The sky gradient wherever the opaque batches left the background (RendererSky.cpp): inside the
+    // scene pass, after them and before the transparent ones, with its depth test on.
     void DrawSky(FrameStats& stats);
     void DrawEffects(FrameStats& stats);
     void DrawCanvas(FrameStats& stats);

@@ -1,4 +1,6 @@
-// The sky pass: one full-screen triangle drawn right after the clear, behind everything the scene draws.
+// The sky pass: one full-screen triangle on the far plane, drawn after the opaque batches and before the
+// transparent ones, so the depth test leaves out every pixel the scene already covers: a camera looking
+// down on a level pays almost nothing for it (a software rasterizer shades each pixel it is given).
 // Each pixel's colour follows the height of its view ray above the horizon, so the gradient stays put on
 // the horizon as the camera pitches and turns, which a screen-space gradient would not.
 #include <algorithm>
@@ -12,13 +14,14 @@ namespace engine {
 
 namespace {
 
-// The triangle (-1,-1), (3,-1), (-1,3) covers the whole of clip space; no vertex buffer is read.
+// The triangle (-1,-1), (3,-1), (-1,3) covers the whole of clip space at depth 1 (the cleared depth, which
+// GL_LEQUAL lets through); no vertex buffer is read.
 const char* SKY_VS = R"(#version 330 core
 out vec2 vNdc;
 void main() {
     vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
     vNdc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -69,13 +72,13 @@ void Renderer::Impl::DrawSky(FrameStats& stats) {
     Sky.Set("uFogColor", Vec3(Settings.Fog.FogColor));
     Sky.Set("uFog", Settings.Fog.Enabled ? 1 : 0);
     Sky.Set("uSpread", std::sin(spreadDeg * math::DEG2RAD));
-    glDisable(GL_DEPTH_TEST);
+    // The scene pass's depth test (GL_LEQUAL) stays; the triangle winds either way, so culling is off for it.
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
     glBindVertexArray(SkyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     ++stats.DrawCalls;
 }

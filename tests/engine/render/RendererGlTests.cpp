@@ -151,6 +151,19 @@ TEST_F(RendererGl, SkyRunsFromTheHorizonToTheTopBehindTheScene) {
     EXPECT_GT(between[1], 128);
     EXPECT_GT(between[0], 10);
 
+    // A see-through wall in front of it all blends with the sky, which is drawn before it.
+    Material veil(ShaderKind::Transparent);
+    veil.SetColor(Material::BASE_COLOR, math::Rgba(1, 1, 1, 0.5f));
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit(
+        {renderer->Primitive(PrimitiveType::Cube),
+         glm::translate(Mat4(1.0f), Vec3(0, 0, 3)) * glm::scale(Mat4(1.0f), Vec3(8, 8, 0.1f)), Color(1.0f), 0, true},
+        veil);
+    renderer->EndFrame();
+    img = renderer->CaptureFrame();
+    ExpectPixel(img, 5, 2, 128, 255, 128, 10);
+    ExpectPixel(img, 5, H - 3, 255, 128, 128, 10);
+
     // Looking up, the horizon leaves the image: the gradient is fixed to the world, not the screen.
     settings.Camera.Rotation = math::Euler({-60, 0, 0});
     ExpectPixel(draw(), 5, H - 3, 0, 255, 0);
