@@ -17,6 +17,7 @@ Positions come from a fixed seed here, not from the game's random numbers: the g
 them. Rerun after changing a palette or a layout; the meshes come from make_meshes.py.
 """
 import json
+import math
 import os
 import random
 
@@ -109,17 +110,22 @@ FLANK_X = 4.8
 FLANK_Z = (-4.5, -1.5, 33.6, 36.4)
 
 
+GROUND_Z = (-55.0, 135.0)  # the environments' ground, less a margin
+FLANK_SPAN = (3.7, 5.9)     # between a bridge's rail (3.5) and the view's edge
+
+
 def spots(rng):
-    """Points in the two side strips: a jittered row along each, a second row further out."""
+    """Points in the two side strips (a jittered row along each, a second row further out), each with
+    the strip it must stay inside: (x, z, x from, x to, z from, z to)."""
     out = []
     for lo, hi, near in ((LEFT[0], LEFT[1], LEFT[1]), (RIGHT[0], RIGHT[1], RIGHT[0])):
         z = Z_RANGE[0]
         while z <= Z_RANGE[1]:
             sign = 1 if near == LEFT[1] else -1
             x = near - sign * rng.uniform(0.5, 5.0)
-            out.append((x, z + rng.uniform(-2.0, 2.0)))
+            out.append((x, z + rng.uniform(-2.0, 2.0), lo, hi) + GROUND_Z)
             if rng.random() < 0.6:
-                out.append((rng.uniform(lo, hi), z + rng.uniform(-3.0, 3.0)))
+                out.append((rng.uniform(lo, hi), z + rng.uniform(-3.0, 3.0), lo, hi) + GROUND_Z)
             z += STEP_Z
     return out
 
@@ -128,10 +134,32 @@ def near_spots(rng):
     out = []
     for z0, z1, count in NEAR_STRIPS:
         for side in (-1, 1):
+            xlo, xhi = sorted((side * NEAR_X[0], side * NEAR_X[1]))
             for k in range(count):
                 span = (z1 - z0) / count
-                out.append((side * rng.uniform(*NEAR_X), z0 + span * (k + rng.uniform(0.15, 0.85))))
+                out.append((side * rng.uniform(*NEAR_X), z0 + span * (k + rng.uniform(0.15, 0.85)), xlo, xhi, z0, z1))
     return out
+
+
+_reach = {}
+
+
+def reach(mesh):
+    """How far a mesh reaches from its pivot across the ground, whichever way it is turned."""
+    if mesh not in _reach:
+        with open(os.path.join(ROOT, "content", "meshes", mesh + ".json"), encoding="utf-8") as f:
+            points = json.load(f)["positions"]
+        _reach[mesh] = max((p[0] ** 2 + p[2] ** 2) ** 0.5 for p in points)
+    return _reach[mesh]
+
+
+def fit(centre, lo, hi, radius, scale):
+    """A centre and a scale that keep a prop of this radius inside [lo, hi]: moved in, or shrunk to fit."""
+    half = (hi - lo) / 2
+    if radius * scale > half:
+        scale = half / radius
+    r = radius * scale
+    return min(max(centre, lo + r), hi - r), scale
 
 
 def pick(rng, props):
@@ -178,14 +206,21 @@ def dress(env, spec):
     data["components"] = comps
 
     props = []
-    placed = [(x, z, 1.0) for x, z in spots(rng)] + [(x, z, NEAR_SCALE) for x, z in near_spots(rng)]
-    placed += [(side * FLANK_X, z, None) for z in FLANK_Z for side in (-1, 1)]
-    for i, (x, z, shrink) in enumerate(placed):
+    placed = [spot + (1.0,) for spot in spots(rng)] + [spot + (NEAR_SCALE,) for spot in near_spots(rng)]
+    for z in FLANK_Z:
+        for side in (-1, 1):
+            xlo, xhi = sorted((side * FLANK_SPAN[0], side * FLANK_SPAN[1]))
+            placed.append((side * FLANK_X, z, xlo, xhi, z - 3.0, z + 3.0, None))
+    for i, (x, z, xlo, xhi, zlo, zhi, shrink) in enumerate(placed):
         if shrink is None:
             kind, parts, s = spec["flank"]
         else:
             kind, parts, _, (smin, smax) = pick(rng, spec["props"])
-            s = r2(rng.uniform(smin, smax) * shrink)
+            s = rng.uniform(smin, smax) * shrink
+        radius = max(reach(mesh) for mesh, _ in parts)
+        x, s = fit(x, xlo, xhi, radius, s)
+        z, s = fit(z, zlo, zhi, radius, s)
+        s = math.floor(s * 100) / 100  # rounded down: never past the strip
         node = {"name": "%s_%d" % (kind, i), "position": [r2(x), GROUND_Y, r2(z)],
                 "rotation": [0, r2(rng.uniform(0, 360)), 0], "scale": [s, s, s]}
         if len(parts) == 1:
