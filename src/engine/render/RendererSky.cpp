@@ -72,7 +72,8 @@ void Renderer::Impl::DrawSky(FrameStats& stats) {
     Sky.Set("uFogColor", Vec3(Settings.Fog.FogColor));
     Sky.Set("uFog", Settings.Fog.Enabled ? 1 : 0);
     Sky.Set("uSpread", std::sin(spreadDeg * math::DEG2RAD));
-    // The scene pass's depth test (GL_LEQUAL) stays; the triangle winds either way, so culling is off for it.
+    // The scene pass's depth test (GL_LEQUAL) stays; the triangle winds counter-clockwise on screen, which
+    // the scene's clockwise culling would drop.
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(SkyVao);
