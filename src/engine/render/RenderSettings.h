@@ -34,10 +34,21 @@ struct FogParams {
     float EndDistance = 300.0f;
 };
 
+// A sky drawn behind the scene instead of the flat background: the horizon colour at eye level,
+// blending to the top colour overhead. With fog on, the band just above the horizon starts from the
+// fog colour, so the fogged ground meets the sky without a seam whatever the fog's colour.
+struct SkyParams {
+    bool Enabled = false;
+    Color TopColor = math::Rgba(0.16f, 0.36f, 0.7f, 1);
+    Color HorizonColor = math::Rgba(0.7f, 0.82f, 0.92f, 1);
+    float SpreadDeg = 40.0f;  // degrees above the horizon where the top colour is reached
+};
+
 struct FrameSettings {
     CameraParams Camera;
     DirectionalLightParams Light;
     FogParams Fog;
+    SkyParams Sky;
     Color Ambient = math::Rgba(0.21f, 0.23f, 0.26f, 1);
     // Clear to the camera background's own alpha instead of opaque (transparent screenshots).
     bool KeepBackgroundAlpha = false;

@@ -79,6 +79,9 @@ struct Renderer::Impl {
 
     std::unique_ptr<GlProgram> SceneVariants[render_detail::SCENE_VARIANTS];
     GlProgram Shadow, Effect;
+    GlProgram Sky;
+    GLuint SkyVao = 0;
+    bool SkyBroken = false;       // its shader did not build (logged once); frames keep the flat background
     GlProgram CanvasPrograms[3];  // solid, textured, glyph atlas
     std::unordered_map<MeshId, GpuMesh> Meshes;
     MeshId NextMesh = 1;
@@ -128,8 +131,8 @@ struct Renderer::Impl {
         for (auto& [id, f] : FontTextures) glDeleteTextures(1, &f.Tex);
         GLuint buffers[] = {InstanceVbo, EffectVbo, CanvasVbo};
         glDeleteBuffers(3, buffers);
-        GLuint vaos[] = {EffectVao, CanvasVao};
-        glDeleteVertexArrays(2, vaos);
+        GLuint vaos[] = {EffectVao, CanvasVao, SkyVao};
+        glDeleteVertexArrays(3, vaos);
         if (Fbo) glDeleteFramebuffers(1, &Fbo);
         GLuint rbs[] = {ColorRb, DepthRb};
         glDeleteRenderbuffers(2, rbs);
@@ -148,6 +151,9 @@ struct Renderer::Impl {
     void DrawShadowPass(const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj, FrameStats& stats);
     void DrawScenePass(GLuint target, const std::vector<InstanceBatch*>& batches, const Mat4& lightViewProj,
                        bool shadows, FrameStats& stats);
+    // The sky gradient wherever the opaque batches left the background (RendererSky.cpp): inside the
+    // scene pass, after them and before the transparent ones, with its depth test on.
+    void DrawSky(FrameStats& stats);
     void DrawEffects(FrameStats& stats);
     void DrawCanvas(FrameStats& stats);
     GLuint FontAtlasTexture(Font& font);

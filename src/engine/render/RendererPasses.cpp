@@ -317,6 +317,11 @@ void Renderer::Impl::DrawScenePass(GLuint target, const std::vector<InstanceBatc
         }
         bool transparent = b.Key.Kind == ShaderKind::Transparent;
         if (transparent && !blending) {
+            // The sky goes behind the opaque scene and under the transparent one.
+            if (Settings.Sky.Enabled) {
+                DrawSky(stats);
+                program->Use();
+            }
             glEnable(GL_BLEND);
             SetBlend(false);
             glDepthMask(GL_FALSE);
@@ -344,6 +349,7 @@ void Renderer::Impl::DrawScenePass(GLuint target, const std::vector<InstanceBatc
         ++stats.Batches;
         stats.Instances += int(Runs[i].MainCount);
     }
+    if (!blending && Settings.Sky.Enabled) DrawSky(stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -128,6 +128,58 @@ TEST_F(RendererGl, LightAmbientAndFogShadeLitCubes) {
     ExpectPixel(renderer->CaptureFrame(), W / 2, H / 2, 0, 255, 0);
 }
 
+TEST_F(RendererGl, SkyRunsFromTheHorizonToTheTopBehindTheScene) {
+    // A level camera with a 60 degree view: the image's middle row is the horizon, its top row 30 degrees up.
+    settings.Camera.Position = {0, 0, 0};
+    settings.Sky = {true, math::Rgba(0, 1, 0), math::Rgba(1, 0, 0), 20.0f};
+    Material blue(ShaderKind::Unlit);
+    blue.SetColor(Material::BASE_COLOR, math::Rgba(0, 0, 1));
+    Mat4 cube = glm::translate(Mat4(1.0f), Vec3(0, 0, 5)) * glm::scale(Mat4(1.0f), Vec3(0.4f));
+    auto draw = [&] {
+        renderer->BeginFrame(W, H, settings);
+        renderer->Submit({renderer->Primitive(PrimitiveType::Cube), cube, Color(1.0f), 0, true}, blue);
+        renderer->EndFrame();
+        return renderer->CaptureFrame();
+    };
+    Image img = draw();
+    ExpectPixel(img, 5, 2, 0, 255, 0);          // above the spread: the top colour
+    ExpectPixel(img, 5, H / 2 + 1, 255, 0, 0);  // at the horizon
+    ExpectPixel(img, 5, H - 3, 255, 0, 0);      // below it the horizon colour holds
+    ExpectPixel(img, W / 2, H / 2, 0, 0, 255);  // the scene draws over the sky
+    uint8_t between[4];
+    img.Pixel(5, H / 4, between);  // 15 degrees up of a 20 degree spread: on the way to the top colour
+    EXPECT_GT(between[1], 128);
+    EXPECT_GT(between[0], 10);
+
+    // A see-through wall in front of it all blends with the sky, which is drawn before it.
+    Material veil(ShaderKind::Transparent);
+    veil.SetColor(Material::BASE_COLOR, math::Rgba(1, 1, 1, 0.5f));
+    renderer->BeginFrame(W, H, settings);
+    renderer->Submit(
+        {renderer->Primitive(PrimitiveType::Cube),
+         glm::translate(Mat4(1.0f), Vec3(0, 0, 3)) * glm::scale(Mat4(1.0f), Vec3(8, 8, 0.1f)), Color(1.0f), 0, true},
+        veil);
+    renderer->EndFrame();
+    img = renderer->CaptureFrame();
+    ExpectPixel(img, 5, 2, 128, 255, 128, 10);
+    ExpectPixel(img, 5, H - 3, 255, 128, 128, 10);
+
+    // Looking up, the horizon leaves the image: the gradient is fixed to the world, not the screen.
+    settings.Camera.Rotation = math::Euler({-60, 0, 0});
+    ExpectPixel(draw(), 5, H - 3, 0, 255, 0);
+
+    // With fog on, the sky just above the horizon starts from the fog colour, where the fogged ground ends.
+    settings.Camera.Rotation = math::Identity();
+    settings.Fog = {true, math::Rgba(1, 1, 1), 1.0f, 3.0f};
+    img = draw();
+    ExpectPixel(img, 5, H / 2 + 1, 255, 255, 255, 40);
+    ExpectPixel(img, 5, 2, 0, 255, 0);
+
+    // Switched off: the camera's flat background.
+    settings.Sky.Enabled = false;
+    ExpectPixel(draw(), 5, 2, 0, 0, 255);
+}
+
 TEST_F(RendererGl, HardShadowDarkensTheGroundUnderACube) {
     LookDownUnderTheSun(ShadowType::Hard);
     Material ground(ShaderKind::Lit), box(ShaderKind::Unlit);

@@ -7,6 +7,7 @@
 #include "engine/render/scene/MeshRenderer.h"
 #include "engine/render/scene/ParticleSystemComponent.h"
 #include "engine/render/scene/RenderFields.h"
+#include "engine/render/scene/SkyGradient.h"
 
 namespace engine {
 namespace {
@@ -175,6 +176,12 @@ void RegisterRenderTypes() {
         .Field("Shadows", &Light::Shadows)
         .Field("ShadowStrength", &Light::ShadowStrength)
         .Field("ShadowDistance", &Light::ShadowDistance);
+
+    Register<SkyGradient>("SkyGradient")
+        .Base<Component>()
+        .Field("TopColor", &SkyGradient::TopColor)
+        .Field("HorizonColor", &SkyGradient::HorizonColor)
+        .Field("SpreadDeg", &SkyGradient::SpreadDeg);
 
     using LR = LineRenderer;
     Register<LR>("LineRenderer")

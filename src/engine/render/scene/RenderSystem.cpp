@@ -11,6 +11,7 @@
 #include "engine/render/scene/ParticleSystemComponent.h"
 #include "engine/render/scene/RenderEnvironment.h"
 #include "engine/render/scene/RenderSceneTypes.h"
+#include "engine/render/scene/SkyGradient.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,8 @@ void RenderSystem::Collect() {
     }
     _settings.Fog = RenderEnvironment::Fog;
     _settings.Ambient = RenderEnvironment::Ambient;
+    const SkyGradient* sky = SkyGradient::Main();
+    _settings.Sky = sky ? sky->Params() : SkyParams{};
 
     _draws.clear();
     for (MeshRenderer* r : MeshRenderer::All()) {
