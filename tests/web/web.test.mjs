@@ -66,10 +66,12 @@ test('the page loads as a phone with no console error and shows the main screen'
     const png = await p.page.screenshot({ path: join(SHOTS, 'main_screen.png') });
     const img = await pixelsOf(p.page, png);
     assert.ok(img.distinctColours() > 50, 'not blank');
-    for (const name of ['LevelLabel', 'TapAndHoldHint', 'BestScore', 'CoinsCount']) {
+    // The coin count is one narrow digit at the left of a wide label: a smaller share of its box is lit.
+    const least = { LevelLabel: 0.05, TapAndHoldHint: 0.05, BestScore: 0.05, CoinsCount: 0.02 };
+    for (const [name, share] of Object.entries(least)) {
       const at = await h.locate(p, name);
       assert.ok(at, `${name} is on screen`);
-      assert.ok(img.share(at.x, at.y, 60, 10, 2, bright) > 0.05, `${name} shows light text at ${at.x},${at.y}`);
+      assert.ok(img.share(at.x, at.y, 60, 10, 2, bright) > share, `${name} shows light text at ${at.x},${at.y}`);
     }
     const skins = await h.locate(p, 'SkinsButton');
     assert.ok(img.share(skins.x, skins.y, 20, 8, 2, (r, g, b) => b > 180 && r > 80 && g < 130) > 0.3, 'the purple SKINS button');
