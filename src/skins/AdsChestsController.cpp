@@ -10,19 +10,11 @@
 #include "skins/AdsChestsWindowController.h"
 #include "skins/RewardFieldNames.h"
 #include "skins/SkinsController.h"
+#include "skins/WeightedDraw.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
 
 using AppSDK::Core::SdkLogger;
-
-namespace {
-constexpr int OUT_OF_DRAW_MIN = -1000000;
-constexpr int OUT_OF_DRAW_MAX = -1000;
-// The most draw values all prizes together may cover.
-constexpr int MAX_DRAW = 1'000'000'000;
-// How many draw values a weight covers after `last`, kept so the draw cannot overflow.
-int DrawWeight(int weight, int last) { return std::clamp(weight, 0, std::max(0, MAX_DRAW - last - 1)); }
-}  // namespace
 
 AdsChestsWindowController* AdsChestsController::Window() {
     if (!_adsChestsWindowController)
@@ -46,21 +38,9 @@ void AdsChestsController::InitializeChances() {
     GameManager* gm = GameManager::Instance();
     for (auto& reward : Rewards)
         if (reward.RewardType == RewardType::Skin && gm && gm->IsSkinUnlocked(reward.CoinsCount)) reward.MarkAsUsed();
-    int last = -1;
-    for (size_t i = 0; i < Rewards.size(); ++i) {
-        AdsChestReward& reward = Rewards[i];
-        if (reward.AlreadyUsed) {
-            SdkLogger::Info("Reward " + std::to_string(i) + " " + std::to_string(reward.CoinsCount) + " was used");
-            reward.MinimalChance = OUT_OF_DRAW_MIN;
-            reward.MaximalChance = OUT_OF_DRAW_MAX;
-            continue;
-        }
-        // A weight below 0 or one that would carry the draw past int range covers no values (the
-        // content check refuses both); the draw stays in range whatever the preset says.
-        reward.MinimalChance = last + 1;
-        reward.MaximalChance = reward.MinimalChance + DrawWeight(reward.Weight, last) - 1;
-        last = reward.MaximalChance;
-    }
+    WeightedDraw::AssignRanges(Rewards, [](int i, const AdsChestReward& reward) {
+        SdkLogger::Info("Reward " + std::to_string(i) + " " + std::to_string(reward.CoinsCount) + " was used");
+    });
 }
 
 void AdsChestsController::GenerateReward() {

@@ -11,19 +11,11 @@
 #include "skins/PrizeMachineWindowController.h"
 #include "skins/RewardFieldNames.h"
 #include "skins/SkinsController.h"
+#include "skins/WeightedDraw.h"
 
 namespace Quorlin::Casual::SDK::Mechanics {
 
 using AppSDK::Core::SdkLogger;
-
-namespace {
-constexpr int OUT_OF_DRAW_MIN = -1000000;
-constexpr int OUT_OF_DRAW_MAX = -1000;
-// The most draw values all prizes together may cover.
-constexpr int MAX_DRAW = 1'000'000'000;
-// How many draw values a weight covers after `last`, kept so the draw cannot overflow.
-int DrawWeight(int weight, int last) { return std::clamp(weight, 0, std::max(0, MAX_DRAW - last - 1)); }
-}  // namespace
 
 void PrizeMachineController::Initialize(std::shared_ptr<const PrizeMachinePreset> preset) {
     _prizeMachinePreset = std::move(preset);
@@ -120,21 +112,9 @@ void PrizeMachineController::CheckKeys() {
 // ---- the draw ----
 
 void PrizeMachineController::InitializeChances() {
-    int last = -1;
-    for (auto& reward : _goldRewards) {
-        if (reward.AlreadyUsed) {
-            reward.MinimalChance = OUT_OF_DRAW_MIN;
-            reward.MaximalChance = OUT_OF_DRAW_MAX;
-            continue;
-        }
-        // A weight below 0 or one that would carry the draw past int range covers no values (the
-        // content check refuses both); the draw stays in range whatever the preset says.
-        reward.MinimalChance = last + 1;
-        reward.MaximalChance = reward.MinimalChance + DrawWeight(reward.Weight, last) - 1;
-        last = reward.MaximalChance;
-    }
+    const int last = WeightedDraw::AssignRanges(_goldRewards, [](int, const auto&) {});
     _minimalChanceForSkin = last + 1;
-    _maximalChanceForSkin = last + DrawWeight(Preset().WeightForSkin, last);
+    _maximalChanceForSkin = last + WeightedDraw::Cover(Preset().WeightForSkin, last);
 }
 
 void PrizeMachineController::GenerateReward() {
