@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/SdkLogger.h"
+#include "services/AdsReloaderSetup.h"
 #include "services/AppLovinMaxAdsReloader.h"
 #include "services/DevelopmentAds.h"
 #include "services/QuorlinAdsManager.h"
@@ -89,17 +90,8 @@ void AppLovinMaxManager::InitializeService(const ApplovinMaxSettings& settings) 
 
 void AppLovinMaxManager::CreateReloader() {
     if (_adsReloader) return;
-    engine::Engine& engine = engine::Engine::Current();
-    AppLovinMaxAdsReloader* reloader = engine.FindObjectOfType<AppLovinMaxAdsReloader>();
-    if (reloader) {
-        reloader->gameObject().SetName(ADSRELOADER_OBJECT_NAME);
-    } else {
-        engine::GameObject* object = engine::GameObject::Create(ADSRELOADER_OBJECT_NAME);
-        reloader = object->AddComponent<AppLovinMaxAdsReloader>();
-        object->SetActive(true);
-    }
-    engine.MarkPersistent(reloader->gameObject());
-    _adsReloader = engine::Ref<AppLovinMaxAdsReloader>(reloader);
+    _adsReloader = engine::Ref<AppLovinMaxAdsReloader>(
+        FindOrCreatePersistentReloader<AppLovinMaxAdsReloader>(ADSRELOADER_OBJECT_NAME));
 }
 
 AppLovinMaxAdsReloader* AppLovinMaxManager::Reloader() { return _adsReloader.Get(); }

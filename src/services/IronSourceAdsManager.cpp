@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/SdkLogger.h"
+#include "services/AdsReloaderSetup.h"
 #include "services/DevelopmentAds.h"
 #include "services/IronSourceAdsReloader.h"
 #include "services/QuorlinAdsManager.h"
@@ -88,17 +89,8 @@ void IronSourceAdsManager::InitializeService(const std::string& appKey, bool isD
 
 void IronSourceAdsManager::CreateReloader() {
     if (_adsReloader) return;
-    engine::Engine& engine = engine::Engine::Current();
-    IronSourceAdsReloader* reloader = engine.FindObjectOfType<IronSourceAdsReloader>();
-    if (reloader) {
-        reloader->gameObject().SetName(ADSRELOADER_OBJECT_NAME);
-    } else {
-        engine::GameObject* object = engine::GameObject::Create(ADSRELOADER_OBJECT_NAME);
-        reloader = object->AddComponent<IronSourceAdsReloader>();
-        object->SetActive(true);
-    }
-    engine.MarkPersistent(reloader->gameObject());
-    _adsReloader = engine::Ref<IronSourceAdsReloader>(reloader);
+    _adsReloader = engine::Ref<IronSourceAdsReloader>(
+        FindOrCreatePersistentReloader<IronSourceAdsReloader>(ADSRELOADER_OBJECT_NAME));
 }
 
 IronSourceAdsReloader* IronSourceAdsManager::Reloader() { return _adsReloader.Get(); }
