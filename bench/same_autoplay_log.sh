@@ -2,6 +2,7 @@
 # Runs two builds of the game headless under autoplay with the same seeds and compares what they leave:
 # the log, the analytics reports and the stored progress. A change meant to keep behaviour (a faster
 # path, say) must leave all three byte for byte the same.
+# The runs keep no session recordings: their folders are named by the wall clock.
 #   bash bench/same_autoplay_log.sh OLD_BINARY NEW_BINARY [SECONDS] [SEEDS...]
 set -euo pipefail
 old=${1:?old binary}; new=${2:?new binary}; seconds=${3:-150}; shift 3 || true
@@ -11,7 +12,7 @@ work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 run() {  # binary seed outdir
     mkdir -p "$3"
     "$1" --headless --autoplay --content "$content" --seed "$2" --seconds "$seconds" --now "2026-01-01 12:00:00" \
-        --log "$3/log" --analytics-log "$3/analytics" --prefs "$3/prefs.sqlite3" > "$3/stdout" 2>&1
+        --log "$3/log" --analytics-log "$3/analytics" --prefs "$3/prefs.sqlite3" --keep-recordings 0 > "$3/stdout" 2>&1
     sqlite3 "$3/prefs.sqlite3" .dump > "$3/prefs.sql"
     rm -f "$3"/prefs.sqlite3*
 }

@@ -59,6 +59,7 @@ private:
     BodyId _homeBody;  // its home's body when the shape was made there: a body made since is another one
     ColliderId _id;
     bool _appliedTrigger = false;
+    bool _moved = true;                // its transform may have moved (or it was just built) since the last step
     int64_t _syncedVersion = -1;       // transform Version() at _syncedPos/_syncedRot (own static body)
     int64_t _appliedVersion = -1;      // this transform's Version()
     int64_t _appliedHomeVersion = -1;  // the home body's transform Version() (home on another object)

@@ -103,12 +103,28 @@ void PhysicsSystem::Leave(std::vector<T*>& list, T& item) {
     _holes = true;
 }
 
-void PhysicsSystem::Enlist(Collider& c) { Join(_live, c); }
-void PhysicsSystem::Unlist(Collider& c) { Leave(_live, c); }
-void PhysicsSystem::Enlist(Rigidbody& rb) { Join(_liveBodies, rb); }
+void PhysicsSystem::Enlist(Collider& c) {
+    c._moved = true;
+    if (c._liveIn) return;
+    Join(_live, c);
+    _colliderMoves.Watch(c.transform(), &c);
+}
+void PhysicsSystem::Unlist(Collider& c) {
+    if (c._liveIn != this) return;
+    _colliderMoves.Unwatch(c.transform(), &c);
+    Leave(_live, c);
+}
+void PhysicsSystem::Enlist(Rigidbody& rb) {
+    rb._moved = true;
+    if (rb._liveIn) return;
+    Join(_liveBodies, rb);
+    _bodyMoves.Watch(rb.transform(), &rb);
+}
 void PhysicsSystem::Unlist(Rigidbody& rb) {
+    if (rb._liveIn != this) return;
     // Off the list, nothing keeps the body's pose for it; not asked, as its object may be half gone.
-    if (rb._liveIn == this && !rb._body.IsNull()) _world->FollowOwner(rb._body, nullptr);
+    if (!rb._body.IsNull()) _world->FollowOwner(rb._body, nullptr);
+    _bodyMoves.Unwatch(rb.transform(), &rb);
     Leave(_liveBodies, rb);
 }
 
@@ -143,6 +159,11 @@ void PhysicsSystem::PhysicsStep(float fixedDtSec) {
 
 void PhysicsSystem::PushSceneChanges() {
     CloseHoles();
+    // Only the moved are read: a resting field costs its fields' comparisons and nothing more.
+    for (void* moved : _bodyMoves.Take())
+        if (moved) static_cast<Rigidbody*>(moved)->_moved = true;
+    for (void* moved : _colliderMoves.Take())
+        if (moved) static_cast<Collider*>(moved)->_moved = true;
     // Whose transform follows its body after the step, in list order: nothing that runs between here
     // and PullPoses moves a body or changes its type.
     _pullOrder.clear();
@@ -151,8 +172,10 @@ void PhysicsSystem::PushSceneChanges() {
         if (i + PREFETCH_AHEAD < bodies) PrefetchBytes(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
         if (i + PREFETCH_AHEAD / 2 < bodies) {
             const Rigidbody& ahead = *_liveBodies[i + PREFETCH_AHEAD / 2];
-            PrefetchBytes(&ahead.transform(), sizeof(Transform));
-            _world->PrefetchBody(ahead._body);
+            if (ahead._moved || ahead._movedPosition || ahead._movedRotation) {
+                PrefetchBytes(&ahead.transform(), sizeof(Transform));
+                _world->PrefetchBody(ahead._body);
+            }
         }
         Rigidbody& rb = *_liveBodies[i];
         PushBody(rb);
@@ -171,7 +194,7 @@ void PhysicsSystem::PushSceneChanges() {
         // is still there), can be found now.
         if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2]) {
             const Collider& ahead = *_live[i + PREFETCH_AHEAD / 2];
-            PrefetchBytes(&ahead.transform(), sizeof(Transform));
+            if (ahead._moved) PrefetchBytes(&ahead.transform(), sizeof(Transform));
             if (const Rigidbody* home = ahead._attached.Raw()) {
                 ahead._attached.Watch().Prefetch();
                 PrefetchBytes(home, sizeof(Rigidbody));
@@ -193,6 +216,11 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     if (rb.Drag != rb._appliedDrag) w.SetDrag(id, rb._appliedDrag = rb.Drag);
     if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
     if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
+    // Not moved since the last step, by game code or by its own calls: its pose is what the world has
+    // (or, following its owner, what the world will ask for).
+    const bool moved = rb._moved || rb._movedPosition || rb._movedRotation;
+    rb._moved = false;
+    if (!moved) return;
 
     // A parked kinematic body (an animated ragdoll bone) touches nothing: the world asks for its pose
     // when it needs it, so a crowd of them costs no transform walk per step. A body moved by its own
@@ -222,6 +250,8 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
     PhysicsWorld& w = *_world;
     const GameObject& o = c.gameObject();
     Rigidbody* home = nullptr;
+    const bool moved = c._moved;
+    c._moved = false;
     if (c._ownBody.IsNull()) {
         home = c._attached.Get();
         // The shape lives on the home's body: it is gone with it, even when the home made another since
@@ -232,7 +262,7 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
             Build(c);
             return;
         }
-    } else {
+    } else if (moved) {
         const Transform& t = c.transform();
         if (static_cast<int64_t>(t.Version()) != c._syncedVersion) {
             Vec3 p = t.Position();
@@ -245,18 +275,23 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
     // The world shape follows the collider's fields, its world scale and (for a collider on a child of
     // its body) its pose relative to the body; when none of them changed it is what was applied.
     ColliderGeometry local = c.LocalGeometry();
-    const Transform& t = c.transform();
-    const Transform* homeTransform = home && &home->gameObject() != &o ? &home->transform() : nullptr;
-    // Versions only move from clean to dirty, and both transforms were left clean when recorded.
-    int64_t version = t.Version();
-    int64_t homeVersion = homeTransform ? static_cast<int64_t>(homeTransform->Version()) : -1;
-    if (version != c._appliedVersion || homeVersion != c._appliedHomeVersion || !SameGeometry(local, c._appliedLocal)) {
-        t.LocalToWorld();  // clean, with its ancestors: the next change of either moves Version()
-        ColliderGeometry g = WorldGeometry(c, home);
-        if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
-        c._appliedLocal = local;
-        c._appliedVersion = version;
-        c._appliedHomeVersion = homeVersion;
+    // Unmoved, the transforms' versions are those recorded last step (a move of the home moves this
+    // transform too): only the collider's own fields may have changed.
+    if (moved || !SameGeometry(local, c._appliedLocal)) {
+        const Transform& t = c.transform();
+        const Transform* homeTransform = home && &home->gameObject() != &o ? &home->transform() : nullptr;
+        // Versions only move from clean to dirty, and both transforms were left clean when recorded.
+        int64_t version = t.Version();
+        int64_t homeVersion = homeTransform ? static_cast<int64_t>(homeTransform->Version()) : -1;
+        if (version != c._appliedVersion || homeVersion != c._appliedHomeVersion ||
+            !SameGeometry(local, c._appliedLocal)) {
+            t.LocalToWorld();  // clean, with its ancestors: the next change of either moves Version()
+            ColliderGeometry g = WorldGeometry(c, home);
+            if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
+            c._appliedLocal = local;
+            c._appliedVersion = version;
+            c._appliedHomeVersion = homeVersion;
+        }
     }
     if (c.isTrigger != c._appliedTrigger) w.SetTrigger(c._id, c._appliedTrigger = c.isTrigger);
     if (!tagsMayDiffer) return;

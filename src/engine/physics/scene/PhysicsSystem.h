@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MoveLog.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -113,7 +114,11 @@ private:
     std::unordered_map<uint64_t, Ref<Collider>> _colliders;  // by key
     std::vector<Collider*> _live;                            // colliders with a shape in the world
     std::vector<Rigidbody*> _liveBodies;                     // bodies in the world
-    bool _holes = false;                                     // a list has a nullptr to close
+    // The listed bodies' and colliders' transforms that moved: only those are read each step; the rest
+    // have only their fields compared.
+    MoveLog _bodyMoves;
+    MoveLog _colliderMoves;
+    bool _holes = false;            // a list has a nullptr to close
     uint64_t _tagLayerChanges = 0;  // GameObject::TagLayerChanges() when tags and layers were last compared
     // The bodies whose transforms follow them after this step, with their depths (kept between steps).
     std::vector<std::pair<int, Rigidbody*>> _pullOrder;

@@ -78,6 +78,7 @@ private:
     Vec3 _syncedPos{0.0f};
     Quat _syncedRot{1, 0, 0, 0};
     int64_t _syncedVersion = -1;  // the transform's Version() when _syncedPos/_syncedRot were read
+    bool _moved = true;           // its transform may have moved (or it was just made) since the last step
     bool _movedPosition = false;  // MovePosition since the last step: the body's target wins
     bool _movedRotation = false;
     // Field values last applied, so a direct field write is noticed at the next step.
