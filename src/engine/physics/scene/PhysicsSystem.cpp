@@ -32,7 +32,18 @@ int DominantAxis(const Vec3& v) {
 // loads from its component and its transform: asking for the lines of the colliders a few places ahead
 // overlaps those misses instead of taking them one after another.
 constexpr size_t PREFETCH_AHEAD = 8;
-constexpr size_t PREFETCH_BYTES = 448;  // the largest collider component
+
+// The lines a resting collider's step reads: the vtable pointer (its shape is asked for by a virtual
+// call), the line of isTrigger and what was applied, and the shape fields of its type, which follow the
+// base (in its tail padding, for some).
+void PrefetchResting(const Collider* c) {
+    const char* p = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(p);
+    __builtin_prefetch(&c->isTrigger);
+    __builtin_prefetch(&c->isTrigger + 60);
+    __builtin_prefetch(p + sizeof(Collider) - 8);
+    __builtin_prefetch(p + sizeof(Collider) + 24);
+}
 
 int Depth(const Transform& t) {
     int depth = 0;
@@ -125,6 +136,8 @@ void PhysicsSystem::Unlist(Rigidbody& rb) {
     // Off the list, nothing keeps the body's pose for it; not asked, as its object may be half gone.
     if (!rb._body.IsNull()) _world->FollowOwner(rb._body, nullptr);
     _bodyMoves.Unwatch(rb.transform(), &rb);
+    // A collider that was moved out from under it still has its shape there: the next step looks for it.
+    _checkHomes = true;
     Leave(_liveBodies, rb);
 }
 
@@ -169,10 +182,12 @@ void PhysicsSystem::PushSceneChanges() {
     _pullOrder.clear();
     const size_t bodies = _liveBodies.size();
     for (size_t i = 0; i < bodies; ++i) {
-        if (i + PREFETCH_AHEAD < bodies) PrefetchBytes(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
+        // A resting body's step reads the line of its fields (the applied ones sit beside them).
+        if (i + PREFETCH_AHEAD < bodies) PrefetchBytes(&_liveBodies[i + PREFETCH_AHEAD]->Mass, 64);
         if (i + PREFETCH_AHEAD / 2 < bodies) {
             const Rigidbody& ahead = *_liveBodies[i + PREFETCH_AHEAD / 2];
             if (ahead._moved || ahead._movedPosition || ahead._movedRotation) {
+                PrefetchBytes(&ahead, sizeof(Rigidbody));
                 PrefetchBytes(&ahead.transform(), sizeof(Transform));
                 _world->PrefetchBody(ahead._body);
             }
@@ -183,24 +198,28 @@ void PhysicsSystem::PushSceneChanges() {
     }
     // Tags and layers change through their setters only: unless one ran, none is compared.
     bool tagsMayDiffer = GameObject::TagLayerChanges() != _tagLayerChanges;
+    const bool checkHomes = _checkHomes;
+    _checkHomes = false;
     _tagLayerChanges = GameObject::TagLayerChanges();
     // By index and up to the count at the start: a collider rebuilt here leaves a hole and joins at the
     // end, already up to date.
     const size_t count = _live.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD])
-            PrefetchBytes(_live[i + PREFETCH_AHEAD], PREFETCH_BYTES);
-        // Its component's lines were asked for earlier: its transform's, and its body's (which it checks
-        // is still there), can be found now.
+        if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD]) PrefetchResting(_live[i + PREFETCH_AHEAD]);
+        // Its resting lines were asked for earlier: a moved one also reads the rest of itself, its
+        // transform and its body (which it checks is still there).
         if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2]) {
             const Collider& ahead = *_live[i + PREFETCH_AHEAD / 2];
-            if (ahead._moved) PrefetchBytes(&ahead.transform(), sizeof(Transform));
-            if (const Rigidbody* home = ahead._attached.Raw()) {
-                ahead._attached.Watch().Prefetch();
-                PrefetchBytes(home, sizeof(Rigidbody));
+            if (ahead._moved) {
+                PrefetchBytes(&ahead, sizeof(Collider));
+                PrefetchBytes(&ahead.transform(), sizeof(Transform));
+                if (const Rigidbody* home = ahead._attached.Raw()) {
+                    ahead._attached.Watch().Prefetch();
+                    PrefetchBytes(home, sizeof(Rigidbody));
+                }
             }
         }
-        if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer);
+        if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer, checkHomes);
     }
     MakeJoints();
 }
@@ -246,12 +265,18 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     rb._syncedVersion = t.Version();
 }
 
-void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
+void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer, bool checkHome) {
+    const bool moved = c._moved;
+    c._moved = false;
+    // Resting (neither it nor its home moved: a move of either lists it) with its own fields as applied,
+    // and no tag or layer changed anywhere: nothing to push. Its home is looked at only after a body left
+    // the world, the one way a home can be gone while its collider rests.
+    if (!moved && !checkHome && !tagsMayDiffer && c.isTrigger == c._appliedTrigger &&
+        SameGeometry(c.LocalGeometry(), c._appliedLocal))
+        return;
     PhysicsWorld& w = *_world;
     const GameObject& o = c.gameObject();
     Rigidbody* home = nullptr;
-    const bool moved = c._moved;
-    c._moved = false;
     if (c._ownBody.IsNull()) {
         home = c._attached.Get();
         // The shape lives on the home's body: it is gone with it, even when the home made another since

@@ -96,7 +96,7 @@ private:
     static void MarkSynced(Rigidbody& body);  // the body's last known pose is its transform's, as of now
     // Rigidbody::InWorld without finding the current engine's system: every body here is in this world.
     bool InWorld(const Rigidbody& body) const;
-    void PushCollider(Collider& collider, bool tagsMayDiffer);
+    void PushCollider(Collider& collider, bool tagsMayDiffer, bool checkHome);
     void MakeJoints();
     void PullPoses();
     void Dispatch(const std::vector<TriggerEvent>& events);
@@ -118,6 +118,7 @@ private:
     // have only their fields compared.
     MoveLog _bodyMoves;
     MoveLog _colliderMoves;
+    bool _checkHomes = false;       // a body left the world since the last step: every collider's home is checked
     bool _holes = false;            // a list has a nullptr to close
     uint64_t _tagLayerChanges = 0;  // GameObject::TagLayerChanges() when tags and layers were last compared
     // The bodies whose transforms follow them after this step, with their depths (kept between steps).

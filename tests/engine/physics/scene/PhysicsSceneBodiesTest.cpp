@@ -375,4 +375,20 @@ TEST_F(PhysicsSceneTest, ARestingFieldStillHearsEveryChangeAtTheNextStep) {
     cellBox->SetEnabled(true);
     Step();
     EXPECT_EQ(Physics.World().GetColliderGeometry(cellBox->Id()).Size, Vec3(3, 1, 3));
+
+    // A collider moved out from under its body keeps its shape there; resting since, it is still made
+    // again where it belongs once that body goes and comes back.
+    GameObject* lid = GameObject::Create("Lid", &cell->transform());
+    lid->transform().SetLocalPosition({0, 2, 0});
+    auto* lidBox = lid->AddComponent<BoxCollider>();
+    Step();
+    EXPECT_EQ(lidBox->attachedRigidbody(), cellBody);
+    lid->transform().SetParent(nullptr, true);
+    Step(3);
+    cellBody->SetEnabled(false);
+    cellBody->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(lidBox->InWorld());
+    EXPECT_EQ(lidBox->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(lidBox->WorldCenter().y, 2.0f, 1e-4f);
 }
