@@ -26,7 +26,7 @@ void MoveLog::Watch(Transform& t, void* user) {
         }
     // Read clean, so that the first change after this is heard.
     t.LocalToWorld();
-    t._watch->Entries.push_back({this, user, 0, 1, static_cast<uint32_t>(_watched.size())});
+    t._watch->Entries.push_back({this, user, 0, 0, 1, static_cast<uint32_t>(_watched.size())});
     _watched.push_back({&t, user});
 }
 
@@ -36,7 +36,7 @@ void MoveLog::Unwatch(Transform& t, void* user) {
     auto it = std::find_if(watch->Entries.begin(), watch->Entries.end(),
                            [&](const MoveWatch::Entry& e) { return e.Log == this && e.User == user; });
     if (it == watch->Entries.end() || --it->Count > 0) return;
-    if (it->ListedIn == _round) Drop(t, user);
+    if (it->ListedIn == _round) Drop(it->ListedAt);
     const uint32_t index = it->Index;
     watch->Entries.erase(it);
     if (watch->Entries.empty()) t._watch.reset();
@@ -60,20 +60,17 @@ bool MoveLog::Watches(const Transform& t, const void* user) const {
                        [&](const MoveWatch::Entry& e) { return e.Log == this && e.User == user; });
 }
 
-void MoveLog::Note(Transform& t, void* user) { _listed.push_back({&t, user}); }
-
-void MoveLog::Drop(Transform& t, void* user) {
-    for (Listed& l : _listed)
-        if (l.Moved == &t && l.User == user) l = {nullptr, nullptr};
+uint32_t MoveLog::Note(Transform& t, void* user) {
+    _listed.push_back({&t, user});
+    return static_cast<uint32_t>(_listed.size() - 1);
 }
+
+void MoveLog::Drop(uint32_t listedAt) { _listed[listedAt] = {nullptr, nullptr}; }
 
 const std::vector<void*>& MoveLog::Take() {
     _taken.clear();
     ++_round;  // every pair listed so far may be listed again
-    for (const Listed& l : _listed) {
-        _taken.push_back(l.User);
-        if (l.Moved) l.Moved->LocalToWorld();
-    }
+    for (const Listed& l : _listed) _taken.push_back(l.User);
     _listed.clear();
     return _taken;
 }

@@ -4,9 +4,10 @@
 //
 // A watcher registers (transform, user) pairs; when a watched transform's world pose or scale may have
 // changed (its own write or an ancestor's, the moments its Version() moves), the log lists the pair's
-// user, once until the next Take(). Take() hands over the users listed since the last one and reads
-// each of their transforms clean (LocalToWorld), which is what lets the next change be heard: a
-// transform left dirty reports nothing more until something reads it.
+// user, once until the next Take(). Take() hands over the users listed since the last one. A transform
+// reports a change when it goes from clean to dirty: a watcher that wants to hear the next move of one
+// it took reads it clean (LocalToWorld, Position) when it looks at it. One it leaves dirty (a body that
+// follows its owner, say) reports nothing until something reads it, and nothing that reads it is missed.
 //
 // A transform destroyed while watched leaves the log (and its listing) by itself; a log destroyed
 // while watching leaves its transforms. Pairs are counted: each Watch needs its own Unwatch.
@@ -40,9 +41,9 @@ private:
         Transform* Moved;
         void* User;
     };
-    void Note(Transform& transform, void* user);  // from Transform::MarkDirty
-    void Drop(Transform& transform, void* user);  // a listed pair that goes before the next Take
-    void Forget(uint32_t index);                  // takes _watched[index] out, keeping the others' indices
+    uint32_t Note(Transform& transform, void* user);  // from Transform::MarkDirty; where it was listed
+    void Drop(uint32_t listedAt);                     // a listed pair that goes before the next Take
+    void Forget(uint32_t index);                      // takes _watched[index] out, keeping the others' indices
 
     std::vector<Listed> _listed;
     std::vector<void*> _taken;
@@ -56,6 +57,7 @@ struct MoveWatch {
         MoveLog* Log;
         void* User;
         uint64_t ListedIn;  // the log's round when this pair was last listed
+        uint32_t ListedAt;  // its place in the log's listing of that round
         uint32_t Count;     // Watch calls not undone
         uint32_t Index;     // of the pair in the log's list of every pair
     };

@@ -17,7 +17,7 @@ Transform::~Transform() {
     while (!_watch->Entries.empty()) {
         const MoveWatch::Entry e = _watch->Entries.back();
         _watch->Entries.pop_back();
-        if (e.ListedIn == e.Log->_round) e.Log->Drop(*this, e.User);
+        if (e.ListedIn == e.Log->_round) e.Log->Drop(e.ListedAt);
         e.Log->Forget(e.Index);
     }
     _watch.reset();
@@ -27,7 +27,7 @@ void Transform::NoteWatchers() {
     for (MoveWatch::Entry& e : _watch->Entries) {
         if (e.ListedIn == e.Log->_round) continue;
         e.ListedIn = e.Log->_round;
-        e.Log->Note(*this, e.User);
+        e.ListedAt = e.Log->Note(*this, e.User);
     }
 }
 

@@ -222,6 +222,7 @@ const std::vector<uint32_t>& PhysicsWorld::Impl::DynamicSlots() const {
 
 void PhysicsWorld::Impl::ApplyBodyType(BodySlot& body) {
     DynamicsStale = true;  // every type change passes here
+    ++FollowChanges;
     btRigidBody& rb = *body.Rigid;
     int flags =
         rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -285,6 +286,7 @@ void PhysicsWorld::Impl::UpdateParking(BodySlot& body) {
 }
 
 void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
+    ++FollowChanges;
     btRigidBody* rb = body.Rigid.get();
     if (rb->getBroadphaseHandle()) World->removeRigidBody(rb);
     if (ShouldPark(body)) {
@@ -485,6 +487,7 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     body->Motion.reset();
     body->Alive = false;
     w.DynamicsStale = true;
+    ++w.FollowChanges;
     body->Generation = body->Generation + 1 == 0 ? 1 : body->Generation + 1;
     w.FreeBodies.push_back(id.Index);
     --w.LiveBodies;
@@ -501,6 +504,8 @@ void PhysicsWorld::PrefetchBody(BodyId id) const {
 }
 
 void PhysicsWorld::SetPoseSource(PoseSource source) { _impl->Source = source; }
+
+uint64_t PhysicsWorld::FollowChanges() const { return _impl->FollowChanges; }
 
 bool PhysicsWorld::FollowOwner(BodyId id, void* owner) {
     BodySlot* body = _impl->Body(id);

@@ -217,7 +217,10 @@ struct PhysicsWorld::Impl {
     // Slots of the live dynamic bodies in slot order, so that a step walks them and the moving kinematic
     // bodies instead of every body of a field (see DynamicSlots).
     mutable std::vector<uint32_t> Dynamics;
-    mutable bool DynamicsStale = true;  // a body came, went or changed type since Dynamics was gathered
+    mutable bool DynamicsStale = true;
+    // Moves whenever FollowOwner's answer for some body may change: a body parked or back in the world,
+    // a type change, a trigger object made or gone, a collider or body made or destroyed.
+    uint64_t FollowChanges = 0;  // a body came, went or changed type since Dynamics was gathered
     uint64_t StepCount = 0;
     PhysicsWorld::PoseSource Source = nullptr;
     uint64_t JointsDestroyed = 0;

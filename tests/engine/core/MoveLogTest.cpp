@@ -33,12 +33,19 @@ TEST(MoveLogTest, ListsEachMovedTransformOncePerTakeWhateverMovedIt) {
     EXPECT_TRUE(Taken(log).empty());
 
     // A parent's move, and a re-parenting, move the child's world pose.
+    (void)cell->transform().Position();
     root->transform().SetPosition({0, 3, 0});
     EXPECT_EQ(Taken(log), std::vector<void*>{&tagA});
+    (void)cell->transform().Position();
     cell->transform().SetParent(&still->transform(), true);
     EXPECT_EQ(Taken(log), std::vector<void*>{&tagA});
-    // Take left both clean: the next move of either is heard again.
+    // Left dirty by its watcher, a transform reports nothing more until something reads it; then its
+    // next move is heard again.
     still->transform().SetPosition({5, 0, 0});
+    EXPECT_EQ(Taken(log), std::vector<void*>{&tagB});
+    (void)still->transform().Position();
+    (void)cell->transform().Position();
+    still->transform().SetPosition({6, 0, 0});
     EXPECT_EQ(Taken(log), (std::vector<void*>{&tagB, &tagA}));
 
     // A second log hears the same moves on its own schedule.
@@ -46,6 +53,7 @@ TEST(MoveLogTest, ListsEachMovedTransformOncePerTakeWhateverMovedIt) {
     other.Watch(cell->transform(), &tagB);
     cell->transform().SetLocalPosition({0, 0, 0});
     EXPECT_EQ(Taken(log), std::vector<void*>{&tagA});
+    (void)cell->transform().Position();
     cell->transform().SetLocalPosition({0, 1, 0});
     EXPECT_EQ(Taken(log), std::vector<void*>{&tagA});
     EXPECT_EQ(Taken(other), std::vector<void*>{&tagB});
@@ -76,6 +84,7 @@ TEST(MoveLogTest, UnwatchedAndDestroyedTransformsLeaveTheLog) {
     EXPECT_TRUE(Taken(log).empty());
 
     // Moved, then destroyed before the take: nothing is handed out for it, and the other pairs stay.
+    (void)a->transform().Position();
     b->transform().SetPosition({1, 0, 0});
     c->transform().SetPosition({1, 0, 0});
     GameObject::Destroy(b);
@@ -84,6 +93,7 @@ TEST(MoveLogTest, UnwatchedAndDestroyedTransformsLeaveTheLog) {
     std::erase(taken, nullptr);
     EXPECT_EQ(taken, (std::vector<void*>{&tagA, &tagB}));
     EXPECT_EQ(log.WatchCount(), 2u);
+    (void)c->transform().Position();
     c->transform().SetPosition({2, 0, 0});
     EXPECT_EQ(Taken(log), (std::vector<void*>{&tagA, &tagB}));
 }
@@ -97,6 +107,7 @@ TEST(MoveLogTest, ALogGoneFirstLeavesItsTransforms) {
         a->transform().SetPosition({1, 0, 0});
     }
     // The transform no longer reaches the log (the sanitizers see any use of it).
+    (void)a->transform().Position();
     a->transform().SetPosition({2, 0, 0});
     MoveLog next;
     EXPECT_FALSE(next.Watches(a->transform(), &tagA));

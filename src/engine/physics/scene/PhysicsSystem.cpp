@@ -227,24 +227,26 @@ void PhysicsSystem::PushSceneChanges() {
 bool PhysicsSystem::InWorld(const Rigidbody& body) const { return !body._body.IsNull() && _world->IsValid(body._body); }
 
 void PhysicsSystem::PushBody(Rigidbody& rb) {
-    BodyId id = rb._body;
     PhysicsWorld& w = *_world;
-    if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(id, rb._appliedKinematic = rb.IsKinematic);
-    if (rb.Mass != rb._appliedMass) w.SetMass(id, rb._appliedMass = rb.Mass);
-    if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(id, rb._appliedUseGravity = rb.UseGravity);
-    if (rb.Drag != rb._appliedDrag) w.SetDrag(id, rb._appliedDrag = rb.Drag);
-    if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
-    if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
-    // Not moved since the last step, by game code or by its own calls: its pose is what the world has
-    // (or, following its owner, what the world will ask for).
-    const bool moved = rb._moved || rb._movedPosition || rb._movedRotation;
+    if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(rb._body, rb._appliedKinematic = rb.IsKinematic);
+    if (rb.Mass != rb._appliedMass) w.SetMass(rb._body, rb._appliedMass = rb.Mass);
+    if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(rb._body, rb._appliedUseGravity = rb.UseGravity);
+    if (rb.Drag != rb._appliedDrag) w.SetDrag(rb._body, rb._appliedDrag = rb.Drag);
+    if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(rb._body, rb._appliedAngularDrag = rb.AngularDrag);
+    if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(rb._body, rb._appliedConstraints = rb.Constraints);
+    const bool selfMoved = rb._movedPosition || rb._movedRotation;
+    const bool moved = rb._moved || selfMoved;
     rb._moved = false;
-    if (!moved) return;
-
     // A parked kinematic body (an animated ragdoll bone) touches nothing: the world asks for its pose
     // when it needs it, so a crowd of them costs no transform walk per step. A body moved by its own
-    // calls this step is pushed as below, its move taking precedence.
-    if (rb._appliedKinematic && !rb._movedPosition && !rb._movedRotation && w.FollowOwner(id, &rb)) return;
+    // calls this step is pushed as below, its move taking precedence. A body the world refused (a cell
+    // with its solid box) is not asked again until something that decides it changed.
+    if (rb._appliedKinematic && !selfMoved && rb._followRefusedAt != w.FollowChanges()) {
+        if (w.FollowOwner(rb._body, &rb)) return;
+        rb._followRefusedAt = w.FollowChanges();
+    }
+    // Not moved since the last step, by game code or by its own calls: its pose is what the world has.
+    if (!moved) return;
     const Transform& t = rb.transform();
     // Most bodies did not move since the last step: nothing to compare.
     if (static_cast<int64_t>(t.Version()) == rb._syncedVersion) return;
@@ -255,10 +257,11 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     const bool movePosition = p != rb._syncedPos && !rb._movedPosition;
     const bool moveRotation = r != rb._syncedRot && !rb._movedRotation;
     if (rb.IsKinematic) {
-        if (movePosition || moveRotation) w.MovePose(id, movePosition ? &p : nullptr, moveRotation ? &r : nullptr);
+        if (movePosition || moveRotation)
+            w.MovePose(rb._body, movePosition ? &p : nullptr, moveRotation ? &r : nullptr);
     } else {
-        if (movePosition) w.SetPosition(id, p);
-        if (moveRotation) w.SetRotation(id, r);
+        if (movePosition) w.SetPosition(rb._body, p);
+        if (moveRotation) w.SetRotation(rb._body, r);
     }
     rb._syncedPos = p;
     rb._syncedRot = r;
@@ -608,6 +611,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     d.Rotation = rb._syncedRot = t.Rotation();
     rb._syncedVersion = t.Version();
     rb._body = _world->CreateBody(d);
+    rb._followRefusedAt = UINT64_MAX;
     rb._movedPosition = rb._movedRotation = false;
     if (!rb._body.IsNull()) Enlist(rb);
     // Colliders beneath that were static, or on a farther body, now belong to this one.

@@ -81,6 +81,9 @@ private:
     float _appliedDrag = 0.0f;
     float _appliedAngularDrag = 0.05f;
     uint32_t _appliedConstraints = CONSTRAINT_NONE;
+    // The world's FollowChanges() when it last refused to let this body follow its owner (max: not
+    // refused since the body was made).
+    uint64_t _followRefusedAt = UINT64_MAX;
     BodyId _body;
     // Slot in the system's list of bodies in the world, walked every step (-1 while not in the world).
     PhysicsSystem* _liveIn = nullptr;
