@@ -180,6 +180,7 @@ void PhysicsSystem::PushSceneChanges() {
     // Whose transform follows its body after the step, in list order: nothing that runs between here
     // and PullPoses moves a body or changes its type.
     _pullOrder.clear();
+    _followChanges = _world->FollowChanges();
     const size_t bodies = _liveBodies.size();
     for (size_t i = 0; i < bodies; ++i) {
         // A resting body's step reads the line of its fields (the applied ones sit beside them).
@@ -228,12 +229,19 @@ bool PhysicsSystem::InWorld(const Rigidbody& body) const { return !body._body.Is
 
 void PhysicsSystem::PushBody(Rigidbody& rb) {
     PhysicsWorld& w = *_world;
-    if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(rb._body, rb._appliedKinematic = rb.IsKinematic);
-    if (rb.Mass != rb._appliedMass) w.SetMass(rb._body, rb._appliedMass = rb.Mass);
-    if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(rb._body, rb._appliedUseGravity = rb.UseGravity);
-    if (rb.Drag != rb._appliedDrag) w.SetDrag(rb._body, rb._appliedDrag = rb.Drag);
-    if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(rb._body, rb._appliedAngularDrag = rb.AngularDrag);
-    if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(rb._body, rb._appliedConstraints = rb.Constraints);
+    if (rb.IsKinematic != rb._appliedKinematic || rb.Mass != rb._appliedMass ||
+        rb.UseGravity != rb._appliedUseGravity || rb.Drag != rb._appliedDrag ||
+        rb.AngularDrag != rb._appliedAngularDrag || rb.Constraints != rb._appliedConstraints) {
+        if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(rb._body, rb._appliedKinematic = rb.IsKinematic);
+        if (rb.Mass != rb._appliedMass) w.SetMass(rb._body, rb._appliedMass = rb.Mass);
+        if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(rb._body, rb._appliedUseGravity = rb.UseGravity);
+        if (rb.Drag != rb._appliedDrag) w.SetDrag(rb._body, rb._appliedDrag = rb.Drag);
+        if (rb.AngularDrag != rb._appliedAngularDrag)
+            w.SetAngularDrag(rb._body, rb._appliedAngularDrag = rb.AngularDrag);
+        if (rb.Constraints != rb._appliedConstraints)
+            w.SetConstraints(rb._body, rb._appliedConstraints = rb.Constraints);
+        _followChanges = w.FollowChanges();  // a type change may let bodies follow
+    }
     const bool selfMoved = rb._movedPosition || rb._movedRotation;
     const bool moved = rb._moved || selfMoved;
     rb._moved = false;
@@ -241,9 +249,9 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     // when it needs it, so a crowd of them costs no transform walk per step. A body moved by its own
     // calls this step is pushed as below, its move taking precedence. A body the world refused (a cell
     // with its solid box) is not asked again until something that decides it changed.
-    if (rb._appliedKinematic && !selfMoved && rb._followRefusedAt != w.FollowChanges()) {
+    if (rb._appliedKinematic && !selfMoved && rb._followRefusedAt != _followChanges) {
         if (w.FollowOwner(rb._body, &rb)) return;
-        rb._followRefusedAt = w.FollowChanges();
+        rb._followRefusedAt = _followChanges;
     }
     // Not moved since the last step, by game code or by its own calls: its pose is what the world has.
     if (!moved) return;
@@ -266,6 +274,7 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     rb._syncedPos = p;
     rb._syncedRot = r;
     rb._syncedVersion = t.Version();
+    _followChanges = w.FollowChanges();  // a move may have brought a parked body back into the world
 }
 
 void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer, bool checkHome) {

@@ -5,7 +5,9 @@
 // Each physics step (EngineSystem::PhysicsStep, after the OnStep hooks):
 //   1. push scene changes: changed body fields, transforms moved by game code (kinematic bodies are
 //      swept, dynamic ones teleported, static colliders moved), collider shapes, scale, trigger flag,
-//      object layer and tag; joints whose bodies now both exist are made
+//      object layer and tag; joints whose bodies now both exist are made. Transforms tell a MoveLog
+//      when they move, so only the moved ones are read: a resting body or collider costs the
+//      comparison of its own fields (one or two cache lines), which still catches direct writes.
 //   2. one world step of the fixed step length
 //   3. dynamic bodies' poses (and kinematic bodies moved with MovePosition) copied to their transforms
 //   4. trigger exits, then enters, delivered to every component of both objects (see Collider.h)
@@ -118,6 +120,8 @@ private:
     // have only their fields compared.
     MoveLog _bodyMoves;
     MoveLog _colliderMoves;
+    // The world's FollowChanges() as of the body being pushed (read again after each call that can move it).
+    uint64_t _followChanges = 0;
     bool _checkHomes = false;       // a body left the world since the last step: every collider's home is checked
     bool _holes = false;            // a list has a nullptr to close
     uint64_t _tagLayerChanges = 0;  // GameObject::TagLayerChanges() when tags and layers were last compared
