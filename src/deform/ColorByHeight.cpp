@@ -4,6 +4,7 @@
 #include "deform/DeformFieldNames.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/core/MoveLog.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/scene/MeshRenderer.h"
@@ -16,8 +17,12 @@ float ColorByHeight::HeightFactor(float worldY) const {
     return engine::math::Clamp01(h / MaxHeight);
 }
 
+ColorByHeight::ColorByHeight() = default;
+ColorByHeight::~ColorByHeight() = default;
+
 void ColorByHeight::OnStart() {
     _meshRenderers.clear();
+    _moves = std::make_unique<engine::MoveLog>();  // a new one: the old one leaves what it watched
     for (engine::MeshRenderer* r : GetComponentsInChildren<engine::MeshRenderer>(false)) _meshRenderers.emplace_back(r);
     _heightValues.assign(_meshRenderers.size(), 0.0f);
     _writtenValues.assign(_meshRenderers.size(), engine::Color(0.0f));
@@ -25,6 +30,7 @@ void ColorByHeight::OnStart() {
     for (size_t i = 0; i < _meshRenderers.size(); ++i) {
         _visits[i].Renderer = _meshRenderers[i].Get();
         _visits[i].Transform = &_visits[i].Renderer->transform();
+        _moves->Watch(_visits[i].Renderer->transform(), reinterpret_cast<void*>(i + 1));
     }
     _checkedDeaths = engine::Component::DeathCount();
     _visited = false;
@@ -46,9 +52,10 @@ bool ColorByHeight::SameBits(const Settings& a, const Settings& b) {
 }
 
 void ColorByHeight::Prefetch(const Visit& v) {
-    // The transform's version follows its child list; the slot's instance and the material's revision
-    // are their last members.
-    __builtin_prefetch(reinterpret_cast<const char*>(&v.Transform->Children()) + sizeof(void*) * 4);
+    // The transform (read only when it moved, or was never read), the slot's instance and the
+    // material's revision (their last members).
+    if (v.Moved || !v.Seen)
+        __builtin_prefetch(reinterpret_cast<const char*>(&v.Transform->Children()) + sizeof(void*) * 4);
     __builtin_prefetch(reinterpret_cast<const char*>(&v.Renderer->Slot()) + sizeof(engine::MaterialSlot) -
                        sizeof(void*));
     __builtin_prefetch(reinterpret_cast<const char*>(v.Material) + sizeof(engine::Material) - sizeof(uint64_t));
@@ -63,8 +70,9 @@ void ColorByHeight::ForgetDead() {
 void ColorByHeight::Revisit(size_t i, bool tint) {
     Visit& v = _visits[i];
     const float h = HeightFactor(v.Transform->Position().y);
-    v.Version = v.Transform->Version();  // read clean: any later move changes it
+    v.Version = v.Transform->Version();  // read clean: any later move changes it, and is listed
     v.Seen = true;
+    v.Moved = false;
     _heightValues[i] = h;
     if (!tint) return;
     const engine::Color color = DefaultColor + (MaxColor - DefaultColor) * h;
@@ -87,6 +95,9 @@ void ColorByHeight::OnFrame() {
         _writtenName = ColorName;
     }
     if (_checkedDeaths != engine::Component::DeathCount()) ForgetDead();
+    // A transform gone with its object left the log by itself; a listed index is a visit still there.
+    for (void* user : _moves->Take())
+        if (user) _visits[reinterpret_cast<size_t>(user) - 1].Moved = true;
     const Settings now{DefaultColor, MaxColor, MaxHeight, HeightOffset, tint};
     // Bit for bit, so that a change the comparisons would miss (0 for -0, a NaN) still counts.
     const bool same = _visited && SameBits(now, _settings);
@@ -101,7 +112,7 @@ void ColorByHeight::OnFrame() {
         if (!v.Renderer) continue;
         // Unmoved since its last visit (the version moves on any write to it or an ancestor), under the
         // same settings: the same height and colour. Then only a change of its material asks for a write.
-        if (same && v.Seen && v.Transform->Version() == v.Version &&
+        if (same && v.Seen && !v.Moved &&
             (!tint || (v.Stands && v.Material && v.Renderer->HasMaterialInstance() &&
                        &v.Renderer->MaterialInstance() == v.Material && v.Material->Revision() == v.Revision)))
             continue;

@@ -7,7 +7,11 @@
 // A MaxHeight of 0 or less has no height range: cells above -HeightOffset take MaxColor, the others
 // DefaultColor. Renderers carry one material slot, so MatID must be 0; another index is reported once at
 // start and tints nothing.
+//
+// A pass visits every renderer but reads the transform only of those that moved since their last visit
+// (a MoveLog tells which); an unmoved one costs the check that its material is the one last tinted.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 
 namespace engine {
 class Material;
+class MoveLog;
 class MeshRenderer;
 class Transform;
 }  // namespace engine
@@ -40,6 +45,8 @@ public:
     // Last height factor of renderer i.
     float HeightValue(size_t i) const { return _heightValues[i]; }
 
+    ColorByHeight();
+    ~ColorByHeight() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -63,6 +70,7 @@ private:
         uint64_t Revision = 0;                       // Material's revision right after it
         uint32_t Version = 0;                        // the transform's version after the height was read
         bool Seen = false;                           // Version holds a visit's reading
+        bool Moved = false;                          // the log listed its transform since the last visit
         // The colour in the material equals (==) the colour the height gives: true unless a channel is NaN,
         // in which case every pass writes it again, as comparing tells it to.
         bool Stands = false;
@@ -72,6 +80,7 @@ private:
     void ForgetDead();
     static void Prefetch(const Visit& v);
 
+    std::unique_ptr<engine::MoveLog> _moves;  // the renderers' transforms; users are visit indices + 1
     std::vector<engine::Ref<engine::MeshRenderer>> _meshRenderers;
     std::vector<Visit> _visits;                 // one per renderer
     std::vector<float> _heightValues;           // one per renderer

@@ -4,13 +4,38 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/MoveLog.h"
 
 namespace engine {
+
+Transform::Transform(GameObject& owner) : _owner(owner) {}
+
+Transform::~Transform() {
+    if (!_watch) return;
+    // Still watched (the watcher outlives the object): the logs must not hand this transform out again.
+    // One pair at a time, so that the pairs left keep their places in the logs as others move.
+    while (!_watch->Entries.empty()) {
+        const MoveWatch::Entry e = _watch->Entries.back();
+        _watch->Entries.pop_back();
+        if (e.ListedIn == e.Log->_round) e.Log->Drop(e.ListedAt);
+        e.Log->Forget(e.Index);
+    }
+    _watch.reset();
+}
+
+void Transform::NoteWatchers() {
+    for (MoveWatch::Entry& e : _watch->Entries) {
+        if (e.ListedIn == e.Log->_round) continue;
+        e.ListedIn = e.Log->_round;
+        e.ListedAt = e.Log->Note(*this, e.User);
+    }
+}
 
 void Transform::MarkDirty() {
     if (_dirty) return;  // descendants of a dirty node are dirty already
     _dirty = true;
     ++_version;
+    if (_watch) NoteWatchers();
     // A skeleton's nodes lie apart on the heap: ask for every child's line before visiting the first.
     for (GameObject* c : _children) __builtin_prefetch(&c->_transform._dirty);
     for (GameObject* c : _children) c->_transform.MarkDirty();

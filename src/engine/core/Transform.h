@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object within its parent, with world conversions.
 // World matrices are cached and invalidated down the subtree on any change.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,13 @@
 namespace engine {
 
 class GameObject;
+class MoveLog;
+struct MoveWatch;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(owner) {}
+    explicit Transform(GameObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -77,7 +81,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class MoveLog;
     void MarkDirty();
+    void NoteWatchers();
     void DetachFromParent();
 
     GameObject& _owner;
@@ -85,7 +91,8 @@ private:
     // What MarkDirty reads and writes, on one cache line: a change walks the whole subtree.
     std::vector<GameObject*> _children;
     mutable bool _dirty = true;
-    uint32_t _version = 0;  // bumped on every clean-to-dirty change (MarkDirty)
+    uint32_t _version = 0;              // bumped on every clean-to-dirty change (MarkDirty)
+    std::unique_ptr<MoveWatch> _watch;  // the logs told of this transform's moves (see MoveLog); mostly none
     Vec3 _localPosition{0, 0, 0};
     Quat _localRotation{1, 0, 0, 0};
     Vec3 _localScale{1, 1, 1};

@@ -63,11 +63,26 @@ int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar f
     // Impl::RestStillKinematics, and only our moves wake it), and a parked one is not in the world.
     _allNonStatic.copyFromArray(m_nonStaticRigidBodies);
     m_nonStaticRigidBodies.resizeNoInitialize(0);
-    for (const BodySlot& body : _impl.Bodies) {
-        if (!body.Alive || body.Parked || body.Type == BodyType::Static) continue;
-        if (body.Type == BodyType::Kinematic && body.Resting) continue;
-        m_nonStaticRigidBodies.push_back(body.Rigid.get());
+    // Every live, unparked body that is dynamic, or kinematic and not resting, in slot order. A kinematic
+    // body stops resting only by a move or a return to the world, both of which list it as moving.
+    _awakeKinematics.clear();
+    for (uint32_t slot : _impl.MovingKinematics) {
+        const BodySlot& body = _impl.Bodies[slot];
+        if (body.Alive && !body.Parked && body.Type == BodyType::Kinematic && !body.Resting)
+            _awakeKinematics.push_back(slot);
     }
+    std::sort(_awakeKinematics.begin(), _awakeKinematics.end());
+    _awakeKinematics.erase(std::unique(_awakeKinematics.begin(), _awakeKinematics.end()), _awakeKinematics.end());
+    const std::vector<uint32_t>& dynamics = _impl.DynamicSlots();
+    size_t k = 0;
+    for (uint32_t slot : dynamics) {
+        for (; k < _awakeKinematics.size() && _awakeKinematics[k] < slot; ++k)
+            m_nonStaticRigidBodies.push_back(_impl.Bodies[_awakeKinematics[k]].Rigid.get());
+        const BodySlot& body = _impl.Bodies[slot];
+        if (!body.Parked) m_nonStaticRigidBodies.push_back(body.Rigid.get());
+    }
+    for (; k < _awakeKinematics.size(); ++k)
+        m_nonStaticRigidBodies.push_back(_impl.Bodies[_awakeKinematics[k]].Rigid.get());
 #ifndef NDEBUG
     // What is left out is exactly Bullet's sleeping kinematic bodies (the debug builds that run the tests
     // check it every step).
@@ -196,7 +211,18 @@ void PhysicsWorld::Impl::ApplyGravity(BodySlot& body) {
     }
 }
 
+const std::vector<uint32_t>& PhysicsWorld::Impl::DynamicSlots() const {
+    if (!DynamicsStale) return Dynamics;
+    DynamicsStale = false;
+    Dynamics.clear();
+    for (uint32_t slot = 0; slot < Bodies.size(); ++slot)
+        if (Bodies[slot].Alive && Bodies[slot].Type == BodyType::Dynamic) Dynamics.push_back(slot);
+    return Dynamics;
+}
+
 void PhysicsWorld::Impl::ApplyBodyType(BodySlot& body) {
+    DynamicsStale = true;  // every type change passes here
+    ++FollowChanges;
     btRigidBody& rb = *body.Rigid;
     int flags =
         rb.getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -260,6 +286,7 @@ void PhysicsWorld::Impl::UpdateParking(BodySlot& body) {
 }
 
 void PhysicsWorld::Impl::ReaddBody(BodySlot& body) {
+    ++FollowChanges;
     btRigidBody* rb = body.Rigid.get();
     if (rb->getBroadphaseHandle()) World->removeRigidBody(rb);
     if (ShouldPark(body)) {
@@ -459,6 +486,8 @@ void PhysicsWorld::DestroyBody(BodyId id) {
     body->Compound.reset();
     body->Motion.reset();
     body->Alive = false;
+    w.DynamicsStale = true;
+    ++w.FollowChanges;
     body->Generation = body->Generation + 1 == 0 ? 1 : body->Generation + 1;
     w.FreeBodies.push_back(id.Index);
     --w.LiveBodies;
@@ -475,6 +504,8 @@ void PhysicsWorld::PrefetchBody(BodyId id) const {
 }
 
 void PhysicsWorld::SetPoseSource(PoseSource source) { _impl->Source = source; }
+
+uint64_t PhysicsWorld::FollowChanges() const { return _impl->FollowChanges; }
 
 bool PhysicsWorld::FollowOwner(BodyId id, void* owner) {
     BodySlot* body = _impl->Body(id);

@@ -127,6 +127,9 @@ public:
     using PoseSource = void (*)(void* owner, Vec3& position, Quat& rotation);
     void SetPoseSource(PoseSource source);  // once, before any body follows its owner
     bool FollowOwner(BodyId body, void* owner);
+    // Moves whenever FollowOwner's answer for any body may have changed: a caller that was refused can
+    // skip asking again while this stays.
+    uint64_t FollowChanges() const;
 
     // Runs one simulation step of dtSec and returns this step's trigger events (exits first, then
     // enters), valid until the next Step. A non-positive or non-finite dt runs nothing and returns none.

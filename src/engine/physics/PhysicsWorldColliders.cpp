@@ -88,6 +88,7 @@ void PhysicsWorld::Impl::RebuildBodyShape(uint32_t bodySlot) {
 }
 
 void PhysicsWorld::Impl::UpdateTriggerObject(uint32_t colliderSlot) {
+    ++FollowChanges;
     ColliderSlot& c = Colliders[colliderSlot];
     if (c.TriggerObject && c.TriggerObject->getBroadphaseHandle()) World->removeCollisionObject(c.TriggerObject.get());
     if (!c.Alive || !c.Enabled || !c.IsTrigger) {
@@ -128,6 +129,7 @@ WorldShape PhysicsWorld::Impl::ColliderWorldShape(const ColliderSlot& c) const {
 }
 
 void PhysicsWorld::Impl::DestroyColliderSlot(uint32_t slot, bool rebuildBody) {
+    ++FollowChanges;
     ColliderSlot& c = Colliders[slot];
     Graves.push_back({ColliderHandle(slot).Key(), c.UserData, c.UserPointer});
     bool wasSolid = c.Enabled && !c.IsTrigger;
@@ -143,6 +145,7 @@ void PhysicsWorld::Impl::DestroyColliderSlot(uint32_t slot, bool rebuildBody) {
 }
 
 ColliderId PhysicsWorld::CreateCollider(BodyId bodyId, const ColliderDesc& desc) {
+    ++_impl->FollowChanges;
     Impl& w = *_impl;
     if (!w.Body(bodyId)) return {};
     uint32_t slot;

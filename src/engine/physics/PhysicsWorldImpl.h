@@ -163,6 +163,7 @@ private:
     const PhysicsWorld::Impl& _impl;
     btAlignedObjectArray<btRigidBody*> _allNonStatic;        // Bullet's list, put back after each step
     std::vector<std::pair<int, btCollisionObject*>> _awake;  // updateAabbs' objects by their world index
+    std::vector<uint32_t> _awakeKinematics;                  // stepSimulation's moving kinematic slots
 };
 
 class OverlapFilter final : public btOverlapFilterCallback {
@@ -213,6 +214,13 @@ struct PhysicsWorld::Impl {
     std::vector<uint32_t> MovingKinematics;
     // Collider slots that have a trigger object: a field of solid cells need not be walked to place them.
     std::vector<uint32_t> TriggerSlots;
+    // Slots of the live dynamic bodies in slot order, so that a step walks them and the moving kinematic
+    // bodies instead of every body of a field (see DynamicSlots).
+    mutable std::vector<uint32_t> Dynamics;
+    mutable bool DynamicsStale = true;
+    // Moves whenever FollowOwner's answer for some body may change: a body parked or back in the world,
+    // a type change, a trigger object made or gone, a collider or body made or destroyed.
+    uint64_t FollowChanges = 0;  // a body came, went or changed type since Dynamics was gathered
     uint64_t StepCount = 0;
     PhysicsWorld::PoseSource Source = nullptr;
     uint64_t JointsDestroyed = 0;
@@ -239,6 +247,7 @@ struct PhysicsWorld::Impl {
     // pose accessor calls it; it writes only the slot's pose fields.
     void CatchUp(const physics_detail::BodySlot& body) const;
     void ApplyBodyType(physics_detail::BodySlot& body);  // flags, mass, activation; body out of world
+    const std::vector<uint32_t>& DynamicSlots() const;   // Dynamics, gathered again when stale
     void ReaddBody(physics_detail::BodySlot& body);      // re-runs the pair filter for the body
     void RebuildBodyShape(uint32_t bodySlot);            // after its solid colliders changed
     void TeleportBody(physics_detail::BodySlot& body, const btTransform& pose);

@@ -118,8 +118,9 @@ const std::vector<TriggerEvent>& PhysicsWorld::Step(float dtSec) {
     ++w.StepCount;
     // Leave triggers and bounds where the bodies ended, so that queries until the next step see them.
     w.SyncMovingTriggers();
-    for (BodySlot& body : w.Bodies) {
-        if (!body.Alive || body.Type != BodyType::Dynamic || !body.Rigid->isActive()) continue;
+    for (uint32_t slot : w.DynamicSlots()) {
+        BodySlot& body = w.Bodies[slot];
+        if (!body.Rigid->isActive()) continue;
         if (body.Rigid->getCollisionShape() != &w.EmptyShape) w.World->updateSingleAabb(body.Rigid.get());
         for (uint32_t slot : body.Colliders)
             if (w.Colliders[slot].TriggerObject) w.World->updateSingleAabb(w.Colliders[slot].TriggerObject.get());

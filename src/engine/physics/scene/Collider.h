@@ -53,16 +53,18 @@ public:
 private:
     friend class PhysicsSystem;
 
-    // Read by every step for every collider in the world, so kept together (a field of cells is
-    // memory-bound): the world handles, the versions the shape was derived from, and that shape.
-    BodyId _ownBody;   // the static body of a collider without a Rigidbody
+    // Read by every step for every collider in the world, so kept on the line after isTrigger (a field
+    // of cells is memory-bound): a resting collider's step reads these, its shape fields and nothing more.
+    bool _appliedTrigger = false;
+    bool _moved = true;              // its transform may have moved (or it was just built) since the last step
+    BodyId _ownBody;                 // the static body of a collider without a Rigidbody
+    ColliderGeometry _appliedLocal;  // the local shape _applied was derived from
+    // Read when it moved: the world handles and the versions the shape was derived from.
     BodyId _homeBody;  // its home's body when the shape was made there: a body made since is another one
     ColliderId _id;
-    bool _appliedTrigger = false;
     int64_t _syncedVersion = -1;       // transform Version() at _syncedPos/_syncedRot (own static body)
     int64_t _appliedVersion = -1;      // this transform's Version()
     int64_t _appliedHomeVersion = -1;  // the home body's transform Version() (home on another object)
-    ColliderGeometry _appliedLocal;    // the local shape _applied was derived from
     // The rest of what the world was last told, so each step pushes only changes.
     ColliderGeometry _applied;
     std::string _appliedTag;

@@ -32,7 +32,18 @@ int DominantAxis(const Vec3& v) {
 // loads from its component and its transform: asking for the lines of the colliders a few places ahead
 // overlaps those misses instead of taking them one after another.
 constexpr size_t PREFETCH_AHEAD = 8;
-constexpr size_t PREFETCH_BYTES = 448;  // the largest collider component
+
+// The lines a resting collider's step reads: the vtable pointer (its shape is asked for by a virtual
+// call), the line of isTrigger and what was applied, and the shape fields of its type, which follow the
+// base (in its tail padding, for some).
+void PrefetchResting(const Collider* c) {
+    const char* p = reinterpret_cast<const char*>(c);
+    __builtin_prefetch(p);
+    __builtin_prefetch(&c->isTrigger);
+    __builtin_prefetch(&c->isTrigger + 60);
+    __builtin_prefetch(p + sizeof(Collider) - 8);
+    __builtin_prefetch(p + sizeof(Collider) + 24);
+}
 
 int Depth(const Transform& t) {
     int depth = 0;
@@ -103,12 +114,30 @@ void PhysicsSystem::Leave(std::vector<T*>& list, T& item) {
     _holes = true;
 }
 
-void PhysicsSystem::Enlist(Collider& c) { Join(_live, c); }
-void PhysicsSystem::Unlist(Collider& c) { Leave(_live, c); }
-void PhysicsSystem::Enlist(Rigidbody& rb) { Join(_liveBodies, rb); }
+void PhysicsSystem::Enlist(Collider& c) {
+    c._moved = true;
+    if (c._liveIn) return;
+    Join(_live, c);
+    _colliderMoves.Watch(c.transform(), &c);
+}
+void PhysicsSystem::Unlist(Collider& c) {
+    if (c._liveIn != this) return;
+    _colliderMoves.Unwatch(c.transform(), &c);
+    Leave(_live, c);
+}
+void PhysicsSystem::Enlist(Rigidbody& rb) {
+    rb._moved = true;
+    if (rb._liveIn) return;
+    Join(_liveBodies, rb);
+    _bodyMoves.Watch(rb.transform(), &rb);
+}
 void PhysicsSystem::Unlist(Rigidbody& rb) {
+    if (rb._liveIn != this) return;
     // Off the list, nothing keeps the body's pose for it; not asked, as its object may be half gone.
-    if (rb._liveIn == this && !rb._body.IsNull()) _world->FollowOwner(rb._body, nullptr);
+    if (!rb._body.IsNull()) _world->FollowOwner(rb._body, nullptr);
+    _bodyMoves.Unwatch(rb.transform(), &rb);
+    // A collider that was moved out from under it still has its shape there: the next step looks for it.
+    _checkHomes = true;
     Leave(_liveBodies, rb);
 }
 
@@ -143,16 +172,26 @@ void PhysicsSystem::PhysicsStep(float fixedDtSec) {
 
 void PhysicsSystem::PushSceneChanges() {
     CloseHoles();
+    // Only the moved are read: a resting field costs its fields' comparisons and nothing more.
+    for (void* moved : _bodyMoves.Take())
+        if (moved) static_cast<Rigidbody*>(moved)->_moved = true;
+    for (void* moved : _colliderMoves.Take())
+        if (moved) static_cast<Collider*>(moved)->_moved = true;
     // Whose transform follows its body after the step, in list order: nothing that runs between here
     // and PullPoses moves a body or changes its type.
     _pullOrder.clear();
+    _followChanges = _world->FollowChanges();
     const size_t bodies = _liveBodies.size();
     for (size_t i = 0; i < bodies; ++i) {
-        if (i + PREFETCH_AHEAD < bodies) PrefetchBytes(_liveBodies[i + PREFETCH_AHEAD], sizeof(Rigidbody));
+        // A resting body's step reads the line of its fields (the applied ones sit beside them).
+        if (i + PREFETCH_AHEAD < bodies) PrefetchBytes(&_liveBodies[i + PREFETCH_AHEAD]->Mass, 64);
         if (i + PREFETCH_AHEAD / 2 < bodies) {
             const Rigidbody& ahead = *_liveBodies[i + PREFETCH_AHEAD / 2];
-            PrefetchBytes(&ahead.transform(), sizeof(Transform));
-            _world->PrefetchBody(ahead._body);
+            if (ahead._moved || ahead._movedPosition || ahead._movedRotation) {
+                PrefetchBytes(&ahead, sizeof(Rigidbody));
+                PrefetchBytes(&ahead.transform(), sizeof(Transform));
+                _world->PrefetchBody(ahead._body);
+            }
         }
         Rigidbody& rb = *_liveBodies[i];
         PushBody(rb);
@@ -160,24 +199,28 @@ void PhysicsSystem::PushSceneChanges() {
     }
     // Tags and layers change through their setters only: unless one ran, none is compared.
     bool tagsMayDiffer = GameObject::TagLayerChanges() != _tagLayerChanges;
+    const bool checkHomes = _checkHomes;
+    _checkHomes = false;
     _tagLayerChanges = GameObject::TagLayerChanges();
     // By index and up to the count at the start: a collider rebuilt here leaves a hole and joins at the
     // end, already up to date.
     const size_t count = _live.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD])
-            PrefetchBytes(_live[i + PREFETCH_AHEAD], PREFETCH_BYTES);
-        // Its component's lines were asked for earlier: its transform's, and its body's (which it checks
-        // is still there), can be found now.
+        if (i + PREFETCH_AHEAD < count && _live[i + PREFETCH_AHEAD]) PrefetchResting(_live[i + PREFETCH_AHEAD]);
+        // Its resting lines were asked for earlier: a moved one also reads the rest of itself, its
+        // transform and its body (which it checks is still there).
         if (i + PREFETCH_AHEAD / 2 < count && _live[i + PREFETCH_AHEAD / 2]) {
             const Collider& ahead = *_live[i + PREFETCH_AHEAD / 2];
-            PrefetchBytes(&ahead.transform(), sizeof(Transform));
-            if (const Rigidbody* home = ahead._attached.Raw()) {
-                ahead._attached.Watch().Prefetch();
-                PrefetchBytes(home, sizeof(Rigidbody));
+            if (ahead._moved) {
+                PrefetchBytes(&ahead, sizeof(Collider));
+                PrefetchBytes(&ahead.transform(), sizeof(Transform));
+                if (const Rigidbody* home = ahead._attached.Raw()) {
+                    ahead._attached.Watch().Prefetch();
+                    PrefetchBytes(home, sizeof(Rigidbody));
+                }
             }
         }
-        if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer);
+        if (Collider* c = _live[i]) PushCollider(*c, tagsMayDiffer, checkHomes);
     }
     MakeJoints();
 }
@@ -185,19 +228,33 @@ void PhysicsSystem::PushSceneChanges() {
 bool PhysicsSystem::InWorld(const Rigidbody& body) const { return !body._body.IsNull() && _world->IsValid(body._body); }
 
 void PhysicsSystem::PushBody(Rigidbody& rb) {
-    BodyId id = rb._body;
     PhysicsWorld& w = *_world;
-    if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(id, rb._appliedKinematic = rb.IsKinematic);
-    if (rb.Mass != rb._appliedMass) w.SetMass(id, rb._appliedMass = rb.Mass);
-    if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(id, rb._appliedUseGravity = rb.UseGravity);
-    if (rb.Drag != rb._appliedDrag) w.SetDrag(id, rb._appliedDrag = rb.Drag);
-    if (rb.AngularDrag != rb._appliedAngularDrag) w.SetAngularDrag(id, rb._appliedAngularDrag = rb.AngularDrag);
-    if (rb.Constraints != rb._appliedConstraints) w.SetConstraints(id, rb._appliedConstraints = rb.Constraints);
-
+    if (rb.IsKinematic != rb._appliedKinematic || rb.Mass != rb._appliedMass ||
+        rb.UseGravity != rb._appliedUseGravity || rb.Drag != rb._appliedDrag ||
+        rb.AngularDrag != rb._appliedAngularDrag || rb.Constraints != rb._appliedConstraints) {
+        if (rb.IsKinematic != rb._appliedKinematic) w.SetKinematic(rb._body, rb._appliedKinematic = rb.IsKinematic);
+        if (rb.Mass != rb._appliedMass) w.SetMass(rb._body, rb._appliedMass = rb.Mass);
+        if (rb.UseGravity != rb._appliedUseGravity) w.SetUseGravity(rb._body, rb._appliedUseGravity = rb.UseGravity);
+        if (rb.Drag != rb._appliedDrag) w.SetDrag(rb._body, rb._appliedDrag = rb.Drag);
+        if (rb.AngularDrag != rb._appliedAngularDrag)
+            w.SetAngularDrag(rb._body, rb._appliedAngularDrag = rb.AngularDrag);
+        if (rb.Constraints != rb._appliedConstraints)
+            w.SetConstraints(rb._body, rb._appliedConstraints = rb.Constraints);
+        _followChanges = w.FollowChanges();  // a type change may let bodies follow
+    }
+    const bool selfMoved = rb._movedPosition || rb._movedRotation;
+    const bool moved = rb._moved || selfMoved;
+    rb._moved = false;
     // A parked kinematic body (an animated ragdoll bone) touches nothing: the world asks for its pose
     // when it needs it, so a crowd of them costs no transform walk per step. A body moved by its own
-    // calls this step is pushed as below, its move taking precedence.
-    if (rb._appliedKinematic && !rb._movedPosition && !rb._movedRotation && w.FollowOwner(id, &rb)) return;
+    // calls this step is pushed as below, its move taking precedence. A body the world refused (a cell
+    // with its solid box) is not asked again until something that decides it changed.
+    if (rb._appliedKinematic && !selfMoved && rb._followRefusedAt != _followChanges) {
+        if (w.FollowOwner(rb._body, &rb)) return;
+        rb._followRefusedAt = _followChanges;
+    }
+    // Not moved since the last step, by game code or by its own calls: its pose is what the world has.
+    if (!moved) return;
     const Transform& t = rb.transform();
     // Most bodies did not move since the last step: nothing to compare.
     if (static_cast<int64_t>(t.Version()) == rb._syncedVersion) return;
@@ -208,17 +265,27 @@ void PhysicsSystem::PushBody(Rigidbody& rb) {
     const bool movePosition = p != rb._syncedPos && !rb._movedPosition;
     const bool moveRotation = r != rb._syncedRot && !rb._movedRotation;
     if (rb.IsKinematic) {
-        if (movePosition || moveRotation) w.MovePose(id, movePosition ? &p : nullptr, moveRotation ? &r : nullptr);
+        if (movePosition || moveRotation)
+            w.MovePose(rb._body, movePosition ? &p : nullptr, moveRotation ? &r : nullptr);
     } else {
-        if (movePosition) w.SetPosition(id, p);
-        if (moveRotation) w.SetRotation(id, r);
+        if (movePosition) w.SetPosition(rb._body, p);
+        if (moveRotation) w.SetRotation(rb._body, r);
     }
     rb._syncedPos = p;
     rb._syncedRot = r;
     rb._syncedVersion = t.Version();
+    _followChanges = w.FollowChanges();  // a move may have brought a parked body back into the world
 }
 
-void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
+void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer, bool checkHome) {
+    const bool moved = c._moved;
+    c._moved = false;
+    // Resting (neither it nor its home moved: a move of either lists it) with its own fields as applied,
+    // and no tag or layer changed anywhere: nothing to push. Its home is looked at only after a body left
+    // the world, the one way a home can be gone while its collider rests.
+    if (!moved && !checkHome && !tagsMayDiffer && c.isTrigger == c._appliedTrigger &&
+        SameGeometry(c.LocalGeometry(), c._appliedLocal))
+        return;
     PhysicsWorld& w = *_world;
     const GameObject& o = c.gameObject();
     Rigidbody* home = nullptr;
@@ -232,7 +299,7 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
             Build(c);
             return;
         }
-    } else {
+    } else if (moved) {
         const Transform& t = c.transform();
         if (static_cast<int64_t>(t.Version()) != c._syncedVersion) {
             Vec3 p = t.Position();
@@ -245,18 +312,23 @@ void PhysicsSystem::PushCollider(Collider& c, bool tagsMayDiffer) {
     // The world shape follows the collider's fields, its world scale and (for a collider on a child of
     // its body) its pose relative to the body; when none of them changed it is what was applied.
     ColliderGeometry local = c.LocalGeometry();
-    const Transform& t = c.transform();
-    const Transform* homeTransform = home && &home->gameObject() != &o ? &home->transform() : nullptr;
-    // Versions only move from clean to dirty, and both transforms were left clean when recorded.
-    int64_t version = t.Version();
-    int64_t homeVersion = homeTransform ? static_cast<int64_t>(homeTransform->Version()) : -1;
-    if (version != c._appliedVersion || homeVersion != c._appliedHomeVersion || !SameGeometry(local, c._appliedLocal)) {
-        t.LocalToWorld();  // clean, with its ancestors: the next change of either moves Version()
-        ColliderGeometry g = WorldGeometry(c, home);
-        if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
-        c._appliedLocal = local;
-        c._appliedVersion = version;
-        c._appliedHomeVersion = homeVersion;
+    // Unmoved, the transforms' versions are those recorded last step (a move of the home moves this
+    // transform too): only the collider's own fields may have changed.
+    if (moved || !SameGeometry(local, c._appliedLocal)) {
+        const Transform& t = c.transform();
+        const Transform* homeTransform = home && &home->gameObject() != &o ? &home->transform() : nullptr;
+        // Versions only move from clean to dirty, and both transforms were left clean when recorded.
+        int64_t version = t.Version();
+        int64_t homeVersion = homeTransform ? static_cast<int64_t>(homeTransform->Version()) : -1;
+        if (version != c._appliedVersion || homeVersion != c._appliedHomeVersion ||
+            !SameGeometry(local, c._appliedLocal)) {
+            t.LocalToWorld();  // clean, with its ancestors: the next change of either moves Version()
+            ColliderGeometry g = WorldGeometry(c, home);
+            if (!SameGeometry(g, c._applied)) w.SetColliderGeometry(c._id, c._applied = g);
+            c._appliedLocal = local;
+            c._appliedVersion = version;
+            c._appliedHomeVersion = homeVersion;
+        }
     }
     if (c.isTrigger != c._appliedTrigger) w.SetTrigger(c._id, c._appliedTrigger = c.isTrigger);
     if (!tagsMayDiffer) return;
@@ -548,6 +620,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     d.Rotation = rb._syncedRot = t.Rotation();
     rb._syncedVersion = t.Version();
     rb._body = _world->CreateBody(d);
+    rb._followRefusedAt = UINT64_MAX;
     rb._movedPosition = rb._movedRotation = false;
     if (!rb._body.IsNull()) Enlist(rb);
     // Colliders beneath that were static, or on a farther body, now belong to this one.

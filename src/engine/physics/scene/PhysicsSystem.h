@@ -5,7 +5,9 @@
 // Each physics step (EngineSystem::PhysicsStep, after the OnStep hooks):
 //   1. push scene changes: changed body fields, transforms moved by game code (kinematic bodies are
 //      swept, dynamic ones teleported, static colliders moved), collider shapes, scale, trigger flag,
-//      object layer and tag; joints whose bodies now both exist are made
+//      object layer and tag; joints whose bodies now both exist are made. Transforms tell a MoveLog
+//      when they move, so only the moved ones are read: a resting body or collider costs the
+//      comparison of its own fields (one or two cache lines), which still catches direct writes.
 //   2. one world step of the fixed step length
 //   3. dynamic bodies' poses (and kinematic bodies moved with MovePosition) copied to their transforms
 //   4. trigger exits, then enters, delivered to every component of both objects (see Collider.h)
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/MoveLog.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -95,7 +98,7 @@ private:
     static void MarkSynced(Rigidbody& body);  // the body's last known pose is its transform's, as of now
     // Rigidbody::InWorld without finding the current engine's system: every body here is in this world.
     bool InWorld(const Rigidbody& body) const;
-    void PushCollider(Collider& collider, bool tagsMayDiffer);
+    void PushCollider(Collider& collider, bool tagsMayDiffer, bool checkHome);
     void MakeJoints();
     void PullPoses();
     void Dispatch(const std::vector<TriggerEvent>& events);
@@ -113,7 +116,14 @@ private:
     std::unordered_map<uint64_t, Ref<Collider>> _colliders;  // by key
     std::vector<Collider*> _live;                            // colliders with a shape in the world
     std::vector<Rigidbody*> _liveBodies;                     // bodies in the world
-    bool _holes = false;                                     // a list has a nullptr to close
+    // The listed bodies' and colliders' transforms that moved: only those are read each step; the rest
+    // have only their fields compared.
+    MoveLog _bodyMoves;
+    MoveLog _colliderMoves;
+    // The world's FollowChanges() as of the body being pushed (read again after each call that can move it).
+    uint64_t _followChanges = 0;
+    bool _checkHomes = false;       // a body left the world since the last step: every collider's home is checked
+    bool _holes = false;            // a list has a nullptr to close
     uint64_t _tagLayerChanges = 0;  // GameObject::TagLayerChanges() when tags and layers were last compared
     // The bodies whose transforms follow them after this step, with their depths (kept between steps).
     std::vector<std::pair<int, Rigidbody*>> _pullOrder;

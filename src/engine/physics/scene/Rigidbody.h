@@ -70,14 +70,8 @@ private:
     friend class PhysicsSystem;
     PhysicsWorld* WorldIfAny() const;
 
-    BodyId _body;
-    // Slot in the system's list of bodies in the world, walked every step (-1 while not in the world).
-    PhysicsSystem* _liveIn = nullptr;
-    int32_t _liveIndex = -1;
-    // The transform pose last written to or read from the body: a difference means game code moved it.
-    Vec3 _syncedPos{0.0f};
-    Quat _syncedRot{1, 0, 0, 0};
-    int64_t _syncedVersion = -1;  // the transform's Version() when _syncedPos/_syncedRot were read
+    // Next to the public fields, on one line: a resting body's step compares these and reads nothing else.
+    bool _moved = true;           // its transform may have moved (or it was just made) since the last step
     bool _movedPosition = false;  // MovePosition since the last step: the body's target wins
     bool _movedRotation = false;
     // Field values last applied, so a direct field write is noticed at the next step.
@@ -87,6 +81,17 @@ private:
     float _appliedDrag = 0.0f;
     float _appliedAngularDrag = 0.05f;
     uint32_t _appliedConstraints = CONSTRAINT_NONE;
+    // The world's FollowChanges() when it last refused to let this body follow its owner (max: not
+    // refused since the body was made).
+    uint64_t _followRefusedAt = UINT64_MAX;
+    BodyId _body;
+    // Slot in the system's list of bodies in the world, walked every step (-1 while not in the world).
+    PhysicsSystem* _liveIn = nullptr;
+    int32_t _liveIndex = -1;
+    // The transform pose last written to or read from the body: a difference means game code moved it.
+    Vec3 _syncedPos{0.0f};
+    Quat _syncedRot{1, 0, 0, 0};
+    int64_t _syncedVersion = -1;  // the transform's Version() when _syncedPos/_syncedRot were read
 };
 
 }  // namespace engine

@@ -336,3 +336,59 @@ TEST(PhysicsSceneFields, TypesAreRegisteredWithTheirFieldsAndLayerMasksReadNames
     EXPECT_EQ(LayerMask::LayerToName(12), "Ragdoll");
     EXPECT_EQ(LayerMask::NameToLayer("Nope"), -1);
 }
+
+// After steps in which nothing moved, each step reads only what moved: a write to a resting collider's
+// fields, a move of a resting object's ancestor and a move of a resting static collider must still
+// reach the world at the next step.
+TEST_F(PhysicsSceneTest, ARestingFieldStillHearsEveryChangeAtTheNextStep) {
+    GameObject* zone = Make("Zone", {0, 0, 0});
+    GameObject* cells = GameObject::Create("Cells", &zone->transform());
+    GameObject* cell = GameObject::Create("Cell", &cells->transform());
+    Rigidbody* cellBody = AddBody(cell, true, false);
+    auto* cellBox = cell->AddComponent<BoxCollider>();
+    GameObject* wall = GameObject::Create("Wall", &zone->transform());
+    wall->transform().SetLocalPosition({5, 0, 0});
+    auto* wallBox = wall->AddComponent<BoxCollider>();
+    Step(5);
+
+    cellBox->Size = {2, 1, 2};
+    Step();
+    EXPECT_EQ(Physics.World().GetColliderGeometry(cellBox->Id()).Size, Vec3(2, 1, 2));
+
+    Step(3);
+    zone->transform().SetPosition({0, 0, 10});
+    Step();
+    EXPECT_NEAR(Physics.World().GetPosition(cellBody->Body()).z, 10.0f, 1e-4f);
+    EXPECT_NEAR(wallBox->WorldCenter().z, 10.0f, 1e-4f);
+
+    Step(3);
+    wall->transform().SetLocalPosition({-5, 0, 0});
+    wallBox->Center = {0, 1, 0};
+    Step();
+    EXPECT_NEAR(wallBox->WorldCenter().x, -5.0f, 1e-4f);
+    EXPECT_NEAR(wallBox->WorldCenter().y, 1.0f, 1e-4f);
+
+    // A collider enabled again on an object that did not move takes its shape from its fields.
+    Step(3);
+    cellBox->SetEnabled(false);
+    cellBox->Size = {3, 1, 3};
+    cellBox->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Physics.World().GetColliderGeometry(cellBox->Id()).Size, Vec3(3, 1, 3));
+
+    // A collider moved out from under its body keeps its shape there; resting since, it is still made
+    // again where it belongs once that body goes and comes back.
+    GameObject* lid = GameObject::Create("Lid", &cell->transform());
+    lid->transform().SetLocalPosition({0, 2, 0});
+    auto* lidBox = lid->AddComponent<BoxCollider>();
+    Step();
+    EXPECT_EQ(lidBox->attachedRigidbody(), cellBody);
+    lid->transform().SetParent(nullptr, true);
+    Step(3);
+    cellBody->SetEnabled(false);
+    cellBody->SetEnabled(true);
+    Step();
+    EXPECT_TRUE(lidBox->InWorld());
+    EXPECT_EQ(lidBox->attachedRigidbody(), nullptr);
+    EXPECT_NEAR(lidBox->WorldCenter().y, 2.0f, 1e-4f);
+}
