@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/CameraMath.h"
+#include "engine/render/GlFixture.h"
 #include "engine/render/MaterialSlot.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -15,32 +16,10 @@
 namespace engine {
 namespace {
 
-constexpr int W = 120, H = 200;
-
-class RendererGl : public ::testing::Test {
+class RendererGl : public testing::GlFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            skipReason = "no display (run under xvfb-run -a)";
-            return;
-        }
-        WindowOptions options;
-        options.Width = W;
-        options.Height = H;
-        options.Hidden = true;
-        options.VSync = false;
-        options.HighDpi = false;
-        std::string error;
-        window = Window::Create(options, &error).release();
-        if (!window) {
-            skipReason = error;
-            return;
-        }
-        renderer = Renderer::Create(&error).release();
-        if (!renderer) skipReason = error;
-    }
     void SetUp() override {
-        if (!renderer) GTEST_SKIP() << skipReason;
+        GlFixture::SetUp();
         settings = FrameSettings{};
         settings.Camera.Position = {0, 0, -5};
         settings.Camera.Rotation = math::Identity();
@@ -60,18 +39,9 @@ protected:
     }
 
     static void ExpectPixel(const Image& img, int x, int y, int r, int g, int b, int tolerance = 6) {
-        uint8_t px[4];
-        img.Pixel(x, y, px);
-        EXPECT_NEAR(px[0], r, tolerance) << "at " << x << "," << y;
-        EXPECT_NEAR(px[1], g, tolerance) << "at " << x << "," << y;
-        EXPECT_NEAR(px[2], b, tolerance) << "at " << x << "," << y;
+        ExpectPixelNear(img, x, y, r, g, b, tolerance);
     }
 
-    // One GL context for the whole suite, kept until the process exits on purpose: destroying it makes
-    // Mesa unload its driver, whose cached allocations LeakSanitizer then reports without a module name.
-    static inline Window* window = nullptr;
-    static inline Renderer* renderer = nullptr;
-    static inline std::string skipReason;
     FrameSettings settings;
 };
 

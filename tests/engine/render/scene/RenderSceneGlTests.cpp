@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Engine.h"
+#include "engine/render/GlFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/scene/Camera.h"
@@ -17,49 +18,18 @@
 namespace engine {
 namespace {
 
-constexpr int W = 120, H = 200;
-
-class RenderSceneGl : public ::testing::Test {
+class RenderSceneGl : public testing::GlFixture {
 protected:
-    static void SetUpTestSuite() {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-            skipReason = "no display (run under xvfb-run -a)";
-            return;
-        }
-        WindowOptions options;
-        options.Width = W;
-        options.Height = H;
-        options.Hidden = true;
-        options.VSync = false;
-        options.HighDpi = false;
-        std::string error;
-        window = Window::Create(options, &error).release();
-        if (!window) {
-            skipReason = error;
-            return;
-        }
-        renderer = Renderer::Create(&error).release();
-        if (!renderer) skipReason = error;
-    }
     void SetUp() override {
-        if (!renderer) GTEST_SKIP() << skipReason;
+        GlFixture::SetUp();
+        if (!renderer) return;
         RegisterRenderTypes();
         RenderEnvironment::Reset();
     }
 
     static void ExpectPixel(const Image& img, int x, int y, int r, int g, int b, int tolerance = 8) {
-        uint8_t px[4];
-        img.Pixel(x, y, px);
-        EXPECT_NEAR(px[0], r, tolerance) << "at " << x << "," << y;
-        EXPECT_NEAR(px[1], g, tolerance) << "at " << x << "," << y;
-        EXPECT_NEAR(px[2], b, tolerance) << "at " << x << "," << y;
+        ExpectPixelNear(img, x, y, r, g, b, tolerance);
     }
-
-    // Kept until the process exits, as in the renderer's own GL tests: tearing the context down makes
-    // Mesa unload its driver, whose cached allocations LeakSanitizer then reports.
-    static inline Window* window = nullptr;
-    static inline Renderer* renderer = nullptr;
-    static inline std::string skipReason;
 };
 
 TEST_F(RenderSceneGl, RedCubeInTheCentreBackgroundAtTheCorners) {
