@@ -18,13 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
@@ -52,32 +45,43 @@ public:
     // Waits (up to a minute) until the output holds `what` `times` times.
     bool WaitFor(const std::string& what, int times = 1) const {
         for (int i = 0; i < 600; ++i) {
-            if (Count(Slurp(_out), what) >= times) return true;
+            if (Count(e2e::ReadAll(_out), what) >= times) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         return false;
     }
-    std::string Output() const { return Slurp(_out); }
+    std::string Output() const { return e2e::ReadAll(_out); }
 
 private:
     fs::path _out;
     pid_t _pid = -1;
 };
 
+// A fresh scratch folder holding a copy of the test content, which the tests edit under the game.
+fs::path CopyContent(const fs::path& dir) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path content = dir / "content";
+    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    return content;
+}
+
+// The game headless under --watch on that content, for long enough that only the test ends it.
+Running Watching(const fs::path& dir, const fs::path& content) {
+    return Running("--headless --watch --dt 0.02 --seconds 900 --keep-recordings 0 --content " + content.string() +
+                       " --prefs " + (dir / "p.sqlite3").string(),
+                   dir / "out.txt");
+}
+
 }  // namespace
 
 TEST(HotReloadTest, ARewrittenLevelIsBuiltAgainAndABrokenOneIsRefused) {
     const fs::path dir = e2e::ScratchDir("dm_hot_reload");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path content = dir / "content";
-    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path content = CopyContent(dir);
     const fs::path level = content / "levels" / "level_1.json";
-    const std::string original = Slurp(level);
+    const std::string original = e2e::ReadAll(level);
 
-    Running game("--headless --watch --dt 0.02 --seconds 900 --keep-recordings 0 --content " + content.string() +
-                     " --prefs " + (dir / "p.sqlite3").string(),
-                 dir / "out.txt");
+    Running game = Watching(dir, content);
     ASSERT_TRUE(game.WaitFor("Level index: 0")) << game.Output();
 
     // A designer's edit: the level gains a marker object.
@@ -102,7 +106,7 @@ TEST(HotReloadTest, ARewrittenLevelIsBuiltAgainAndABrokenOneIsRefused) {
     // A localization table: read again when it passes its check, refused by name when it does not.
     std::ofstream(level) << original;
     const fs::path table = content / "localization" / "localization_english.json";
-    std::string text = Slurp(table);
+    std::string text = e2e::ReadAll(table);
     const size_t brace = text.find('{');
     ASSERT_NE(brace, std::string::npos);
     std::ofstream(table) << text.substr(0, brace + 1) << " \"HOT_RELOAD_KEY\": \"seen\", " << text.substr(brace + 1);
@@ -117,15 +121,10 @@ TEST(HotReloadTest, ARewrittenLevelIsBuiltAgainAndABrokenOneIsRefused) {
 
 TEST(HotReloadTest, ARewrittenPresetIsPlayedFromTheRebuiltLevelAndABrokenOneIsRefused) {
     const fs::path dir = e2e::ScratchDir("dm_hot_reload_preset");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path content = dir / "content";
-    fs::copy(DM_TEST_CONTENT_DIR, content, fs::copy_options::recursive);
+    const fs::path content = CopyContent(dir);
     const fs::path levels = content / "presets" / "levels_control.json";
 
-    Running game("--headless --watch --dt 0.02 --seconds 900 --keep-recordings 0 --content " + content.string() +
-                     " --prefs " + (dir / "p.sqlite3").string(),
-                 dir / "out.txt");
+    Running game = Watching(dir, content);
     ASSERT_TRUE(game.WaitFor("Level index: 0")) << game.Output();
 
     // The designer puts level 3 first in the control cohort's list: the rebuilt first level is level 3.

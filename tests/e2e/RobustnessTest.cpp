@@ -18,15 +18,8 @@ namespace {
 
 using e2e::RunBinary;
 
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 void Replace(const fs::path& file, const std::string& from, const std::string& to) {
-    std::string text = ReadAll(file);
+    std::string text = e2e::ReadAll(file);
     size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << file << " has no " << from;
     text.replace(at, from.size(), to);
@@ -191,7 +184,7 @@ TEST_F(RobustnessTest, TheSameSeedGivesTheSameRun) {
         fs::remove(prefs + "-wal");
         const std::string analytics = (dir / ("a" + std::to_string(round) + ".jsonl")).string();
         std::string out = Run("--autoplay --seconds 12 --dt 0.02 --seed 7 --analytics-log " + analytics);
-        return out + "\n" + ReadAll(analytics);
+        return out + "\n" + e2e::ReadAll(analytics);
     };
     const std::string first = play(1);
     EXPECT_NE(first.find("Game state -> Start"), std::string::npos) << first;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace e2e {
@@ -18,6 +20,14 @@ struct RunResult {
 // same time, and a shared fixed name lets one run delete another's files.
 inline std::filesystem::path ScratchDir(const std::string& name) {
     return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
+// A file's whole bytes; empty when it cannot be read.
+inline std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 inline RunResult RunBinary(const std::string& args) {

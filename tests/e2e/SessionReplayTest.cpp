@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The game's own log lines (a replay adds the one line that says it is one).
 std::string GameLog(const std::string& output) {
     std::istringstream in(output);
@@ -81,8 +74,8 @@ protected:
         ASSERT_EQ(replayed.status, 0) << replayed.output;
         EXPECT_NE(replayed.output.find("replaying " + rec.string()), std::string::npos);
         EXPECT_EQ(GameLog(replayed.output), GameLog(recorded.output));
-        EXPECT_EQ(Slurp(replayedAnalytics), Slurp(recordedAnalytics));
-        EXPECT_FALSE(Slurp(recordedAnalytics).empty());
+        EXPECT_EQ(e2e::ReadAll(replayedAnalytics), e2e::ReadAll(recordedAnalytics));
+        EXPECT_FALSE(e2e::ReadAll(recordedAnalytics).empty());
         EXPECT_EQ(StoreDump(replayedStore), StoreDump(prefs));
         EXPECT_EQ(Recordings(dir).size(), 1u) << "a replay records nothing of its own";
         // Small: a minute of play is kilobytes, not megabytes.
@@ -134,7 +127,7 @@ TEST_F(SessionReplayTest, ACrashLeavesAReportAndARecordingThatReplaysToIt) {
     ASSERT_NE(crashed.status, 0) << crashed.output;
     auto recordings = Recordings(dir);
     ASSERT_EQ(recordings.size(), 1u);
-    const std::string report = Slurp(recordings[0] / "crash.txt");
+    const std::string report = e2e::ReadAll(recordings[0] / "crash.txt");
     EXPECT_NE(report.find("SIGSEGV"), std::string::npos) << report;
     EXPECT_NE(report.find("at frame 600, game time 12.000 s"), std::string::npos) << report;
     EXPECT_NE(report.find("Level index: 0"), std::string::npos) << "the game's state";
@@ -181,7 +174,7 @@ TEST_F(SessionReplayTest, TheDeveloperPanelSavesTheSessionOutOfTheRotation) {
     for (const auto& e : fs::directory_iterator(dir / "recordings" / "saved")) saved.push_back(e.path());
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_TRUE(fs::exists(saved[0] / "input.txt"));
-    EXPECT_NE(Slurp(saved[0] / "input.txt").find(" down "), std::string::npos) << "the presses so far";
+    EXPECT_NE(e2e::ReadAll(saved[0] / "input.txt").find(" down "), std::string::npos) << "the presses so far";
     // Rotation keeps one recording, and never touches what was saved.
     for (int i = 0; i < 2; ++i) e2e::RunBinary("--headless --frames 2 --keep-recordings 1 --prefs " + prefs);
     EXPECT_EQ(Recordings(dir).size(), 1u);

@@ -176,11 +176,11 @@ def material_path(env, name):
     return "materials/%s_%s" % (env.replace("_env", "_prop"), name)
 
 
-def write_material(env, name, spec):
-    kind, colour = spec[0], spec[1]
+def write_material(env, name, look):
+    kind, colour = look[0], look[1]
     colours = {"_BaseColor": colour}
-    if len(spec) > 2:
-        colours["_EmissionColor"] = spec[2]
+    if len(look) > 2:
+        colours["_EmissionColor"] = look[2]
     path = os.path.join(ROOT, "content", material_path(env, name) + ".json")
     with open(path, "w", encoding="utf-8") as f:
         json.dump({"kind": kind, "colors": colours}, f, indent=1, ensure_ascii=False)
@@ -191,16 +191,16 @@ def r2(v):
     return round(v, 2)
 
 
-def dress(env, spec):
+def dress(env, look):
     path = os.path.join(ROOT, "content", "env", env + ".json")
     with open(path, encoding="utf-8") as f:
         text = f.read()
     data = json.loads(text)
     rng = random.Random(env)
-    for name, mat in spec["materials"].items():
+    for name, mat in look["materials"].items():
         write_material(env, name, mat)
 
-    top, horizon, spread = spec["sky"]
+    top, horizon, spread = look["sky"]
     comps = [c for c in data.get("components", []) if c["type"] != "SkyGradient"]
     comps.append({"type": "SkyGradient", "TopColor": top, "HorizonColor": horizon, "SpreadDeg": spread})
     data["components"] = comps
@@ -213,9 +213,9 @@ def dress(env, spec):
             placed.append((side * FLANK_X, z, xlo, xhi, z - 3.0, z + 3.0, None))
     for i, (x, z, xlo, xhi, zlo, zhi, shrink) in enumerate(placed):
         if shrink is None:
-            kind, parts, s = spec["flank"]
+            kind, parts, s = look["flank"]
         else:
-            kind, parts, _, (smin, smax) = pick(rng, spec["props"])
+            kind, parts, _, (smin, smax) = pick(rng, look["props"])
             s = rng.uniform(smin, smax) * shrink
         radius = max(reach(mesh) for mesh, _ in parts)
         x, s = fit(x, xlo, xhi, radius, s)
@@ -235,10 +235,10 @@ def dress(env, spec):
     children.append({"name": "Props", "// ": "Made by tools/blender/place_props.py: beside the field, never on it.",
                      "children": props})
     data["children"] = children
-    if spec.get("about"):
+    if look.get("about"):
         data = {("// about" if k == "// about" else k): v for k, v in data.items()}
         if "// about" not in data:
-            data = {"name": data["name"], "// about": spec["about"], **{k: v for k, v in data.items() if k != "name"}}
+            data = {"name": data["name"], "// about": look["about"], **{k: v for k, v in data.items() if k != "name"}}
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")
@@ -246,8 +246,8 @@ def dress(env, spec):
 
 
 def main():
-    for env, spec in ENVS.items():
-        print("%-12s %3d props" % (env, dress(env, spec)))
+    for env, look in ENVS.items():
+        print("%-12s %3d props" % (env, dress(env, look)))
 
 
 main()
